@@ -1,0 +1,115 @@
+// Resources: the menus, accelerators, toolbars, strings, dialog templates, bitmaps, icons and
+// version block a program hands to the framework layer, and the loaders that read them.
+//
+// The program keeps its resources as plain data (res/) and registers the whole table once, at
+// start-up, before anything is loaded: AfxSetResourceTable(&TonvistaResources()).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
+class QIcon;
+class QImage;
+
+// Menu item flags.
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_POPUP = 0x0010;
+
+struct CMenuItemResource {
+  UINT nID = 0;      // 0 for a popup or a separator
+  std::string text;  // "&Open...\tCtrl+O": "&" marks the mnemonic, "\t" the shortcut shown
+  UINT flags = MF_STRING;
+  std::vector<CMenuItemResource> items;  // a popup's items
+
+  bool IsPopup() const { return (flags & MF_POPUP) != 0; }
+  bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
+};
+
+struct CMenuResource {
+  std::vector<CMenuItemResource> items;  // the menu bar's popups, in order
+};
+
+// Accelerator flags and the virtual keys the program binds.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+constexpr WORD VK_BACK = 0x08;
+constexpr WORD VK_INSERT = 0x2D;
+constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_F6 = 0x75;
+// Letters and digits are their upper-case ASCII codes ('N', 'O', ...).
+
+struct CAccelResource {
+  BYTE fVirt;  // FVIRTKEY | FCONTROL | FSHIFT | FALT
+  WORD key;    // a virtual key
+  UINT cmd;
+};
+
+struct CToolBarResource {
+  int buttonWidth = 16;
+  int buttonHeight = 15;
+  std::vector<UINT> items;  // command ids in order, ID_SEPARATOR (0) for a separator
+};
+
+enum class CDialogItemKind { PushButton, CheckBox, Static, Icon };
+
+struct CDialogItemResource {
+  CDialogItemKind kind;
+  int nID;           // IDC_STATIC (-1) for controls the program never addresses
+  std::string text;  // the label; for an icon, empty
+  int x, y, cx, cy;  // dialog units
+  DWORD style;       // WS_TABSTOP, WS_GROUP, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, SS_NOPREFIX, ...
+  UINT iconId = 0;   // for an icon: its resource id
+};
+
+struct CDialogResource {
+  DWORD style;  // WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT
+  int x, y, cx, cy;
+  std::string caption;
+  int pointSize;
+  std::string faceName;
+  std::vector<CDialogItemResource> items;  // template order, which is the tab order
+};
+
+struct CVersionResource {
+  WORD fileVersion[4];
+  WORD productVersion[4];
+  std::vector<std::pair<std::string, std::string>> strings;  // FileVersion, ProductName, ...
+  WORD language;  // 0x0409
+  WORD codePage;  // 1200
+};
+
+struct CResourceTable {
+  std::map<UINT, CMenuResource> menus;
+  std::map<UINT, std::vector<CAccelResource>> accelerators;
+  std::map<UINT, CToolBarResource> toolbars;
+  std::map<UINT, std::string> strings;
+  std::map<UINT, CDialogResource> dialogs;
+  std::map<UINT, std::string> bitmaps;  // Qt resource paths (":/res/toolbar.bmp")
+  std::map<UINT, std::string> icons;    // Qt resource paths, one file holding every size
+  CVersionResource version;
+};
+
+void AfxSetResourceTable(const CResourceTable* table);
+const CResourceTable* AfxGetResourceTable();
+
+// The loaders return nullptr (or an empty/null value) when the id is not there.
+const CMenuResource* AfxLoadMenu(UINT nID);
+const std::vector<CAccelResource>* AfxLoadAccelerators(UINT nID);
+const CToolBarResource* AfxLoadToolBarResource(UINT nID);
+const CDialogResource* AfxLoadDialog(UINT nID);
+CString AfxLoadString(UINT nID);
+QImage AfxLoadBitmap(UINT nID);
+QIcon AfxLoadIcon(UINT nID);
+const CVersionResource* AfxLoadVersion();
+
+// Field nSub of a string whose fields are separated by chSep ("prompt\ntooltip", the document
+// template string). FALSE when there is no such field.
+BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep = '\n');
