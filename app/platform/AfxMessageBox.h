@@ -1,0 +1,24 @@
+// Message boxes in the program's name, and a hook that lets tests answer them.
+#pragma once
+
+#include <functional>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
+constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_OKCANCEL = 0x0001;
+constexpr UINT MB_YESNOCANCEL = 0x0003;
+constexpr UINT MB_YESNO = 0x0004;
+constexpr UINT MB_ICONERROR = 0x0010;
+constexpr UINT MB_ICONQUESTION = 0x0020;
+constexpr UINT MB_ICONWARNING = 0x0030;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
+
+// Shows a modal message box over the active window and returns IDOK, IDYES, IDNO or IDCANCEL.
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK | MB_ICONINFORMATION, UINT nIDHelp = 0);
+
+// While set, message boxes are not shown: the hook receives the text and the type and its answer
+// is returned. For tests; pass an empty function to restore the real boxes.
+using AfxMessageBoxHook = std::function<int(const CString& text, UINT nType)>;
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
