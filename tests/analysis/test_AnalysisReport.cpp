@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "AnalysisReport.h"
 #include "AnalysisState.h"
@@ -41,38 +42,38 @@ TEST_F(AnalysisReportTest, WholeReportsOfKnownScales) {
   const ReportCase cases[] = {
       {"C major", 0xAB5, 0,
        Lines({"Scale:   C D E F G A B", "", "Chords", "Major:   C F G", "Minor:   D E A",
-              "Major7:   C F", "Minor7:   D E A", "Dom7:   G", "Dim:   B", "Aug:  ", "Dim7:  ",
-              "Aug7:  ", "Dyad:   C D E F G A"})},
+              "Major7:   C F", "Minor7:   D E A", "Dom7:   G", "Dim:   B",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   C D E F G A"})},
       {"C major with flats needs no accidental", 0xAB5, 'b',
        Lines({"Scale:   C D E F G A B", "", "Chords", "Major:   C F G", "Minor:   D E A",
-              "Major7:   C F", "Minor7:   D E A", "Dom7:   G", "Dim:   B", "Aug:  ", "Dim7:  ",
-              "Aug7:  ", "Dyad:   C D E F G A"})},
+              "Major7:   C F", "Minor7:   D E A", "Dom7:   G", "Dim:   B",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   C D E F G A"})},
       {"F major is named with flats", Notes({F, G, A, As, C, D, E}), 0,
        Lines({"Scale:   C D E F G A Bb", "", "Chords", "Major:   C F Bb", "Minor:   D G A",
-              "Major7:   F Bb", "Minor7:   D G A", "Dom7:   C", "Dim:   E", "Aug:  ", "Dim7:  ",
-              "Aug7:  ", "Dyad:   C D F G A Bb"})},
+              "Major7:   F Bb", "Minor7:   D G A", "Dom7:   C", "Dim:   E",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   C D F G A Bb"})},
       {"F major forced to sharps", Notes({F, G, A, As, C, D, E}), '#',
        Lines({"Scale:   C D E F G A A#", "", "Chords", "Major:   C F A#", "Minor:   D G A",
-              "Major7:   F A#", "Minor7:   D G A", "Dom7:   C", "Dim:   E", "Aug:  ", "Dim7:  ",
-              "Aug7:  ", "Dyad:   C D F G A A#"})},
+              "Major7:   F A#", "Minor7:   D G A", "Dom7:   C", "Dim:   E",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   C D F G A A#"})},
       {"G major is named with sharps", Notes({G, A, B, C, D, E, Fs}), 0,
        Lines({"Scale:   C D E F# G A B", "", "Chords", "Major:   C D G", "Minor:   E A B",
-              "Major7:   C G", "Minor7:   E A B", "Dom7:   D", "Dim:   F#", "Aug:  ", "Dim7:  ",
-              "Aug7:  ", "Dyad:   C D E G A B"})},
+              "Major7:   C G", "Minor7:   E A B", "Dom7:   D", "Dim:   F#",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   C D E G A B"})},
       // A sharp is B flat's pitch class, so B major comes out in flats; its B major chord
       // needs D sharp and F sharp from above the octave.
       {"B major", Notes({B, Cs, Ds, E, Fs, Gs, As}), 0,
-       Lines({"Scale:   Db Eb E Gb Ab Bb B", "", "Chords", "Major:   E Gb B",
-              "Minor:   Db Eb Ab", "Major7:   E B", "Minor7:   Db Eb Ab", "Dom7:   Gb",
-              "Dim:   Bb", "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   Db Eb E Gb Ab B"})},
+       Lines({"Scale:   Db Eb E Gb Ab Bb B", "", "Chords", "Major:   E Gb B", "Minor:   Db Eb Ab",
+              "Major7:   E B", "Minor7:   Db Eb Ab", "Dom7:   Gb", "Dim:   Bb",
+              "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:   Db Eb E Gb Ab B"})},
       {"A harmonic minor", Notes({A, B, C, D, E, F, Gs}), 0,
        Lines({"Scale:   C D E F G# A B", "", "Chords", "Major:   E F", "Minor:   D F A",
               "Major7:   F", "Minor7:   D", "Dom7:   E", "Dim:   D F G# B", "Aug:   C E G#",
               "Dim7:   D F G# B", "Aug7:   E", "Dyad:   D E F A"})},
       {"whole-tone scale on C", 0x555, 0,
        Lines({"Scale:   C D E Gb Ab Bb", "", "Chords", "Major:  ", "Minor:  ", "Major7:  ",
-              "Minor7:  ", "Dom7:  ", "Dim:  ", "Aug:   C D E Gb Ab Bb", "Dim7:  ",
-              "Aug7:   C D E Gb Ab Bb", "Dyad:  "})},
+              "Minor7:  ", "Dom7:  ", "Dim:  ", "Aug:   C D E Gb Ab Bb",
+              "Dim7:  ", "Aug7:   C D E Gb Ab Bb", "Dyad:  "})},
       {"all twelve pitch classes", 0xFFF, 0,
        Lines({"Scale:   C Db D Eb E F Gb G Ab A Bb B", "", "Chords",
               "Major:   C Db D Eb E F Gb G Ab A Bb B", "Minor:   C Db D Eb E F Gb G Ab A Bb B",
@@ -88,8 +89,8 @@ TEST_F(AnalysisReportTest, WholeReportsOfKnownScales) {
               "Aug:   C C# D D# E F F# G G# A A# B", "Dim7:   C C# D D# E F F# G G# A A# B",
               "Aug7:   C C# D D# E F F# G G# A A# B", "Dyad:   C C# D D# E F F# G G# A A# B"})},
       {"the empty set", 0, 0,
-       Lines({"Scale:  ", "", "Chords", "Major:  ", "Minor:  ", "Major7:  ", "Minor7:  ",
-              "Dom7:  ", "Dim:  ", "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:  "})},
+       Lines({"Scale:  ", "", "Chords", "Major:  ", "Minor:  ", "Major7:  ", "Minor7:  ", "Dom7:  ",
+              "Dim:  ", "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:  "})},
   };
   for (const ReportCase& c : cases) {
     EXPECT_EQ(BuildAnalysisReport(c.set, c.override), c.expected) << c.name;
@@ -142,21 +143,42 @@ TEST_F(AnalysisReportTest, ChordsWrapPastBOnlyThroughTheRepeatedSet) {
   EXPECT_EQ(FormatScaleLine(repeated), " C# D# E F# G# A# B\r\n") << "copies add no names";
 }
 
+TEST_F(AnalysisReportTest, ChordLinesOfAnyShapeStepTheShapeUpOneRootAtATime) {
+  // Shapes beyond the ten: empty, wide enough to lose tones past bit 31 at the higher roots,
+  // and negative. The line lists root r when the shape moved up r bits lies wholly in the set.
+  CurrentAccidental = '#';
+  const char* const names[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  const PitchClassSet shapes[] = {0, 0x091, 0x200001, 0x10000081,
+                                  static_cast<PitchClassSet>(0x80000001)};
+  const PitchClassSet sets[] = {0x1, 0x7FFFFF, static_cast<PitchClassSet>(0xFFFFFFFF), 0x0AB5AB5};
+  for (PitchClassSet shape : shapes) {
+    for (PitchClassSet set : sets) {
+      std::string expected;
+      auto s = static_cast<std::uint32_t>(shape);
+      for (int root = 0; root < 12; ++root, s <<= 1) {
+        if ((s & static_cast<std::uint32_t>(set)) == s) expected += std::string(" ") + names[root];
+      }
+      EXPECT_EQ(FormatChordLine(shape, set), expected + "\r\n")
+          << std::hex << "shape 0x" << shape << " set 0x" << set;
+    }
+  }
+}
+
 // --- Every report against an independent brute-force search -------------------------------
 
-const char* const kSharpNames[12] = {"C", "C#", "D", "D#", "E", "F",
-                                     "F#", "G", "G#", "A", "A#", "B"};
-const char* const kFlatNames[12] = {"C", "Db", "D", "Eb", "E", "F",
-                                    "Gb", "G", "Ab", "A", "Bb", "B"};
+const char* const kSharpNames[12] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                     "F#", "G",  "G#", "A",  "A#", "B"};
+const char* const kFlatNames[12] = {"C",  "Db", "D",  "Eb", "E",  "F",
+                                    "Gb", "G",  "Ab", "A",  "Bb", "B"};
 
 struct ChordSpelling {
   const char* label;
   std::vector<int> semitones;
 };
 const ChordSpelling kChords[] = {
-    {"Major:", {0, 4, 7}},      {"Minor:", {0, 3, 7}},     {"Major7:", {0, 4, 7, 11}},
-    {"Minor7:", {0, 3, 7, 10}}, {"Dom7:", {0, 4, 7, 10}},  {"Dim:", {0, 3, 6}},
-    {"Aug:", {0, 4, 8}},        {"Dim7:", {0, 3, 6, 9}},   {"Aug7:", {0, 4, 8, 10}},
+    {"Major:", {0, 4, 7}},      {"Minor:", {0, 3, 7}},    {"Major7:", {0, 4, 7, 11}},
+    {"Minor7:", {0, 3, 7, 10}}, {"Dom7:", {0, 4, 7, 10}}, {"Dim:", {0, 3, 6}},
+    {"Aug:", {0, 4, 8}},        {"Dim7:", {0, 3, 6, 9}},  {"Aug7:", {0, 4, 8, 10}},
     {"Dyad:", {0, 7}},
 };
 
