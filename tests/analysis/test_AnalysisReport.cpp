@@ -143,6 +143,13 @@ TEST_F(AnalysisReportTest, ChordsWrapPastBOnlyThroughTheRepeatedSet) {
   EXPECT_EQ(FormatScaleLine(repeated), " C# D# E F# G# A# B\r\n") << "copies add no names";
 }
 
+TEST_F(AnalysisReportTest, LinesRefuseToSpellABlackKeyWithNoAccidentalInUse) {
+  CurrentAccidental = 0;
+  EXPECT_EQ(FormatScaleLine(0xAB5), " C D E F G A B\r\n") << "naturals need no accidental";
+  EXPECT_THROW(FormatScaleLine(0x6B5), std::logic_error);
+  EXPECT_THROW(FormatChordLine(0x091, 0x400400), std::logic_error);
+}
+
 TEST_F(AnalysisReportTest, ChordLinesOfAnyShapeStepTheShapeUpOneRootAtATime) {
   // Shapes beyond the ten: empty, wide enough to lose tones past bit 31 at the higher roots,
   // and negative. The line lists root r when the shape moved up r bits lies wholly in the set.
