@@ -147,7 +147,7 @@ TEST_F(AnalysisReportTest, LinesRefuseToSpellABlackKeyWithNoAccidentalInUse) {
   CurrentAccidental = 0;
   EXPECT_EQ(FormatScaleLine(0xAB5), " C D E F G A B\r\n") << "naturals need no accidental";
   EXPECT_THROW(FormatScaleLine(0x6B5), std::logic_error);
-  EXPECT_THROW(FormatChordLine(0x091, 0x400400), std::logic_error);
+  EXPECT_THROW(FormatChordLine(0x091, 0x6B56B5), std::logic_error) << "F major's B flat chord";
 }
 
 TEST_F(AnalysisReportTest, ChordLinesOfAnyShapeStepTheShapeUpOneRootAtATime) {
