@@ -28,7 +28,8 @@ done
 # Nothing outside /usr, and no build or test leftovers.
 extra=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$extra" ] || fail "files outside /usr: $extra"
-if find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a' | grep -q .; then fail "test files in the package"; fi
+leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a')
+[ -z "$leftovers" ] || fail "test files in the package: $leftovers"
 
 # The desktop entry: the program it starts is the one installed, the icon has that name.
 desktop="$root/usr/share/applications/tonvista.desktop"
@@ -40,7 +41,9 @@ if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$des
 
 # The man pages are readable troff.
 for page in tonvista tonvista-report; do
-  zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || fail "man page $page"
+  # (Whole outputs into variables: "grep -q" leaving a pipe early would fail its writer.)
+  text=$(zcat "$root/usr/share/man/man1/$page.1.gz")
+  grep -q "^\.TH ${page^^} 1" <<<"$text" || fail "man page $page"
 done
 
 # The dependencies name the libraries the programs link.
@@ -61,6 +64,7 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = tonvista ] || fail "package name"
 
 # The unpacked programs run (the libraries are the system's).
-"$root/usr/bin/tonvista" --version | grep -q '^tonvista ' || fail "the installed tonvista does not run"
+version=$("$root/usr/bin/tonvista" --version) || fail "the installed tonvista does not run"
+grep -q '^tonvista ' <<<"$version" || fail "the installed tonvista says: $version"
 "$root/usr/bin/tonvista-report" C E G >/dev/null || fail "the installed tonvista-report does not run"
 echo "package checked"
