@@ -1,0 +1,249 @@
+// The application shell in-process: the frame the template builds, its caption, bars and
+// commands, a frame whose creation fails, and the session manager's question.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <fstream>
+#include <memory>
+
+#include "AfxMessageBox.h"
+#include "CDocTemplate.h"
+#include "CMainFrame.h"
+#include "CRecentFileList.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+#include "CWinApp.h"
+#include "TonvistaResources.h"
+
+// The frame's window styles keep the old values, bit for bit.
+static_assert((WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ==
+              0x50402834);
+static_assert((WS_CHILD | WS_VISIBLE | CBRS_BOTTOM) == 0x50008200);
+
+namespace {
+
+// A frame whose creation handler refuses, as a frame does when a bar cannot be made.
+class CRefusingFrame : public CFrameWnd {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override { return &runtimeClass; }
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+  static int created;
+  static int destroyed;
+  CRefusingFrame() { ++created; }
+  ~CRefusingFrame() override { ++destroyed; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT lpcs) {
+    if (CFrameWnd::OnCreate(lpcs) == -1) return -1;
+    return -1;
+  }
+
+ private:
+  static const AFX_MSGMAP_ENTRY messageEntries[];
+};
+int CRefusingFrame::created = 0;
+int CRefusingFrame::destroyed = 0;
+const CRuntimeClass CRefusingFrame::runtimeClass =
+    MakeRuntimeClass<CRefusingFrame, CFrameWnd>("CRefusingFrame", 0xFFFF);
+const AFX_MSGMAP_ENTRY CRefusingFrame::messageEntries[] = {ON_WM_CREATE<&CRefusingFrame::OnCreate>()};
+const AFX_MSGMAP CRefusingFrame::messageMap = {&CFrameWnd::messageMap, messageEntries, std::size(messageEntries)};
+
+class TestApp : public CWinApp {
+ public:
+  explicit TestApp(const CRuntimeClass* frameClass) {
+    InitAppName();
+    LoadStdProfileSettings(4);
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), frameClass,
+                                          RUNTIME_CLASS(CTonvistaView)));
+  }
+  ~TestApp() override { CloseAllDocuments(TRUE); }
+};
+
+class Shell : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    AfxSetResourceTable(&TonvistaResources());
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  }
+  void TearDown() override { AfxSetMessageBoxHook({}); }
+
+  CMainFrame* NewMainFrame(TestApp& app) {
+    app.OnFileNew();
+    return dynamic_cast<CMainFrame*>(app.m_pMainWnd);
+  }
+};
+
+TEST_F(Shell, NewBuildsTheWholeFrame) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  EXPECT_EQ(window->windowTitle(), QString("Untitled[*] - tonvista"));
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_FALSE(window->acceptDrops());
+  EXPECT_FALSE(window->windowIcon().isNull());
+
+  QList<QAction*> menus = window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 5);
+  EXPECT_EQ(menus[0]->text(), QString("&File"));
+  EXPECT_EQ(menus[3]->text(), QString("Action"));
+
+  auto* toolBar = window->findChild<QToolBar*>();
+  ASSERT_NE(toolBar, nullptr);
+  QList<QAction*> buttons = toolBar->actions();
+  ASSERT_EQ(buttons.size(), 12);
+  for (int separator : {3, 7, 9}) EXPECT_TRUE(buttons[separator]->isSeparator()) << separator;
+  EXPECT_EQ(buttons[0]->data().toUInt(), static_cast<unsigned>(ID_FILE_NEW));
+  EXPECT_EQ(buttons[0]->toolTip(), QString("New"));
+  EXPECT_EQ(buttons[0]->statusTip(), QString("Create a new document"));
+  EXPECT_EQ(buttons[11]->data().toUInt(), static_cast<unsigned>(ID_ACTION_INPUTSCALE));
+  EXPECT_TRUE(toolBar->isMovable());
+  EXPECT_TRUE(toolBar->isFloatable());
+  EXPECT_EQ(toolBar->allowedAreas(), Qt::AllToolBarAreas);
+  EXPECT_EQ(window->toolBarArea(toolBar), Qt::TopToolBarArea);
+
+  // The status bar: "Ready", then three indicator panes.
+  QList<QLabel*> panes = window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(panes.size(), 4);
+  EXPECT_EQ(panes[0]->text(), QString("Ready"));
+
+  // Shortcuts: one action per command, carrying every key of the table.
+  QAction* undo = frame->FindCommandAction(ID_EDIT_UNDO);
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+  QAction* nextPane = frame->FindCommandAction(ID_NEXT_PANE);
+  ASSERT_NE(nextPane, nullptr);
+  EXPECT_TRUE(window->actions().contains(nextPane));  // live although no menu shows it
+}
+
+TEST_F(Shell, CaptionFollowsTheDocument) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  CDocument* doc = frame->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->SetModifiedFlag(TRUE);
+  frame->UpdateCmdUI();
+  EXPECT_TRUE(window->isWindowModified());
+  // A "[*]" in a file's name is text, not the place of the unsaved mark.
+  doc->SetTitle("odd[*]name.txt");
+  frame->UpdateCmdUI();
+  EXPECT_EQ(window->windowTitle(), QString("odd[*][*]name.txt[*] - tonvista"));
+  doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(Shell, ViewMenuTogglesTheBarsAndChecksThem) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  struct Case {
+    UINT id;
+    QWidget* bar;
+  } cases[] = {{ID_VIEW_TOOLBAR, window->findChild<QToolBar*>()}, {ID_VIEW_STATUS_BAR, window->statusBar()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    QAction* toggle = frame->FindCommandAction(c.id);
+    ASSERT_NE(toggle, nullptr);
+    frame->UpdateCmdUI();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(frame->SendCommand(c.id));
+    frame->UpdateCmdUI();
+    EXPECT_TRUE(c.bar->isHidden());
+    EXPECT_FALSE(toggle->isChecked());
+    frame->SendCommand(c.id);
+    frame->UpdateCmdUI();
+    EXPECT_FALSE(c.bar->isHidden());
+    EXPECT_TRUE(toggle->isChecked());
+  }
+}
+
+TEST_F(Shell, CommandsWithoutAHandlerAreGrayed) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  frame->UpdateCmdUI();
+  // New is in the program's table, not the platform's: this test app has none. Save is the
+  // document's, Exit the platform application's; About comes with the program's own table.
+  EXPECT_FALSE(frame->FindCommandAction(ID_FILE_NEW)->isEnabled());
+  EXPECT_TRUE(frame->FindCommandAction(ID_FILE_SAVE)->isEnabled());
+  EXPECT_TRUE(frame->FindCommandAction(ID_APP_EXIT)->isEnabled());
+  EXPECT_FALSE(frame->FindCommandAction(ID_APP_ABOUT)->isEnabled());
+  EXPECT_FALSE(frame->FindCommandAction(ID_FILE_MRU_FILE1)->isEnabled());  // an empty list
+}
+
+TEST_F(Shell, AFrameThatRefusesCreationLeavesNothingBehind) {
+  CRefusingFrame::created = CRefusingFrame::destroyed = 0;
+  TestApp app(RUNTIME_CLASS(CRefusingFrame));
+  app.OnFileNew();
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+  EXPECT_EQ(CRefusingFrame::created, 1);
+  EXPECT_EQ(CRefusingFrame::destroyed, 1);
+  auto* tmpl = static_cast<CSingleDocTemplate*>(app.GetDocTemplates().front());
+  EXPECT_EQ(tmpl->GetOnlyDocument(), nullptr);
+  CCommandLineInfo info;
+  info.ParseArguments({});
+  EXPECT_FALSE(app.ProcessShellCommand(info));
+}
+
+TEST_F(Shell, OpeningAFileNamesTheCaptionAndJoinsTheRecentList) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("scale.txt").toStdString();
+  std::ofstream(path, std::ios::binary) << "C D E\r\n";
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ASSERT_NE(app.OpenDocumentFile(path.c_str()), nullptr);
+  auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetWidget()->windowTitle(), QString("scale.txt[*] - tonvista"));
+  ASSERT_EQ(app.GetRecentFileList()->GetCount(), 1);
+  EXPECT_EQ((*app.GetRecentFileList())[0].str(), path);
+  // Opening it again reads nothing and asks nothing, even with unsaved changes.
+  frame->GetActiveDocument()->SetModifiedFlag(TRUE);
+  int asked = 0;
+  AfxSetMessageBoxHook([&](const CString&, UINT) { ++asked; return IDCANCEL; });
+  EXPECT_EQ(app.OpenDocumentFile(path.c_str()), frame->GetActiveDocument());
+  EXPECT_EQ(asked, 0);
+  frame->GetActiveDocument()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  CDocument* doc = frame->GetActiveDocument();
+  EXPECT_TRUE(app.OnSessionEnding(FALSE));  // nothing unsaved: no question
+  doc->SetModifiedFlag(TRUE);
+  EXPECT_FALSE(app.OnSessionEnding(FALSE));  // cannot ask: the session must not end
+  struct Case {
+    int answer;
+    BOOL ends;
+  } cases[] = {{IDCANCEL, FALSE}, {IDNO, TRUE}};
+  for (const Case& c : cases) {
+    int asked = 0;
+    AfxSetMessageBoxHook([&](const CString& text, UINT) {
+      ++asked;
+      EXPECT_EQ(text.str(), "Save changes to Untitled?");
+      return c.answer;
+    });
+    EXPECT_EQ(app.OnSessionEnding(TRUE), c.ends);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(doc->IsModified());  // nothing is dropped by answering
+  }
+  doc->SetModifiedFlag(FALSE);
+}
+
+}  // namespace
