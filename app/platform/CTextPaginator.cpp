@@ -91,6 +91,13 @@ int CTextPaginator::Paginate(QPaintDevice* device, QSizeF pageSize) {
   return PageCount();
 }
 
+void CTextPaginator::Release() {
+  m_pages.clear();
+  m_cache.reset();
+  m_cacheBlock = -1;
+  m_device = nullptr;
+}
+
 template <class Fn>
 void CTextPaginator::ForEachLine(int index, Fn&& fn) const {
   if (index < 0 || index >= PageCount() || m_lines.isEmpty()) return;

@@ -46,8 +46,11 @@ class CTextPaginator {
   // device pixels Paginate measured with; a preview scales the painter to fit.
   void DrawPage(QPainter& painter, int index) const;
 
-  // The lines of page `index` as laid out (for tests and for the accessible preview).
+  // The lines of page `index` as laid out.
   QStringList PageLines(int index) const;
+
+  // Forgets the pages and the device (call before the device goes away); PageCount is then 0.
+  void Release();
 
  private:
   struct PageStart {
