@@ -1,6 +1,9 @@
 #include "CPrintJob.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <algorithm>
 #include <vector>
 #include <QPageSize>
@@ -93,6 +96,29 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
   if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0)
     pInfo->SetPageRange(static_cast<UINT>(printer->fromPage()), static_cast<UINT>(printer->toPage()));
   pInfo->SetPrinter(std::move(printer));
+  return TRUE;
+}
+
+BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
+  g_lastFailed = false;
+  const QStringList installed = QPrinterInfo::availablePrinterNames();
+  if (installed.isEmpty())
+    return Fail(CPrinterSettings::kNoPrinterInstalled);
+  // Start from the printer picked before, or the system's default if that one has gone.
+  const QString name = installed.contains(settings.m_strPrinterName) ? settings.m_strPrinterName
+                                                                      : QPrinterInfo::defaultPrinterName();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!name.isEmpty()) settings.ApplyTo(printer, name);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  // Choosing a printer and its options, not printing: no page range, no file.
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  if (answer != QDialog::Accepted) return FALSE;
+  if (printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
+  settings.TakeFrom(printer);
   return TRUE;
 }
 

@@ -34,6 +34,10 @@ class CPrintJob {
   // the user cancels (nothing is changed) or the printer cannot print (after saying why).
   static BOOL PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, QWidget* parent);
 
+  // Print Setup: the print dialog, as a setup dialog, on the current printer; OK makes its
+  // printer and options the current ones for the rest of the run. FALSE when cancelled.
+  static BOOL PrintSetup(CPrinterSettings& settings, QWidget* parent);
+
   // Prints pInfo's pages on its printer. FALSE after telling what failed.
   static BOOL Print(const Steps& steps, CPrintInfo* pInfo, const QString& docName);
 

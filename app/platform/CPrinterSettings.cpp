@@ -61,8 +61,7 @@ void CPrinterSettings::TakeFrom(const QPrinter& printer) {
 QString CPrinterSettings::ResolvePrinter(CString& error) const {
   error.Empty();
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    error = "No printer is installed.\n"
-            "Add a printer in the system's printer settings, then try again.";
+    error = kNoPrinterInstalled;
     return {};
   }
   QString target = m_strPrinterName;
