@@ -259,6 +259,19 @@ QByteArray CEditView::EncodeText(CUnencodable* pUnencodable) const {
   return enc.Take();
 }
 
+QStringList CEditView::GetTextLines() const {
+  QStringList lines;
+  const Editor* edit = Edit();
+  if (!edit) return lines;
+  const QTextDocument* doc = edit->document();
+  lines.reserve(doc->blockCount());
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (b != doc->begin() && IsPieceBoundary(b)) lines.back() += b.text();
+    else lines.append(b.text());
+  }
+  return lines;
+}
+
 QByteArray CEditView::GetTextBytes() const {
   CUnencodable bad;
   QByteArray bytes = EncodeText(&bad);

@@ -13,6 +13,8 @@
 #include "CTextCodec.h"
 #include "CView.h"
 
+#include <QStringList>
+
 class CArchive;
 class QPlainTextEdit;
 
@@ -43,6 +45,8 @@ class CEditView : public CView {
   // The same for any bytes, NUL included.
   void SetTextBytes(const QByteArray& bytes);
   QByteArray GetTextBytes() const;
+  // The text's lines as the user sees them (a long line's pieces joined), without line ends.
+  QStringList GetTextLines() const;
 
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
