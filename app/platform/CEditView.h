@@ -14,8 +14,10 @@
 #include "CView.h"
 
 #include <QStringList>
+#include <memory>
 
 class CArchive;
+class CTextPaginator;
 class QPlainTextEdit;
 
 class CEditView : public CView {
@@ -57,6 +59,14 @@ class CEditView : public CView {
 
   void OnDraw(CDC* pDC) override;
 
+  // Printing and the preview: the text in the editor's font, long lines wrapped at the page
+  // width, as many pages as it takes (laid out in OnBeginPrinting, freed in OnEndPrinting).
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
   // The editing commands and their enabling.
   void OnEditUndo();
   void OnEditCut();
@@ -87,4 +97,5 @@ class CEditView : public CView {
 
   CTextFormat m_format;
   bool m_loading = false;
+  std::unique_ptr<CTextPaginator> m_pPrintLayout;  // while printing or previewing
 };

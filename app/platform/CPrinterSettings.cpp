@@ -88,3 +88,8 @@ CString CPrinterSettings::CheckPrinter(const QString& name) {
                   name);
   return {};
 }
+
+CPrinterSettings& AfxGetPrinterSettings() {
+  static CPrinterSettings settings;
+  return settings;
+}

@@ -40,3 +40,6 @@ class CPrinterSettings {
   // The same checks for a printer already named (one picked in the print dialog).
   static CString CheckPrinter(const QString& name);
 };
+
+// The application's printer settings, for the whole run.
+CPrinterSettings& AfxGetPrinterSettings();
