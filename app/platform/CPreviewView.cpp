@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -223,17 +222,20 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   layout->addWidget(m_pScroll, 1);
   Attach(root);
 
-  // Keys: Escape closes; Page Down/Up and the arrows turn pages; + and - zoom.
-  auto key = [root](QKeySequence seq, auto fn) {
-    auto* sc = new QShortcut(seq, root);
-    sc->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(sc, &QShortcut::activated, root, fn);
+  // Keys: Escape closes; Page Down/Up turn pages; + and - zoom. Keys the buttons do not take
+  // come up to the preview's window.
+  struct KeyFilter : QObject {
+    CPreviewView* owner;
+    explicit KeyFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress && owner->HandleKey(static_cast<QKeyEvent*>(e)->key())) return true;
+      return QObject::eventFilter(obj, e);
+    }
   };
-  key(QKeySequence(Qt::Key_Escape), [this] { OnPreviewClose(); });
-  key(QKeySequence(Qt::Key_PageDown), [this] { OnNextPage(); });
-  key(QKeySequence(Qt::Key_PageUp), [this] { OnPrevPage(); });
-  key(QKeySequence(Qt::Key_Plus), [this] { OnZoomIn(); });
-  key(QKeySequence(Qt::Key_Minus), [this] { OnZoomOut(); });
+  auto* keys = new KeyFilter(this, root);
+  root->installEventFilter(keys);
+  m_pCanvas->installEventFilter(keys);
+  m_pScroll->installEventFilter(keys);
 
   // In the frame, in the view's place; the view stays a (hidden) child of the frame, so it is
   // untouched and still goes with the frame if the frame closes during the preview.
@@ -265,6 +267,17 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   UpdateControls();
   m_pCanvas->setFocus();
   return TRUE;
+}
+
+bool CPreviewView::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape: OnPreviewClose(); return true;
+    case Qt::Key_PageDown: OnNextPage(); return true;
+    case Qt::Key_PageUp: OnPrevPage(); return true;
+    case Qt::Key_Plus: OnZoomIn(); return true;
+    case Qt::Key_Minus: OnZoomOut(); return true;
+    default: return false;
+  }
 }
 
 UINT CPreviewView::GetCurrentPage() const { return m_pInfo ? m_pInfo->m_nCurPage : 0; }

@@ -63,6 +63,7 @@ class CPreviewView : public CView {
   BOOL Open(CView* pPrintView);
   void UpdateControls();
   void ShowIdleMessage();
+  bool HandleKey(int key);
 
   CView* m_pPrintView = nullptr;
   std::unique_ptr<CPrintInfo> m_pInfo;
