@@ -173,7 +173,7 @@ BOOL CPreviewView::Open(CView* pPrintView) {
     pPrintView->OnBeginPrinting(&dc, m_pInfo.get());
   }
   if (m_pInfo->GetMaxPage() < m_pInfo->GetMinPage()) m_pInfo->SetMaxPage(m_pInfo->GetMinPage());
-  m_pInfo->m_nCurPage = m_pInfo->GetMinPage();
+  m_nFirstPage = m_pInfo->GetMinPage();
 
   // The preview's window: its toolbar above the pages.
   auto* root = new QWidget;
@@ -280,7 +280,7 @@ bool CPreviewView::HandleKey(int key) {
   }
 }
 
-UINT CPreviewView::GetCurrentPage() const { return m_pInfo ? m_pInfo->m_nCurPage : 0; }
+UINT CPreviewView::GetCurrentPage() const { return m_nFirstPage; }
 UINT CPreviewView::GetPageCount() const { return m_pInfo ? m_pInfo->GetMaxPage() : 0; }
 UINT CPreviewView::GetNumPages() const { return m_pInfo ? m_pInfo->m_nNumPreviewPages : 1; }
 
@@ -296,9 +296,8 @@ void CPreviewView::ShowIdleMessage() {
 }
 
 void CPreviewView::UpdateControls() {
-  // The page drawn first in the preview is info.m_nCurPage; painting moves it, so keep it here.
-  const UINT first = std::clamp(m_pInfo->m_nCurPage, m_pInfo->GetMinPage(), m_pInfo->GetMaxPage());
-  m_pInfo->m_nCurPage = first;
+  const UINT first = std::clamp(m_nFirstPage, m_pInfo->GetMinPage(), m_pInfo->GetMaxPage());
+  m_nFirstPage = first;
   m_pNext->setEnabled(first + GetNumPages() - 1 < GetPageCount());
   m_pPrev->setEnabled(first > m_pInfo->GetMinPage());
   m_pNumPage->setText(GetNumPages() == 2 ? QStringLiteral("&One Page") : QStringLiteral("&Two Page"));
@@ -312,13 +311,13 @@ void CPreviewView::UpdateControls() {
 
 void CPreviewView::OnNextPage() {
   if (!m_pNext->isEnabled()) return;
-  m_pInfo->m_nCurPage = GetCurrentPage() + 1;
+  ++m_nFirstPage;
   UpdateControls();
 }
 
 void CPreviewView::OnPrevPage() {
   if (!m_pPrev->isEnabled()) return;
-  m_pInfo->m_nCurPage = GetCurrentPage() - 1;
+  --m_nFirstPage;
   UpdateControls();
 }
 
@@ -328,7 +327,7 @@ void CPreviewView::OnNumPageChange() {
   SavePreviewPages(static_cast<int>(m_pInfo->m_nNumPreviewPages));
   // Two pages from the last one would show one: start one earlier.
   if (GetNumPages() == 2 && GetCurrentPage() == GetPageCount() && GetCurrentPage() > m_pInfo->GetMinPage())
-    m_pInfo->m_nCurPage = GetCurrentPage() - 1;
+    --m_nFirstPage;
   UpdateControls();
 }
 

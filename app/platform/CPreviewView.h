@@ -80,6 +80,7 @@ class CPreviewView : public CView {
   QAction* m_pZoomIn = nullptr;
   QAction* m_pZoomOut = nullptr;
   QAction* m_pClose = nullptr;
-  int m_nZoom = 0;  // 0: whole pages fit; 1, 2: larger
+  UINT m_nFirstPage = 1;  // the first page shown (drawing moves the job's m_nCurPage)
+  int m_nZoom = 0;        // 0: whole pages fit; 1, 2: larger
   bool m_bClosing = false;
 };

@@ -4,10 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -147,6 +149,13 @@ TEST_F(PrintView, PreviewShowsThePagesInTheFrameAndCloseGivesTheEditorBack) {
   EXPECT_EQ(preview->GetCurrentPage(), 1u);
   EXPECT_EQ(preview->GetNumPages(), 1u);
   EXPECT_EQ(frame->statusBar()->currentMessage(), QString("Page 1 of %1").arg(pages));
+  // Drawing the pages (again and again) leaves the page shown where it was.
+  QCoreApplication::processEvents();
+  QWidget* pagesWidget = preview->GetWidget()->findChild<QScrollArea*>()->widget();
+  ASSERT_FALSE(pagesWidget->size().isEmpty());
+  for (int i = 0; i < 3; ++i) pagesWidget->repaint();
+  EXPECT_EQ(preview->GetCurrentPage(), 1u);
+  QCursor::setPos(frame->mapToGlobal(QPoint(400, 400)));  // off the buttons
 
   // The buttons, in order, each telling the message pane what it does.
   QStringList texts, tips;
