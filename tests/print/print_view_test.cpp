@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -211,8 +212,23 @@ TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
   ASSERT_NE(preview, nullptr);
   preview->OnNumPageChange();
   EXPECT_EQ(preview->GetNumPages(), 2u);
+  // Drawing both pages, again and again, leaves the pages shown where they were.
+  QCoreApplication::processEvents();
+  QWidget* pagesWidget = preview->GetWidget()->findChild<QScrollArea*>()->widget();
+  ASSERT_FALSE(pagesWidget->size().isEmpty());
+  for (int i = 0; i < 3; ++i) pagesWidget->repaint();
+  EXPECT_EQ(preview->GetCurrentPage(), 1u);
+  // Pointing at a button and away again, as Qt tells it to the window.
+  QStatusTipEvent over(preview->GetToolBar()->actions().at(0)->statusTip());
+  QCoreApplication::sendEvent(preview->GetToolBar(), &over);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "Print the document");
+  QStatusTipEvent away{QString()};
+  QCoreApplication::sendEvent(preview->GetToolBar(), &away);
   EXPECT_EQ(preview->GetToolBar()->actions().at(3)->text().remove('&'), "One Page");
-  EXPECT_EQ(frame->statusBar()->currentMessage(), QString("Pages 1-2 of %1").arg(preview->GetPageCount()));
+  // Once no button is pointed at, the message pane tells the pages again.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return frame->statusBar()->currentMessage() == QString("Pages 1-2 of %1").arg(preview->GetPageCount());
+  }, 2000)) << frame->statusBar()->currentMessage().toStdString();
   EXPECT_EQ(QSettings().value("Settings/PreviewPages").toInt(), 2);
   preview->OnPreviewClose();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
