@@ -18,6 +18,7 @@
 
 #include "AfxRes.h"
 #include "CDC.h"
+#include "CFrameWnd.h"
 #include "CPrintInfo.h"
 #include "afxres.h"
 
@@ -292,7 +293,12 @@ QString CPreviewView::GetPageDescription() const {
 }
 
 void CPreviewView::ShowIdleMessage() {
-  if (m_pFrame && !m_bClosing) m_pFrame->statusBar()->showMessage(GetPageDescription());
+  if (!m_pFrame || m_bClosing) return;
+  // A frame of ours has a message pane of its own; a plain main window its status bar.
+  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+    frame->SetMessageText(GetPageDescription().toUtf8().constData());
+  else
+    m_pFrame->statusBar()->showMessage(GetPageDescription());
 }
 
 void CPreviewView::UpdateControls() {
@@ -371,7 +377,10 @@ void CPreviewView::OnPreviewClose() {
     }
     for (const QPointer<QToolBar>& bar : m_hiddenBars)
       if (bar) bar->show();
-    m_pFrame->statusBar()->clearMessage();
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+      frame->SetMessageText(nullptr);
+    else
+      m_pFrame->statusBar()->clearMessage();
   }
   // The widget goes later (a toolbar button's signal may be running); this object with it.
   if (root) root->deleteLater();

@@ -2,6 +2,8 @@
 
 #include <QPrinterInfo>
 
+#include "CWinApp.h"
+
 #ifdef TONVISTA_HAVE_CUPS
 #include <cups/cups.h>
 #endif
@@ -90,6 +92,7 @@ CString CPrinterSettings::CheckPrinter(const QString& name) {
 }
 
 CPrinterSettings& AfxGetPrinterSettings() {
-  static CPrinterSettings settings;
+  if (CWinApp* app = AfxGetApp()) return app->GetPrinterSettings();
+  static CPrinterSettings settings;  // no application object (tests of the layer alone)
   return settings;
 }
