@@ -20,6 +20,7 @@
 #include "CDC.h"
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
+#include "CWinApp.h"
 #include "afxres.h"
 
 namespace {
@@ -135,15 +136,22 @@ CPreviewView::~CPreviewView() {
 
 CPreviewView* CPreviewView::Current() { return g_current; }
 
+// In the application's settings (beside the recent-file list); without an application object,
+// in the process's default settings.
 int CPreviewView::LoadPreviewPages() {
-  QSettings settings;
-  const int n = settings.value("Settings/PreviewPages", 1).toInt();
+  const int n = AfxGetApp() ? AfxGetApp()->GetProfileInt("Settings", "PreviewPages", 1)
+                            : QSettings().value("Settings/PreviewPages", 1).toInt();
   return n == 2 ? 2 : 1;
 }
 
 void CPreviewView::SavePreviewPages(int nPages) {
-  QSettings settings;
-  settings.setValue("Settings/PreviewPages", nPages == 2 ? 2 : 1);
+  const int n = nPages == 2 ? 2 : 1;
+  if (CWinApp* app = AfxGetApp()) {
+    app->WriteProfileInt("Settings", "PreviewPages", n);
+    if (QSettings* settings = app->GetSettings()) settings->sync();
+  } else {
+    QSettings().setValue("Settings/PreviewPages", n);
+  }
 }
 
 BOOL CPreviewView::Show(CView* pPrintView) {
