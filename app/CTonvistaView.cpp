@@ -2,11 +2,21 @@
 
 #include "CTonvistaDoc.h"
 
+#include <iterator>
+
+#include "afxres.h"
+
 const CRuntimeClass CTonvistaView::runtimeClass =
     MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);
 const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, nullptr, 0};
+const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+    ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
+    ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
+    ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
+};
+const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries,
+                                              std::size(messageEntries)};
 
 CTonvistaDoc* CTonvistaView::GetDocument() const { return static_cast<CTonvistaDoc*>(CEditView::GetDocument()); }
 
@@ -21,3 +31,9 @@ void CTonvistaView::OnDraw(CDC*) {
   [[maybe_unused]] CTonvistaDoc* pDoc = GetDocument();
   // The edit control paints itself.
 }
+
+BOOL CTonvistaView::OnPreparePrinting(CPrintInfo* pInfo) { return CEditView::OnPreparePrinting(pInfo); }
+
+void CTonvistaView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) { CEditView::OnBeginPrinting(pDC, pInfo); }
+
+void CTonvistaView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) { CEditView::OnEndPrinting(pDC, pInfo); }

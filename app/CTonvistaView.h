@@ -19,4 +19,10 @@ class CTonvistaView : public CEditView {
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnDraw(CDC* pDC) override;
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+ protected:
+  static const AFX_MSGMAP_ENTRY messageEntries[];
 };

@@ -3,6 +3,12 @@
 const CRuntimeClass CCmdTarget::runtimeClass = MakeAbstractRuntimeClass<CCmdTarget, CObject>("CCmdTarget");
 const CRuntimeClass* CCmdTarget::GetRuntimeClass() const { return &runtimeClass; }
 
+namespace {
+UINT g_currentCommandId = 0;
+}
+
+UINT AfxGetCurrentCommandId() { return g_currentCommandId; }
+
 const AFX_MSGMAP CCmdTarget::messageMap = {nullptr, nullptr, 0};
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &messageMap; }
 
@@ -26,7 +32,18 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
   }
   // A command handler of a range receives the id it was called for; others ignore it.
   UINT id = nID;
-  entry->pfn(*this, nCode == CN_UPDATE_COMMAND_UI ? pExtra : &id);
+  if (nCode == CN_UPDATE_COMMAND_UI) {
+    entry->pfn(*this, pExtra);
+    return TRUE;
+  }
+  // Restored afterwards: a handler may run another command.
+  const UINT outer = g_currentCommandId;
+  g_currentCommandId = nID;
+  struct Restore {
+    UINT value;
+    ~Restore() { g_currentCommandId = value; }
+  } restore{outer};
+  entry->pfn(*this, &id);
   return TRUE;
 }
 

@@ -1,10 +1,15 @@
 #include "CEditView.h"
 
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "CTextPaginator.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -259,6 +264,19 @@ QByteArray CEditView::EncodeText(CUnencodable* pUnencodable) const {
   return enc.Take();
 }
 
+QStringList CEditView::GetTextLines() const {
+  QStringList lines;
+  const Editor* edit = Edit();
+  if (!edit) return lines;
+  const QTextDocument* doc = edit->document();
+  lines.reserve(doc->blockCount());
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (b != doc->begin() && IsPieceBoundary(b)) lines.back() += b.text();
+    else lines.append(b.text());
+  }
+  return lines;
+}
+
 QByteArray CEditView::GetTextBytes() const {
   CUnencodable bad;
   QByteArray bytes = EncodeText(&bad);
@@ -381,3 +399,35 @@ void CEditView::OnUpdateNeedText(CCmdUI* pCmdUI) {
 void CEditView::OnNextPrevPane(UINT) {}
 
 void CEditView::OnUpdateNextPrevPane(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+// ---- printing -------------------------------------------------------------------------------
+
+BOOL CEditView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CEditView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+  m_pPrintLayout = std::make_unique<CTextPaginator>();
+  if (const Editor* edit = Edit()) {
+    m_pPrintLayout->SetText(GetTextLines());
+    m_pPrintLayout->SetFont(CTextPaginator::FontOf(*edit));
+    m_pPrintLayout->SetTabStop(CTextPaginator::TabStopOf(*edit));
+  }
+  const int pages = m_pPrintLayout->Paginate(pDC->GetAttribDevice(), QSizeF(pInfo->m_rectDraw.size()));
+  pInfo->SetMaxPage(static_cast<UINT>(pages));
+}
+
+void CEditView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+  CView::OnPrepareDC(pDC, pInfo);
+  if (pInfo && (!m_pPrintLayout || pInfo->m_nCurPage > static_cast<UINT>(m_pPrintLayout->PageCount())))
+    pInfo->m_bContinuePrinting = FALSE;
+}
+
+void CEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  if (!m_pPrintLayout || !pDC->GetPainter()) return;
+  QPainter& painter = *pDC->GetPainter();
+  painter.save();
+  painter.translate(pInfo->m_rectDraw.topLeft());
+  m_pPrintLayout->DrawPage(painter, static_cast<int>(pInfo->m_nCurPage) - 1);
+  painter.restore();
+}
+
+void CEditView::OnEndPrinting(CDC*, CPrintInfo*) { m_pPrintLayout.reset(); }

@@ -13,7 +13,11 @@
 #include "CTextCodec.h"
 #include "CView.h"
 
+#include <QStringList>
+#include <memory>
+
 class CArchive;
+class CTextPaginator;
 class QPlainTextEdit;
 
 class CEditView : public CView {
@@ -43,6 +47,8 @@ class CEditView : public CView {
   // The same for any bytes, NUL included.
   void SetTextBytes(const QByteArray& bytes);
   QByteArray GetTextBytes() const;
+  // The text's lines as the user sees them (a long line's pieces joined), without line ends.
+  QStringList GetTextLines() const;
 
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
@@ -52,6 +58,14 @@ class CEditView : public CView {
   const CTextFormat& GetTextFormat() const { return m_format; }
 
   void OnDraw(CDC* pDC) override;
+
+  // Printing and the preview: the text in the editor's font, long lines wrapped at the page
+  // width, as many pages as it takes (laid out in OnBeginPrinting, freed in OnEndPrinting).
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
   // The editing commands and their enabling.
   void OnEditUndo();
@@ -83,4 +97,5 @@ class CEditView : public CView {
 
   CTextFormat m_format;
   bool m_loading = false;
+  std::unique_ptr<CTextPaginator> m_pPrintLayout;  // while printing or previewing
 };

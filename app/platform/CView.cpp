@@ -3,6 +3,12 @@
 #include <QWidget>
 
 #include "CDocument.h"
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "CPrintJob.h"
+#include "CPrinterSettings.h"
+#include "CPreviewView.h"
+#include "afxres.h"
 
 const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CWnd>("CView");
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
@@ -42,3 +48,30 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
 }
 
 void CView::PostNcDestroy() { delete this; }
+
+// ---- printing -------------------------------------------------------------------------------
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
+  return CPrintJob::PreparePrinting(pInfo, AfxGetPrinterSettings(), GetWidget());
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnFilePrint() {
+  CPrintInfo info;
+  info.m_bDirect = AfxGetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
+  if (!OnPreparePrinting(&info)) return;
+  CPrintJob::Steps steps;
+  steps.beginPrinting = [this](CDC* dc, CPrintInfo* i) { OnBeginPrinting(dc, i); };
+  steps.prepareDC = [this](CDC* dc, CPrintInfo* i) { OnPrepareDC(dc, i); };
+  steps.print = [this](CDC* dc, CPrintInfo* i) { OnPrint(dc, i); };
+  steps.endPrinting = [this](CDC* dc, CPrintInfo* i) { OnEndPrinting(dc, i); };
+  const QString title = m_pDocument ? QString::fromStdString(m_pDocument->GetTitle().str()) : QString();
+  CPrintJob::Print(steps, &info, title.isEmpty() ? QStringLiteral("tonvista") : title);
+}
+
+void CView::OnFilePrintPreview() { CPreviewView::Show(this); }

@@ -9,6 +9,7 @@
 
 class CDC;
 class CDocument;
+class CPrintInfo;
 class QWidget;
 
 // The style a frame gives its view.
@@ -48,6 +49,24 @@ class CView : public CWnd {
 
   // Views delete themselves once their widget is gone.
   void PostNcDestroy() override;
+
+  // Printing and Print Preview. Print (ID_FILE_PRINT) asks with the print dialog; Print Direct
+  // (ID_FILE_PRINT_DIRECT, the command line's print switches) prints on the current printer.
+  // Both call OnPreparePrinting, then, with the job's device, OnBeginPrinting, for each page
+  // OnPrepareDC and OnPrint, and OnEndPrinting. The preview calls the same for its pages.
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  // FALSE cancels the job. The base calls DoPreparePrinting.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // For a page: a view clears pInfo->m_bContinuePrinting when there is no such page.
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  // Draws page pInfo->m_nCurPage into pInfo->m_rectDraw. The base calls OnDraw.
+  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  // Picks the job's printer: the print dialog, or with m_bDirect or m_bPreview the current
+  // printer. FALSE when cancelled or when there is no printer to use (after saying so).
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
  protected:
   CView() = default;

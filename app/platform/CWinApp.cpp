@@ -1,5 +1,7 @@
 #include "CWinApp.h"
 
+#include "CPrintJob.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,11 @@ bool IsGone(const CString& path) {
 
 const CRuntimeClass CWinApp::runtimeClass = MakeAbstractRuntimeClass<CWinApp, CCmdTarget>("CWinApp");
 const CRuntimeClass* CWinApp::GetRuntimeClass() const { return &runtimeClass; }
+
+void CWinApp::OnFilePrintSetup() {
+  CWnd* main = m_pMainWnd;
+  CPrintJob::PrintSetup(m_printerSettings, main ? main->GetWidget() : nullptr);
+}
 
 const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnAppExit>(ID_APP_EXIT),
@@ -218,11 +225,18 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         m_pCmdInfo = nullptr;
         return FALSE;
       }
-      // The view prints; m_pCmdInfo tells it the printer of --print-to.
+      // The view prints on the current printer: for --print-to, the one named (for this run).
+      if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        m_printerSettings.m_strPrinterName = QString::fromUtf8(rCmdInfo.m_strPrinterName.str());
+      // Failures go to standard error, and the exit status tells them.
+      CPrintJob::SetCommandLineMode(true);
+      CPrintJob::ResetLastJob();
       if (!frame->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr)) {
         std::fprintf(stderr, "%s: printing is not available in this build\n", m_pszAppName ? m_pszAppName : "");
         m_nExitCode = 1;
       }
+      if (CPrintJob::LastJobFailed()) m_nExitCode = 1;
+      CPrintJob::SetCommandLineMode(false);
       m_pCmdInfo = nullptr;
       // Done: the hidden window goes without a prompt (the file was only read).
       if (CWnd* main = m_pMainWnd) {

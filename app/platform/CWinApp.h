@@ -12,6 +12,7 @@
 
 #include "CCmdTarget.h"
 #include "CCommandLineInfo.h"
+#include "CPrinterSettings.h"
 #include "CString.h"
 
 class CDocTemplate;
@@ -90,6 +91,11 @@ class CWinApp : public CCmdTarget {
   void OnAppExit();
   void OnOpenRecentFile(UINT nID);
   void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+  // Print Setup: picks the printer and its options for the print jobs of the rest of the run.
+  void OnFilePrintSetup();
+
+  // The printer print jobs go to, and its options (the system's default until Print Setup).
+  CPrinterSettings& GetPrinterSettings() { return m_printerSettings; }
 
   // ---- state ------------------------------------------------------------------------------------
   class CWnd* m_pMainWnd = nullptr;
@@ -109,6 +115,7 @@ class CWinApp : public CCmdTarget {
   std::unique_ptr<QSettings> m_pSettings;
   std::unique_ptr<CRecentFileList> m_pRecentFileList;
   std::vector<CDocTemplate*> m_templates;
+  CPrinterSettings m_printerSettings;
 };
 
 CWinApp* AfxGetApp();

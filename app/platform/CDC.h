@@ -1,0 +1,27 @@
+// A device context: a QPainter on a printer, or on the preview's page, and the printer whose
+// measures the drawing follows (the old platform's "attribute" device).
+#pragma once
+
+#include "AfxTypes.h"
+
+class QPainter;
+class QPaintDevice;
+
+class CDC {
+ public:
+  CDC(QPainter* painter, QPaintDevice* attribDevice, BOOL bPrinting);
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  QPainter* GetPainter() const { return m_pPainter; }
+  // The device whose resolution and font metrics the drawing is laid out with: the printer,
+  // also while the painter draws on the preview's screen page.
+  QPaintDevice* GetAttribDevice() const { return m_pAttribDevice; }
+  // TRUE for a printer and for the preview: both draw pages.
+  BOOL IsPrinting() const { return m_bPrinting; }
+
+ private:
+  QPainter* m_pPainter;
+  QPaintDevice* m_pAttribDevice;
+  BOOL m_bPrinting;
+};

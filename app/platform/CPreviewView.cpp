@@ -1,0 +1,398 @@
+#include "CPreviewView.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "AfxRes.h"
+#include "CDC.h"
+#include "CFrameWnd.h"
+#include "CPrintInfo.h"
+#include "CWinApp.h"
+#include "afxres.h"
+
+namespace {
+CPreviewView* g_current = nullptr;
+constexpr int kGap = 16;              // around and between the pages, in screen pixels
+constexpr qreal kZoom[] = {1.0, 2.0, 4.0};
+constexpr int kMaxZoom = 2;
+
+QString Prompt(UINT id) {
+  // The string table keeps "prompt\ntooltip"; the prompt is what the message pane shows.
+  const std::string s = AfxLoadString(id).str();
+  return QString::fromUtf8(s.substr(0, s.find('\n')));
+}
+}  // namespace
+
+// The pages themselves: drawn by the printing view on a painter scaled to the screen.
+class CPreviewView::Canvas : public QWidget {
+ public:
+  explicit Canvas(CPreviewView* owner) : m_owner(owner) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+  // The scale from printer pixels to screen pixels at the current zoom, for a canvas of `area`.
+  qreal ScaleFor(QSize area) const {
+    const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
+    const int n = static_cast<int>(m_owner->GetNumPages());
+    const qreal sx = (area.width() - kGap * (n + 1)) / (n * paper.width());
+    const qreal sy = (area.height() - 2 * kGap) / paper.height();
+    return std::max<qreal>(0.01, std::min(sx, sy));
+  }
+
+  // Where page slot `slot` (0 or 1) lies on the canvas.
+  QRectF PageRect(int slot) const {
+    const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
+    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size() * m_scale;
+    const int n = static_cast<int>(m_owner->GetNumPages());
+    const qreal total = n * paper.width() + (n - 1) * kGap;
+    const qreal left = std::max<qreal>(kGap, (width() - total) / 2);
+    const qreal top = std::max<qreal>(kGap, (height() - paper.height()) / 2);
+    return QRectF(QPointF(left + slot * (paper.width() + kGap), top), paper);
+  }
+
+  void Relayout(QSize viewport) {
+    const qreal fit = ScaleFor(viewport);
+    m_scale = fit * kZoom[m_owner->m_nZoom];
+    if (m_owner->m_nZoom == 0) {
+      setMinimumSize(0, 0);
+      resize(viewport);
+    } else {
+      const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
+      const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size() * m_scale;
+      const int n = static_cast<int>(m_owner->GetNumPages());
+      const QSize size(int(n * paper.width() + (n + 1) * kGap), int(paper.height() + 2 * kGap));
+      setMinimumSize(size);
+      resize(size.expandedTo(viewport));
+    }
+    update();
+  }
+
+  qreal Scale() const { return m_scale; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    CPrintInfo& info = *m_owner->m_pInfo;
+    QPrinter* printer = info.GetPrinter();
+    const QPointF margin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
+                           printer->paperRect(QPrinter::DevicePixel).topLeft();
+    const UINT first = m_owner->GetCurrentPage();
+    for (UINT slot = 0; slot < m_owner->GetNumPages(); ++slot) {
+      const UINT page = first + slot;
+      if (page > m_owner->GetPageCount()) break;
+      const QRectF r = PageRect(static_cast<int>(slot));
+      painter.fillRect(r.translated(3, 3), QColor(0x40, 0x40, 0x40));
+      painter.fillRect(r, Qt::white);
+      painter.setPen(Qt::black);
+      painter.drawRect(r);
+
+      painter.save();
+      painter.translate(r.topLeft());
+      painter.scale(m_scale, m_scale);
+      painter.translate(margin);
+      painter.setClipRect(info.m_rectDraw);
+      CDC dc(&painter, printer, TRUE);
+      info.m_nCurPage = page;
+      info.m_bContinuePrinting = TRUE;
+      m_owner->m_pPrintView->OnPrepareDC(&dc, &info);
+      if (info.m_bContinuePrinting) m_owner->m_pPrintView->OnPrint(&dc, &info);
+      painter.restore();
+    }
+  }
+
+ private:
+  CPreviewView* m_owner;
+  qreal m_scale = 0.1;
+};
+
+const CRuntimeClass CPreviewView::runtimeClass = MakeAbstractRuntimeClass<CPreviewView, CView>("CPreviewView");
+const CRuntimeClass* CPreviewView::GetRuntimeClass() const { return &runtimeClass; }
+
+CPreviewView::CPreviewView() = default;
+
+CPreviewView::~CPreviewView() {
+  if (g_current == this) g_current = nullptr;
+}
+
+CPreviewView* CPreviewView::Current() { return g_current; }
+
+// In the application's settings (beside the recent-file list); without an application object,
+// in the process's default settings.
+int CPreviewView::LoadPreviewPages() {
+  const int n = AfxGetApp() ? AfxGetApp()->GetProfileInt("Settings", "PreviewPages", 1)
+                            : QSettings().value("Settings/PreviewPages", 1).toInt();
+  return n == 2 ? 2 : 1;
+}
+
+void CPreviewView::SavePreviewPages(int nPages) {
+  const int n = nPages == 2 ? 2 : 1;
+  if (CWinApp* app = AfxGetApp()) {
+    app->WriteProfileInt("Settings", "PreviewPages", n);
+    if (QSettings* settings = app->GetSettings()) settings->sync();
+  } else {
+    QSettings().setValue("Settings/PreviewPages", n);
+  }
+}
+
+BOOL CPreviewView::Show(CView* pPrintView) {
+  if (!pPrintView || g_current) return FALSE;
+  auto* preview = new CPreviewView;
+  if (!preview->Open(pPrintView)) {
+    delete preview;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CPreviewView::Open(CView* pPrintView) {
+  QWidget* viewWidget = pPrintView->GetWidget();
+  auto* frame = viewWidget ? qobject_cast<QMainWindow*>(viewWidget->window()) : nullptr;
+  if (!frame || frame->centralWidget() != viewWidget) return FALSE;
+
+  m_pInfo = std::make_unique<CPrintInfo>();
+  m_pInfo->m_bPreview = TRUE;
+  if (!pPrintView->OnPreparePrinting(m_pInfo.get()) || !m_pInfo->GetPrinter()) return FALSE;
+  m_pPrintView = pPrintView;
+  m_pFrame = frame;
+  QPrinter* printer = m_pInfo->GetPrinter();
+  m_pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
+  m_pInfo->m_nNumPreviewPages = static_cast<UINT>(LoadPreviewPages());
+  {
+    CDC dc(nullptr, printer, TRUE);  // measures only: nothing is drawn while pages are laid out
+    pPrintView->OnBeginPrinting(&dc, m_pInfo.get());
+  }
+  if (m_pInfo->GetMaxPage() < m_pInfo->GetMinPage()) m_pInfo->SetMaxPage(m_pInfo->GetMinPage());
+  m_nFirstPage = m_pInfo->GetMinPage();
+
+  // The preview's window: its toolbar above the pages.
+  auto* root = new QWidget;
+  root->setObjectName("printPreview");
+  auto* layout = new QVBoxLayout(root);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_pToolBar = new QToolBar(QStringLiteral("Print Preview"), root);
+  m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto add = [this](const QString& text, const QString& tip, void (CPreviewView::*fn)()) {
+    QAction* a = m_pToolBar->addAction(text);
+    a->setStatusTip(tip);
+    a->setToolTip(QString(text).remove('&'));
+    QObject::connect(a, &QAction::triggered, m_pToolBar, [this, fn] { (this->*fn)(); });
+    return a;
+  };
+  m_pPrint = add(QStringLiteral("&Print..."), QStringLiteral("Print the document"), &CPreviewView::OnPreviewPrint);
+  m_pNext = add(QStringLiteral("&Next Page"), QStringLiteral("Go to the next page"), &CPreviewView::OnNextPage);
+  m_pPrev = add(QStringLiteral("Pr&ev Page"), QStringLiteral("Go to the previous page"), &CPreviewView::OnPrevPage);
+  m_pNumPage = add(QStringLiteral("&Two Page"), QStringLiteral("Show one page or two pages side by side"),
+                   &CPreviewView::OnNumPageChange);
+  m_pZoomIn = add(QStringLiteral("Zoom &In"), QStringLiteral("Show the pages larger"), &CPreviewView::OnZoomIn);
+  m_pZoomOut = add(QStringLiteral("Zoom &Out"), QStringLiteral("Show the pages smaller"), &CPreviewView::OnZoomOut);
+  QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
+  if (closeTip.isEmpty()) closeTip = QStringLiteral("Close print preview mode");
+  m_pClose = add(QStringLiteral("&Close"), closeTip, &CPreviewView::OnPreviewClose);
+  layout->addWidget(m_pToolBar);
+
+  m_pScroll = new QScrollArea(root);
+  m_pScroll->setFrameShape(QFrame::NoFrame);
+  m_pScroll->setAlignment(Qt::AlignCenter);
+  m_pCanvas = new Canvas(this);
+  m_pScroll->setWidget(m_pCanvas);
+  m_pScroll->setWidgetResizable(false);
+  // Whole pages keep fitting the window as it is resized.
+  struct ResizeFilter : QObject {
+    CPreviewView* owner;
+    explicit ResizeFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+      if (e->type() == QEvent::Resize && !owner->m_bClosing)
+        owner->m_pCanvas->Relayout(owner->m_pScroll->viewport()->size());
+      return QObject::eventFilter(obj, e);
+    }
+  };
+  m_pScroll->viewport()->installEventFilter(new ResizeFilter(this, root));
+  layout->addWidget(m_pScroll, 1);
+  Attach(root);
+
+  // Keys: Escape closes; Page Down/Up turn pages; + and - zoom. Keys the buttons do not take
+  // come up to the preview's window.
+  struct KeyFilter : QObject {
+    CPreviewView* owner;
+    explicit KeyFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+      if (e->type() == QEvent::KeyPress && owner->HandleKey(static_cast<QKeyEvent*>(e)->key())) return true;
+      return QObject::eventFilter(obj, e);
+    }
+  };
+  auto* keys = new KeyFilter(this, root);
+  root->installEventFilter(keys);
+  m_pCanvas->installEventFilter(keys);
+  m_pScroll->installEventFilter(keys);
+
+  // In the frame, in the view's place; the view stays a (hidden) child of the frame, so it is
+  // untouched and still goes with the frame if the frame closes during the preview.
+  m_pOldCentral = frame->takeCentralWidget();
+  m_pOldCentral->setParent(frame);
+  m_pOldCentral->hide();
+  for (QToolBar* bar : frame->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (bar->isVisible()) {
+      m_hiddenBars.emplace_back(bar);
+      bar->hide();
+    }
+  }
+  frame->setCentralWidget(root);
+  g_current = this;
+
+  // The message pane tells the page shown when no button is pointed at.
+  struct StatusFilter : QObject {
+    CPreviewView* owner;
+    explicit StatusFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+      if (e->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(e)->tip().isEmpty()) {
+        QTimer::singleShot(0, this, [this] { owner->ShowIdleMessage(); });
+      }
+      return QObject::eventFilter(obj, e);
+    }
+  };
+  frame->installEventFilter(new StatusFilter(this, root));
+
+  UpdateControls();
+  m_pCanvas->setFocus();
+  return TRUE;
+}
+
+bool CPreviewView::HandleKey(int key) {
+  switch (key) {
+    case Qt::Key_Escape: OnPreviewClose(); return true;
+    case Qt::Key_PageDown: OnNextPage(); return true;
+    case Qt::Key_PageUp: OnPrevPage(); return true;
+    case Qt::Key_Plus: OnZoomIn(); return true;
+    case Qt::Key_Minus: OnZoomOut(); return true;
+    default: return false;
+  }
+}
+
+UINT CPreviewView::GetCurrentPage() const { return m_nFirstPage; }
+UINT CPreviewView::GetPageCount() const { return m_pInfo ? m_pInfo->GetMaxPage() : 0; }
+UINT CPreviewView::GetNumPages() const { return m_pInfo ? m_pInfo->m_nNumPreviewPages : 1; }
+
+QString CPreviewView::GetPageDescription() const {
+  const UINT first = GetCurrentPage();
+  const UINT last = std::min(GetPageCount(), first + GetNumPages() - 1);
+  if (last > first) return QStringLiteral("Pages %1-%2 of %3").arg(first).arg(last).arg(GetPageCount());
+  return QStringLiteral("Page %1 of %2").arg(first).arg(GetPageCount());
+}
+
+void CPreviewView::ShowIdleMessage() {
+  if (!m_pFrame || m_bClosing) return;
+  // A frame of ours has a message pane of its own; a plain main window its status bar.
+  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+    frame->SetMessageText(GetPageDescription().toUtf8().constData());
+  else
+    m_pFrame->statusBar()->showMessage(GetPageDescription());
+}
+
+void CPreviewView::UpdateControls() {
+  const UINT first = std::clamp(m_nFirstPage, m_pInfo->GetMinPage(), m_pInfo->GetMaxPage());
+  m_nFirstPage = first;
+  m_pNext->setEnabled(first + GetNumPages() - 1 < GetPageCount());
+  m_pPrev->setEnabled(first > m_pInfo->GetMinPage());
+  m_pNumPage->setText(GetNumPages() == 2 ? QStringLiteral("&One Page") : QStringLiteral("&Two Page"));
+  m_pNumPage->setToolTip(QString(m_pNumPage->text()).remove('&'));
+  m_pNumPage->setEnabled(m_nZoom == 0 && (GetPageCount() > 1 || GetNumPages() > 1));
+  m_pZoomIn->setEnabled(m_nZoom < kMaxZoom);
+  m_pZoomOut->setEnabled(m_nZoom > 0);
+  m_pCanvas->Relayout(m_pScroll->viewport()->size());
+  ShowIdleMessage();
+}
+
+void CPreviewView::OnNextPage() {
+  if (!m_pNext->isEnabled()) return;
+  ++m_nFirstPage;
+  UpdateControls();
+}
+
+void CPreviewView::OnPrevPage() {
+  if (!m_pPrev->isEnabled()) return;
+  --m_nFirstPage;
+  UpdateControls();
+}
+
+void CPreviewView::OnNumPageChange() {
+  if (!m_pNumPage->isEnabled()) return;
+  m_pInfo->m_nNumPreviewPages = GetNumPages() == 2 ? 1 : 2;
+  SavePreviewPages(static_cast<int>(m_pInfo->m_nNumPreviewPages));
+  // Two pages from the last one would show one: start one earlier.
+  if (GetNumPages() == 2 && GetCurrentPage() == GetPageCount() && GetCurrentPage() > m_pInfo->GetMinPage())
+    --m_nFirstPage;
+  UpdateControls();
+}
+
+void CPreviewView::OnZoomIn() {
+  if (m_nZoom >= kMaxZoom) return;
+  ++m_nZoom;
+  UpdateControls();
+}
+
+void CPreviewView::OnZoomOut() {
+  if (m_nZoom <= 0) return;
+  --m_nZoom;
+  UpdateControls();
+}
+
+void CPreviewView::OnPreviewPrint() {
+  CView* view = m_pPrintView;
+  OnPreviewClose();
+  // Printing runs once the preview has gone, as the Print command.
+  QTimer::singleShot(0, [view] {
+    if (view && view->GetWidget()) view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
+  });
+}
+
+void CPreviewView::OnPreviewClose() {
+  if (m_bClosing) return;
+  m_bClosing = true;
+  if (m_pPrintView && m_pInfo) {
+    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
+  }
+  if (g_current == this) g_current = nullptr;
+  QWidget* root = GetWidget();
+  if (m_pFrame && root) {
+    QWidget* taken = m_pFrame->takeCentralWidget();
+    if (taken) taken->hide();
+    if (m_pOldCentral) {
+      m_pFrame->setCentralWidget(m_pOldCentral);
+      m_pOldCentral->show();
+      m_pOldCentral->setFocus();
+    }
+    for (const QPointer<QToolBar>& bar : m_hiddenBars)
+      if (bar) bar->show();
+    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+      frame->SetMessageText(nullptr);
+    else
+      m_pFrame->statusBar()->clearMessage();
+  }
+  // The widget goes later (a toolbar button's signal may be running); this object with it.
+  if (root) root->deleteLater();
+  else delete this;
+}
+
+void CPreviewView::OnDraw(CDC*) {}

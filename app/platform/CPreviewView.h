@@ -1,0 +1,86 @@
+// Print Preview: the pages as they will print, shown in the main frame in place of the view,
+// with a toolbar of its own (Print, Next Page, Prev Page, One Page/Two Page, Zoom In, Zoom Out,
+// Close). Close or Escape puts the view back as it was.
+//
+// The pages come from the view's own printing steps (OnBeginPrinting, OnPrepareDC, OnPrint,
+// OnEndPrinting) laid out on the printer and drawn scaled on the screen. The number of pages
+// shown side by side is kept in the settings ("Settings/PreviewPages").
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "CView.h"
+
+class CPrintInfo;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class QToolBar;
+
+class CPreviewView : public CView {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  CPreviewView();
+  ~CPreviewView() override;
+
+  // Shows the preview of pView's pages in its main window. FALSE (nothing changes) when the view
+  // has no main window, a preview already shows, or the view's OnPreparePrinting refuses.
+  static BOOL Show(CView* pPrintView);
+  // The preview showing in the window of pView (or of any view), or nullptr.
+  static CPreviewView* Current();
+
+  // The toolbar's commands.
+  void OnPreviewPrint();
+  void OnNextPage();
+  void OnPrevPage();
+  void OnNumPageChange();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnPreviewClose();
+
+  UINT GetCurrentPage() const;        // first page shown, from 1
+  UINT GetPageCount() const;
+  UINT GetNumPages() const;           // pages side by side: 1 or 2
+  int GetZoomLevel() const { return m_nZoom; }
+  QToolBar* GetToolBar() const { return m_pToolBar; }
+  // What the message pane says when no button is pointed at ("Page 1 of 3").
+  QString GetPageDescription() const;
+
+  void OnDraw(CDC* pDC) override;
+
+  // The settings key of the page count, and its reading and writing (1 or 2).
+  static int LoadPreviewPages();
+  static void SavePreviewPages(int nPages);
+
+ private:
+  class Canvas;
+  friend class Canvas;
+  BOOL Open(CView* pPrintView);
+  void UpdateControls();
+  void ShowIdleMessage();
+  bool HandleKey(int key);
+
+  CView* m_pPrintView = nullptr;
+  std::unique_ptr<CPrintInfo> m_pInfo;
+  QPointer<QMainWindow> m_pFrame;
+  QPointer<QWidget> m_pOldCentral;
+  std::vector<QPointer<QToolBar>> m_hiddenBars;
+  QToolBar* m_pToolBar = nullptr;
+  QScrollArea* m_pScroll = nullptr;
+  Canvas* m_pCanvas = nullptr;
+  QAction* m_pPrint = nullptr;
+  QAction* m_pNext = nullptr;
+  QAction* m_pPrev = nullptr;
+  QAction* m_pNumPage = nullptr;
+  QAction* m_pZoomIn = nullptr;
+  QAction* m_pZoomOut = nullptr;
+  QAction* m_pClose = nullptr;
+  UINT m_nFirstPage = 1;  // the first page shown (drawing moves the job's m_nCurPage)
+  int m_nZoom = 0;        // 0: whole pages fit; 1, 2: larger
+  bool m_bClosing = false;
+};

@@ -1,0 +1,196 @@
+#include "CPrintJob.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cstdio>
+
+#include "AfxMessageBox.h"
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "CPrinterSettings.h"
+
+namespace {
+bool g_commandLine = false;
+bool g_lastFailed = false;
+CPrintJob::DialogHook g_dialogHook;
+
+BOOL Fail(const CString& message) {
+  CPrintJob::ReportFailure(message);
+  return FALSE;
+}
+
+QString Destination(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+}
+}  // namespace
+
+void CPrintJob::SetCommandLineMode(bool on) { g_commandLine = on; }
+bool CPrintJob::IsCommandLineMode() { return g_commandLine; }
+bool CPrintJob::LastJobFailed() { return g_lastFailed; }
+void CPrintJob::ResetLastJob() { g_lastFailed = false; }
+void CPrintJob::SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
+
+void CPrintJob::ReportFailure(const CString& message) {
+  g_lastFailed = true;
+  if (g_commandLine) {
+    // One line per sentence is fine on a terminal; keep the program's name in front.
+    std::string text = message.str();
+    for (char& c : text)
+      if (c == '\n') c = ' ';
+    std::fprintf(stderr, "tonvista: %s\n", text.c_str());
+    std::fflush(stderr);
+  } else {
+    AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  }
+}
+
+BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, QWidget* parent) {
+  g_lastFailed = false;
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  CString error;
+  const QString name = settings.ResolvePrinter(error);
+
+  if (pInfo->m_bPreview) {
+    // The preview shows the pages on the current printer's paper; with no printer to ask, on a
+    // PDF page with the chosen (or the locale's) paper, rather than refusing to show anything.
+    if (error.IsEmpty()) {
+      settings.ApplyTo(*printer, name);
+    } else {
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      if (settings.m_pageLayout) printer->setPageLayout(*settings.m_pageLayout);
+    }
+    pInfo->SetPrinter(std::move(printer));
+    return TRUE;
+  }
+
+  if (pInfo->m_bDirect) {
+    if (!error.IsEmpty()) return Fail(error);
+    settings.ApplyTo(*printer, name);
+    pInfo->SetPrinter(std::move(printer));
+    return TRUE;
+  }
+
+  // The dialog works on a printer of its own: cancelling it leaves the settings as they were.
+  // With no printer installed it still offers printing to a PDF file.
+  if (error.IsEmpty()) settings.ApplyTo(*printer, name);
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+  dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
+  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  if (answer != QDialog::Accepted) return FALSE;
+
+  if (printer->outputFormat() == QPrinter::NativeFormat) {
+    const CString problem = CPrinterSettings::CheckPrinter(printer->printerName());
+    if (!problem.IsEmpty()) return Fail(problem);
+    settings.TakeFrom(*printer);
+  }
+  if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0)
+    pInfo->SetPageRange(static_cast<UINT>(printer->fromPage()), static_cast<UINT>(printer->toPage()));
+  pInfo->SetPrinter(std::move(printer));
+  return TRUE;
+}
+
+BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
+  g_lastFailed = false;
+  const QStringList installed = QPrinterInfo::availablePrinterNames();
+  if (installed.isEmpty())
+    return Fail(CPrinterSettings::kNoPrinterInstalled);
+  // Start from the printer picked before, or the system's default if that one has gone.
+  const QString name = installed.contains(settings.m_strPrinterName) ? settings.m_strPrinterName
+                                                                      : QPrinterInfo::defaultPrinterName();
+  QPrinter printer(QPrinter::HighResolution);
+  if (!name.isEmpty()) settings.ApplyTo(printer, name);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  // Choosing a printer and its options, not printing: no page range, no file.
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  if (answer != QDialog::Accepted) return FALSE;
+  if (printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
+  settings.TakeFrom(printer);
+  return TRUE;
+}
+
+BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docName) {
+  g_lastFailed = false;
+  QPrinter* printer = pInfo->GetPrinter();
+  if (!printer) return Fail("There is no printer to print on.");
+  printer->setDocName(docName);
+
+  QPainter painter;
+  if (!painter.begin(printer)) {
+    CString message;
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+      message.Format("The file \"%s\" could not be written.\nChoose another file name or folder, then try again.",
+                     QFileInfo(printer->outputFileName()).absoluteFilePath().toUtf8().constData());
+    else
+      message.Format("Printing on \"%s\" could not start.\nCheck that the printer is on and ready, then try again.",
+                     printer->printerName().toUtf8().constData());
+    return Fail(message);
+  }
+
+  CDC dc(&painter, printer, TRUE);
+  pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
+  if (steps.beginPrinting) steps.beginPrinting(&dc, pInfo);
+
+  // Copies the printer cannot make itself (a PDF file) are drawn here, collated or not.
+  const int copies = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
+  const bool collate = printer->collateCopies();
+  const UINT from = std::max(pInfo->GetFromPage(), pInfo->GetMinPage());
+  const UINT to = std::min(pInfo->GetToPage(), pInfo->GetMaxPage());
+  std::vector<UINT> order;
+  for (UINT page = from; page <= to; ++page) order.push_back(page);
+  if (printer->pageOrder() == QPrinter::LastPageFirst) std::reverse(order.begin(), order.end());
+  std::vector<UINT> sequence;
+  for (int c = 0; c < (collate ? copies : 1); ++c)
+    for (UINT page : order)
+      for (int k = 0; k < (collate ? 1 : copies); ++k) sequence.push_back(page);
+
+  if (sequence.empty()) {
+    // A page range past the end: say so rather than feed the printer a blank sheet.
+    printer->abort();
+    painter.end();
+    if (steps.endPrinting) steps.endPrinting(&dc, pInfo);
+    CString message;
+    message.Format("There is nothing to print in pages %u to %u: the document has %u page(s).",
+                   pInfo->GetFromPage(), pInfo->GetToPage(), pInfo->GetMaxPage());
+    return Fail(message);
+  }
+
+  bool first = true, ok = true;
+  for (UINT page : sequence) {
+    pInfo->m_nCurPage = page;
+    pInfo->m_bContinuePrinting = TRUE;
+    if (steps.prepareDC) steps.prepareDC(&dc, pInfo);
+    if (!pInfo->m_bContinuePrinting) break;
+    if (!first && !printer->newPage()) {
+      ok = false;
+      break;
+    }
+    first = false;
+    painter.save();
+    if (steps.print) steps.print(&dc, pInfo);
+    painter.restore();
+  }
+  if (steps.endPrinting) steps.endPrinting(&dc, pInfo);
+  if (!painter.end()) ok = false;
+  if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) ok = false;
+  if (!ok) {
+    CString message;
+    message.Format("Printing on \"%s\" failed before the last page.\nCheck the printer, then try again.",
+                   Destination(*printer).toUtf8().constData());
+    return Fail(message);
+  }
+  return TRUE;
+}

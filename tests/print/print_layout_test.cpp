@@ -1,0 +1,310 @@
+// The edit text printed into PDF files and read back: the current text with the user's edits,
+// long lines wrapped at the page width, page breaks, the view's font; and the print job's
+// failures told instead of printing nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include "AfxMessageBox.h"
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "CPrintJob.h"
+#include "CPrinterSettings.h"
+#include "CTextPaginator.h"
+#include "PdfReader.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "print_layout_test";
+char* argv[] = {arg0, nullptr};
+QApplication* app = nullptr;
+
+class PrintLayout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!app) app = new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    edit.setFont(QFont("DejaVu Sans Mono", 10));
+    AfxSetMessageBoxHook([this](const CString& text, UINT) {
+      messages << QString::fromStdString(text.str());
+      return IDOK;
+    });
+    CPrintJob::SetCommandLineMode(false);
+  }
+  void TearDown() override {
+    AfxSetMessageBoxHook({});
+    CPrintJob::SetDialogHook({});
+  }
+
+  // The edit view's printing steps: the text and font of `edit`, paginated on the printer.
+  CPrintJob::Steps Steps() {
+    CPrintJob::Steps s;
+    s.beginPrinting = [this](CDC* dc, CPrintInfo* info) {
+      paginator.SetText(*edit.document());
+      paginator.SetFont(CTextPaginator::FontOf(edit));
+      paginator.SetTabStop(CTextPaginator::TabStopOf(edit));
+      info->SetMaxPage(static_cast<UINT>(paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
+    };
+    s.print = [this](CDC* dc, CPrintInfo* info) {
+      dc->GetPainter()->translate(info->m_rectDraw.topLeft());
+      paginator.DrawPage(*dc->GetPainter(), static_cast<int>(info->m_nCurPage) - 1);
+    };
+    s.endPrinting = [this](CDC*, CPrintInfo*) {
+      pageLines.clear();
+      for (int p = 0; p < paginator.PageCount(); ++p) pageLines << paginator.PageLines(p);
+      paginator.Release();
+    };
+    return s;
+  }
+
+  // Prints `edit` into a PDF file; returns its path, or "" when the job said it failed.
+  QString PrintToPdf(const QString& name = "out.pdf", int copies = 1, int from = 0, int to = 0) {
+    CPrintInfo info;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(name));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setCopyCount(copies);
+    info.SetPrinter(std::move(printer));
+    if (from) info.SetPageRange(static_cast<UINT>(from), static_cast<UINT>(to));
+    return CPrintJob::Print(Steps(), &info, "layout") ? dir.filePath(name) : QString();
+  }
+
+  QTemporaryDir dir;
+  QPlainTextEdit edit;
+  CTextPaginator paginator;
+  QStringList messages;
+  QList<QStringList> pageLines;  // as laid out by the last job
+};
+
+TEST_F(PrintLayout, PrintsTheCurrentTextWithTheUsersEdits) {
+  edit.setPlainText("Scale: C D E G A\nMajor:  C G\nMinor:  A E");
+  QTextCursor c(edit.document());
+  c.movePosition(QTextCursor::End);
+  c.insertText("\nadded by hand");
+  c.movePosition(QTextCursor::Start);
+  c.movePosition(QTextCursor::EndOfLine);
+  c.insertText(" (pentatonic)");
+  // A character the document keeps but plain-text export would rewrite.
+  c.movePosition(QTextCursor::Down);
+  c.insertText(QString(QChar(0x00A0)) + "x");
+
+  const QString file = PrintToPdf();
+  ASSERT_FALSE(file.isEmpty()) << messages.join('|').toStdString();
+  EXPECT_EQ(pdf::Pages(file), 1);
+  const QStringList lines = pdf::Lines(file);
+  ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[0], "Scale: C D E G A (pentatonic)");
+  EXPECT_EQ(lines[1].simplified(), "Major: C G x");
+  EXPECT_EQ(lines[2].simplified(), "Minor: A E");
+  EXPECT_EQ(lines[3], "added by hand");
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PrintLayout, LongLinesWrapAtThePageWidthLosingNoWord) {
+  QStringList words;
+  for (int i = 0; i < 300; ++i) words << QString("word%1").arg(i);
+  // One long line of words, then one unbroken run of letters longer than a printed line.
+  const QString run = QString("abcdeghijk").repeated(30);
+  edit.setPlainText(words.join(' ') + "\n" + run);
+
+  const QString file = PrintToPdf();
+  ASSERT_FALSE(file.isEmpty());
+  const QStringList lines = pdf::Lines(file);
+  ASSERT_GT(lines.size(), 4);
+
+  // Every printed line fits the page: none is longer than the widest that fits.
+  QPrinter probe(QPrinter::HighResolution);
+  probe.setPageSize(QPageSize(QPageSize::A4));
+  const QFontMetricsF fm(QFont(edit.font(), &probe));
+  const qreal width = probe.pageRect(QPrinter::DevicePixel).width();
+  for (const QString& line : lines) EXPECT_LE(fm.horizontalAdvance(line), width + 1) << line.toStdString();
+
+  // Read back, the words come in order and whole, and the run comes back split but complete.
+  QStringList printedWords;
+  QString printedRun;
+  for (const QString& line : lines) {
+    if (line.startsWith("word")) {
+      printedWords << line.split(' ', Qt::SkipEmptyParts);
+    } else {
+      printedRun += line;
+    }
+  }
+  EXPECT_EQ(printedWords, words);
+  EXPECT_EQ(printedRun, run);
+}
+
+TEST_F(PrintLayout, ATextOfSeveralPagesBreaksBetweenLinesWhereThePageIsFull) {
+  QStringList text;
+  for (int i = 1; i <= 200; ++i) text << QString("Line %1 of the text").arg(i, 3, 10, QChar('0'));
+  edit.setPlainText(text.join('\n'));
+
+  const QString file = PrintToPdf();
+  ASSERT_FALSE(file.isEmpty());
+  const int pages = pdf::Pages(file);
+  ASSERT_GE(pages, 3);
+  EXPECT_EQ(pages, pageLines.size());
+
+  // Each page carries the next lines in order, every line once; every page but the last is full:
+  // its lines fit its height and one more would not.
+  QPrinter probe(QPrinter::HighResolution);
+  probe.setPageSize(QPageSize(QPageSize::A4));
+  const QFontMetricsF fm(QFont(edit.font(), &probe));
+  const qreal height = probe.pageRect(QPrinter::DevicePixel).height();
+  const qreal lineHeight = fm.ascent() + fm.descent();
+  QStringList all;
+  for (int p = 1; p <= pages; ++p) {
+    const QStringList lines = pdf::Lines(file, p);
+    ASSERT_FALSE(lines.isEmpty()) << "page " << p;
+    EXPECT_LE(lines.size() * lineHeight, height + 1) << "page " << p;
+    if (p < pages) {
+      EXPECT_GT((lines.size() + 1) * lineHeight, height) << "page " << p << " not full";
+    }
+    all << lines;
+  }
+  EXPECT_EQ(all, text);
+}
+
+TEST_F(PrintLayout, UsesTheViewsFontAndSize) {
+  struct Case {
+    const char* family;
+    int points;
+    const char* pdfName;
+  };
+  for (const Case& c : {Case{"DejaVu Serif", 14, "DejaVuSerif"}, Case{"DejaVu Sans Mono", 9, "DejaVuSansMono"}}) {
+    SCOPED_TRACE(c.family);
+    QFont font(c.family);
+    font.setPointSize(c.points);
+    edit.setFont(font);
+    edit.setPlainText("Dorian mode on D\nsecond row");
+    const QString file = PrintToPdf(QString("%1.pdf").arg(c.pdfName));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_EQ(pdf::Fonts(file), QStringList{c.pdfName});
+    // The line pitch on paper follows the point size: the second row's baseline is about one
+    // line (ascent + descent of the font at that size) below the first.
+    const QString bbox = pdf::Run("pdftotext", {"-bbox", file, "-"});
+    QList<double> tops;
+    for (const QString& l : bbox.split('\n'))
+      if (l.contains("<word") && (l.contains(">Dorian<") || l.contains(">second<")))
+        tops << l.section("yMin=\"", 1).section('"', 0, 0).toDouble();
+    ASSERT_EQ(tops.size(), 2);
+    QFont atPoints(font);
+    atPoints.setPixelSize(c.points);
+    const QFontMetricsF m(atPoints);
+    EXPECT_NEAR(tops[1] - tops[0], m.ascent() + m.descent(), c.points * 0.15);
+  }
+}
+
+TEST_F(PrintLayout, PageEdgeCases) {
+  // An empty document prints one empty page.
+  edit.setPlainText("");
+  QString file = PrintToPdf("empty.pdf");
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(pdf::Pages(file), 1);
+  EXPECT_TRUE(pdf::Lines(file).isEmpty());
+
+  QStringList text;
+  for (int i = 1; i <= 200; ++i) text << QString("Row %1").arg(i, 3, 10, QChar('0'));
+  edit.setPlainText(text.join('\n'));
+
+  // A page range prints just those pages.
+  file = PrintToPdf("range.pdf", 1, 2, 2);
+  ASSERT_FALSE(file.isEmpty());
+  EXPECT_EQ(pdf::Pages(file), 1);
+  ASSERT_GE(pageLines.size(), 3);
+  EXPECT_EQ(pdf::Lines(file), pageLines[1]);
+
+  // Copies a PDF file cannot ask for are drawn, collated.
+  file = PrintToPdf("copies.pdf", 2);
+  ASSERT_FALSE(file.isEmpty());
+  const int pages = static_cast<int>(pageLines.size());
+  ASSERT_EQ(pdf::Pages(file), 2 * pages);
+  EXPECT_EQ(pdf::Lines(file, pages + 1), pdf::Lines(file, 1));
+
+  // A range past the last page is said so, not printed as a blank sheet.
+  EXPECT_TRUE(PrintToPdf("past.pdf", 1, 50, 60).isEmpty());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("nothing to print")) << messages[0].toStdString();
+}
+
+TEST_F(PrintLayout, AFileThatCannotBeWrittenIsReported) {
+  edit.setPlainText("text");
+  EXPECT_TRUE(PrintToPdf("no/such/folder/out.pdf").isEmpty());
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
+  EXPECT_TRUE(CPrintJob::LastJobFailed());
+}
+
+// This test's environment points the print client at a server that is not there.
+TEST_F(PrintLayout, WithNoPrinterPrintingDirectlyFailsWithAMessage) {
+  CPrinterSettings settings;
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  EXPECT_FALSE(CPrintJob::PreparePrinting(&info, settings, nullptr));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("No printer is installed.")) << messages[0].toStdString();
+  EXPECT_TRUE(CPrintJob::LastJobFailed());
+
+  // From the command line the same failure goes to standard error, with no box.
+  CPrintJob::SetCommandLineMode(true);
+  testing::internal::CaptureStderr();
+  CPrintInfo again;
+  again.m_bDirect = TRUE;
+  EXPECT_FALSE(CPrintJob::PreparePrinting(&again, settings, nullptr));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(err.rfind("tonvista: No printer is installed.", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(PrintLayout, ThePreviewStillHasPagesWithNoPrinter) {
+  CPrinterSettings settings;
+  CPrintInfo info;
+  info.m_bPreview = TRUE;
+  ASSERT_TRUE(CPrintJob::PreparePrinting(&info, settings, nullptr));
+  ASSERT_NE(info.GetPrinter(), nullptr);
+  EXPECT_FALSE(info.GetPrinter()->pageRect(QPrinter::DevicePixel).isEmpty());
+  EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
+  CPrinterSettings settings;
+  settings.m_strPrinterName = "";
+  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+    // Whatever the user changed before cancelling stays in the dialog.
+    dialog.printer()->setCopyCount(5);
+    dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+    return int(QDialog::Rejected);
+  });
+  CPrintInfo info;
+  EXPECT_FALSE(CPrintJob::PreparePrinting(&info, settings, nullptr));
+  EXPECT_FALSE(settings.m_bOptionsChosen);
+  EXPECT_EQ(settings.m_nCopies, 1);
+  EXPECT_FALSE(settings.m_pageLayout.has_value());
+  EXPECT_TRUE(messages.isEmpty());
+  EXPECT_FALSE(CPrintJob::LastJobFailed());
+
+  // Accepted with a PDF file as the destination (all the dialog offers with no printer): prints.
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("chosen.pdf"));
+    return int(QDialog::Accepted);
+  });
+  CPrintInfo chosen;
+  ASSERT_TRUE(CPrintJob::PreparePrinting(&chosen, settings, nullptr));
+  edit.setPlainText("printed via the dialog");
+  ASSERT_TRUE(CPrintJob::Print(Steps(), &chosen, "dialog"));
+  EXPECT_EQ(pdf::Lines(dir.filePath("chosen.pdf")), QStringList{"printed via the dialog"});
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The printer checks and print jobs against a real print server: run by print-server.sh, which
+// starts a private CUPS server with no queue; each test sets up the queues it needs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "AfxMessageBox.h"
+#include "CDC.h"
+#include "CPrintInfo.h"
+#include "CPrintJob.h"
+#include "CPrinterSettings.h"
+#include "PdfReader.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "print_server_test";
+char* argv[] = {arg0, nullptr};
+
+QString Shell(const QString& script, int* status = nullptr) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TONVISTA_PRINT_SOURCE", "1");
+  p.setProcessEnvironment(env);
+  p.start("bash", {"-c", "source \"$TONVISTA_PRINT_HELPERS\" && " + script});
+  p.waitForFinished(60000);
+  if (status) *status = p.exitCode();
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError()).trimmed();
+}
+
+class PrintServer : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("TONVISTA_PRINT_HELPERS")) << "run me through print-server.sh";
+    // Start each test from a server with no queue.
+    Shell("for q in $(lpstat -p 2>/dev/null | awk '/^printer/{print $2}'); do lpadmin -x \"$q\"; done");
+    AfxSetMessageBoxHook([this](const CString& text, UINT) {
+      messages << QString::fromStdString(text.str());
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    AfxSetMessageBoxHook({});
+    CPrintJob::SetDialogHook({});
+  }
+  void AddQueue(const QString& name, bool isDefault) {
+    int status = 0;
+    const QString out = Shell(QString("add_pdf_queue %1 %2").arg(name, isDefault ? "default" : ""), &status);
+    ASSERT_EQ(status, 0) << out.toStdString();
+  }
+  // Prints `text` as the edit view does (one line per paragraph) with no dialog; true on success.
+  bool PrintDirect(CPrinterSettings& settings, const QString& text, const QString& docName) {
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    if (!CPrintJob::PreparePrinting(&info, settings, nullptr)) return false;
+    CPrintJob::Steps steps;
+    steps.beginPrinting = [](CDC*, CPrintInfo* pInfo) { pInfo->SetMaxPage(1); };
+    steps.print = [&](CDC* dc, CPrintInfo* pInfo) {
+      dc->GetPainter()->drawText(pInfo->m_rectDraw, Qt::AlignLeft | Qt::AlignTop, text);
+    };
+    return CPrintJob::Print(steps, &info, docName);
+  }
+  QString Printed(const QString& queue) {
+    int status = 0;
+    const QString out = Shell("wait_job_pdf " + queue, &status);
+    return status == 0 ? out : QString();
+  }
+
+  QStringList messages;
+};
+
+TEST_F(PrintServer, ThePrinterChecksSayWhatIsWrong) {
+  CPrinterSettings settings;
+  CString error;
+  struct Step {
+    const char* setup;      // shell run before checking
+    const char* printer;    // the settings' printer ("" for the default)
+    const char* expected;   // the resolved printer, or the start of the message
+    bool ok;
+  };
+  const Step steps[] = {
+      {"true", "", "No printer is installed.", false},
+      {"add_pdf_queue Other", "", "No default printer is set.", false},
+      {"add_pdf_queue PDF default", "", "PDF", true},
+      {"true", "Other", "Other", true},
+      {"true", "Gone", "The printer \"Gone\" is not installed.", false},
+      {"cupsreject PDF", "", "The printer \"PDF\" is not accepting print jobs.", false},
+      {"cupsaccept PDF", "", "PDF", true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(s.setup) + " / " + s.printer);
+    int status = 0;
+    const QString out = Shell(s.setup, &status);
+    ASSERT_EQ(status, 0) << out.toStdString();
+    settings.m_strPrinterName = s.printer;
+    const QString name = settings.ResolvePrinter(error);
+    if (s.ok) {
+      EXPECT_EQ(name, s.expected);
+      EXPECT_TRUE(error.IsEmpty()) << error.str();
+    } else {
+      EXPECT_TRUE(name.isEmpty());
+      EXPECT_EQ(error.str().rfind(s.expected, 0), 0u) << error.str();
+    }
+  }
+}
+
+TEST_F(PrintServer, PrintsToTheDefaultQueueAndRefusesAQueueThatRejectsJobs) {
+  AddQueue("PDF", true);
+  CPrinterSettings settings;
+  ASSERT_TRUE(PrintDirect(settings, "Mixolydian on G\nsecond line", "direct")) << messages.join('|').toStdString();
+  const QString pdfFile = Printed("PDF");
+  ASSERT_FALSE(pdfFile.isEmpty());
+  EXPECT_TRUE(pdfFile.endsWith(".pdf"));
+  EXPECT_EQ(pdf::Lines(pdfFile), (QStringList{"Mixolydian on G", "second line"}));
+
+  // A queue that refuses jobs would lose this one without a word: told instead.
+  Shell("cupsreject PDF");
+  EXPECT_FALSE(PrintDirect(settings, "lost?", "rejected"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("not accepting print jobs")) << messages[0].toStdString();
+}
+
+TEST_F(PrintServer, PrintSetupPicksThePrinterOfLaterJobsAndCancelChangesNothing) {
+  AddQueue("PDF", true);
+  AddQueue("Second", false);
+  CPrinterSettings settings;
+
+  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+    EXPECT_EQ(dialog.printer()->printerName(), "PDF");  // starts from the default
+    dialog.printer()->setPrinterName("Second");
+    return int(QDialog::Rejected);
+  });
+  EXPECT_FALSE(CPrintJob::PrintSetup(settings, nullptr));
+  EXPECT_TRUE(settings.m_strPrinterName.isEmpty());
+
+  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+    dialog.printer()->setPrinterName("Second");
+    dialog.printer()->setPageOrientation(QPageLayout::Landscape);
+    return int(QDialog::Accepted);
+  });
+  ASSERT_TRUE(CPrintJob::PrintSetup(settings, nullptr));
+  EXPECT_EQ(settings.m_strPrinterName, "Second");
+
+  ASSERT_TRUE(PrintDirect(settings, "to the second queue", "setup"));
+  const QString pdfFile = Printed("Second");
+  ASSERT_FALSE(pdfFile.isEmpty());
+  EXPECT_EQ(pdf::Lines(pdfFile), QStringList{"to the second queue"});
+  // The options came along: the job's pages are landscape (the PDF printer then turns them
+  // to fit its portrait paper, so look at the job as sent).
+  const QString sent = Shell("job_document Second");
+  const QString info = pdf::Run("pdfinfo", {sent});
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595"))) << info.toStdString();
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The program's view printing and previewing its text: Print (through the dialog), Print
+// Direct (no dialog), and Print Preview inside the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "CPreviewView.h"
+#include "CPrintJob.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+#include "PdfReader.h"
+#include "TonvistaResources.h"
+#include "afxres.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "print_view_test";
+char* argv[] = {arg0, nullptr};
+
+class PrintView : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) {
+      new QApplication(argc, argv);
+      QCoreApplication::setOrganizationName("tonvista-print-test");
+      QCoreApplication::setApplicationName("tonvista");
+      AfxSetResourceTable(&TonvistaResources());
+    }
+  }
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QSettings().clear();
+    frame = new QMainWindow;
+    frame->resize(800, 600);
+    toolbar = frame->addToolBar("main");
+    toolbar->addAction("New");
+    view = new CTonvistaView;
+    ASSERT_TRUE(view->Create(frame, AFX_WS_DEFAULT_VIEW, &doc));
+    frame->setCentralWidget(view->GetWidget());
+    frame->statusBar();
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    view->GetEditCtrl()->setFont(QFont("DejaVu Sans Mono", 10));
+    AfxSetMessageBoxHook([this](const CString& text, UINT) {
+      messages << QString::fromStdString(text.str());
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    if (CPreviewView* p = CPreviewView::Current()) p->OnPreviewClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete frame;  // takes the view with it
+    AfxSetMessageBoxHook({});
+    CPrintJob::SetDialogHook({});
+  }
+
+  void Command(UINT id) { view->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
+
+  // Print with the dialog answered "print to this PDF file".
+  QString PrintThroughDialog(const QString& name) {
+    int shown = 0;
+    CPrintJob::SetDialogHook([&](QPrintDialog& dialog) {
+      ++shown;
+      dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog.printer()->setOutputFileName(dir.filePath(name));
+      return int(QDialog::Accepted);
+    });
+    Command(ID_FILE_PRINT);
+    EXPECT_EQ(shown, 1);
+    return dir.filePath(name);
+  }
+
+  void SetLines(int n) {
+    QStringList lines;
+    for (int i = 1; i <= n; ++i) lines << QString("Row %1").arg(i, 3, 10, QChar('0'));
+    view->SetWindowText(lines.join("\r\n").toUtf8().constData());
+  }
+
+  QTemporaryDir dir;
+  CTonvistaDoc doc;
+  QMainWindow* frame = nullptr;
+  QToolBar* toolbar = nullptr;
+  CTonvistaView* view = nullptr;
+  QStringList messages;
+};
+
+TEST_F(PrintView, PrintPrintsTheTextAsEditedAndDirectPrintShowsNoDialog) {
+  view->SetWindowText("Lydian on F\r\nchords below\r\n");
+  QTest::keyClick(view->GetEditCtrl(), Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(view->GetEditCtrl(), "typed at the end");
+  const QString file = PrintThroughDialog("print.pdf");
+  EXPECT_EQ(pdf::Lines(file), (QStringList{"Lydian on F", "chords below", "typed at the end"}));
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+  // Print Direct goes to the current printer without asking; there is none here: it says so.
+  int shown = 0;
+  CPrintJob::SetDialogHook([&](QPrintDialog&) { return ++shown, int(QDialog::Rejected); });
+  Command(ID_FILE_PRINT_DIRECT);
+  EXPECT_EQ(shown, 0);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("No printer is installed.")) << messages[0].toStdString();
+}
+
+TEST_F(PrintView, ALongLineHeldInPiecesPrintsAsOneWrappedLine) {
+  // Longer than the editor keeps in one piece: the joins must not show on paper.
+  const QString run = QString("abcdeghijk").repeated(2000);
+  view->SetWindowText(("start\r\n" + run + "\r\nend").toUtf8().constData());
+  const QString file = PrintThroughDialog("long.pdf");
+  QStringList lines = pdf::Lines(file);
+  ASSERT_GT(lines.size(), 4);
+  EXPECT_EQ(lines.takeFirst(), "start");
+  EXPECT_EQ(lines.takeLast(), "end");
+  EXPECT_EQ(lines.join(""), run);
+  // Monospaced: every printed line of the run but its last is equally full.
+  for (int i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].size(), lines[0].size()) << "line " << i;
+}
+
+TEST_F(PrintView, PreviewShowsThePagesInTheFrameAndCloseGivesTheEditorBack) {
+  SetLines(200);
+  QTest::keyClicks(view->GetEditCtrl(), "edited ");
+  const QByteArray before = view->GetTextBytes();
+  doc.SetModifiedFlag(TRUE);
+  QWidget* editor = view->GetWidget();
+
+  Command(ID_FILE_PRINT_PREVIEW);
+  CPreviewView* preview = CPreviewView::Current();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(frame->centralWidget(), preview->GetWidget());
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_FALSE(toolbar->isVisible());
+  const UINT pages = preview->GetPageCount();
+  ASSERT_GE(pages, 3u);
+  EXPECT_EQ(preview->GetCurrentPage(), 1u);
+  EXPECT_EQ(preview->GetNumPages(), 1u);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), QString("Page 1 of %1").arg(pages));
+  // Drawing the pages (again and again) leaves the page shown where it was.
+  QCoreApplication::processEvents();
+  QWidget* pagesWidget = preview->GetWidget()->findChild<QScrollArea*>()->widget();
+  ASSERT_FALSE(pagesWidget->size().isEmpty());
+  for (int i = 0; i < 3; ++i) pagesWidget->repaint();
+  EXPECT_EQ(preview->GetCurrentPage(), 1u);
+  QCursor::setPos(frame->mapToGlobal(QPoint(400, 400)));  // off the buttons
+
+  // The buttons, in order, each telling the message pane what it does.
+  QStringList texts, tips;
+  for (QAction* a : preview->GetToolBar()->actions()) {
+    texts << a->text().remove('&');
+    tips << a->statusTip();
+  }
+  EXPECT_EQ(texts, (QStringList{"Print...", "Next Page", "Prev Page", "Two Page", "Zoom In", "Zoom Out", "Close"}));
+  EXPECT_EQ(tips.last(), "Close print preview mode");
+  for (const QString& tip : tips) EXPECT_FALSE(tip.isEmpty());
+
+  // Paging forward to the end and back; the buttons follow.
+  auto action = [&](int i) { return preview->GetToolBar()->actions().at(i); };
+  EXPECT_FALSE(action(2)->isEnabled());
+  for (UINT p = 2; p <= pages; ++p) {
+    action(1)->trigger();
+    EXPECT_EQ(preview->GetCurrentPage(), p);
+  }
+  EXPECT_FALSE(action(1)->isEnabled());
+  EXPECT_EQ(frame->statusBar()->currentMessage(), QString("Page %1 of %1").arg(pages));
+  action(2)->trigger();
+  EXPECT_EQ(preview->GetCurrentPage(), pages - 1);
+
+  // Zooming in and out, within bounds.
+  EXPECT_FALSE(action(5)->isEnabled());
+  action(4)->trigger();
+  action(4)->trigger();
+  EXPECT_EQ(preview->GetZoomLevel(), 2);
+  EXPECT_FALSE(action(4)->isEnabled());
+  EXPECT_FALSE(action(3)->isEnabled());  // one or two pages only when whole pages show
+  action(5)->trigger();
+  action(5)->trigger();
+  EXPECT_EQ(preview->GetZoomLevel(), 0);
+
+  // Escape closes, with the editor and its text as they were.
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(preview->GetWidget()->isAncestorOf(focus));  // the keys go to the preview
+  QTest::keyClick(focus, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_EQ(frame->centralWidget(), editor);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(toolbar->isVisible());
+  EXPECT_EQ(view->GetTextBytes(), before);
+  EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
+  SetLines(200);
+  Command(ID_FILE_PRINT_PREVIEW);
+  CPreviewView* preview = CPreviewView::Current();
+  ASSERT_NE(preview, nullptr);
+  preview->OnNumPageChange();
+  EXPECT_EQ(preview->GetNumPages(), 2u);
+  // Drawing both pages, again and again, leaves the pages shown where they were.
+  QCoreApplication::processEvents();
+  QWidget* pagesWidget = preview->GetWidget()->findChild<QScrollArea*>()->widget();
+  ASSERT_FALSE(pagesWidget->size().isEmpty());
+  for (int i = 0; i < 3; ++i) pagesWidget->repaint();
+  EXPECT_EQ(preview->GetCurrentPage(), 1u);
+  // Pointing at a button and away again, as Qt tells it to the window.
+  QStatusTipEvent over(preview->GetToolBar()->actions().at(0)->statusTip());
+  QCoreApplication::sendEvent(preview->GetToolBar(), &over);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "Print the document");
+  QStatusTipEvent away{QString()};
+  QCoreApplication::sendEvent(preview->GetToolBar(), &away);
+  EXPECT_EQ(preview->GetToolBar()->actions().at(3)->text().remove('&'), "One Page");
+  // Once no button is pointed at, the message pane tells the pages again.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return frame->statusBar()->currentMessage() == QString("Pages 1-2 of %1").arg(preview->GetPageCount());
+  }, 2000)) << frame->statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(QSettings().value("Settings/PreviewPages").toInt(), 2);
+  preview->OnPreviewClose();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Command(ID_FILE_PRINT_PREVIEW);
+  preview = CPreviewView::Current();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->GetNumPages(), 2u);
+  // Back to one page: kept as well.
+  preview->OnNumPageChange();
+  EXPECT_EQ(QSettings().value("Settings/PreviewPages").toInt(), 1);
+}
+
+TEST_F(PrintView, PrintFromThePreviewClosesItAndPrints) {
+  view->SetWindowText("from the preview");
+  Command(ID_FILE_PRINT_PREVIEW);
+  CPreviewView* preview = CPreviewView::Current();
+  ASSERT_NE(preview, nullptr);
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("preview.pdf"));
+    return int(QDialog::Accepted);
+  });
+  preview->GetToolBar()->actions().at(0)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_EQ(frame->centralWidget(), view->GetWidget());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(pdf::Lines(dir.filePath("preview.pdf")), QStringList{"from the preview"});
+}
+
+}  // namespace
