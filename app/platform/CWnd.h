@@ -11,7 +11,7 @@
 #include "CCmdTarget.h"
 #include "CString.h"
 
-class QWidget;
+#include <QWidget>  // GetWidget() reads a QPointer<QWidget>, which needs the complete type
 
 class CWnd : public CCmdTarget {
  public:
