@@ -14,6 +14,7 @@
 
 class QIcon;
 class QImage;
+class QKeySequence;
 
 // Menu item flags.
 constexpr UINT MF_STRING = 0x0000;
@@ -43,7 +44,9 @@ constexpr BYTE FALT = 0x10;
 constexpr WORD VK_BACK = 0x08;
 constexpr WORD VK_INSERT = 0x2D;
 constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_F1 = 0x70;
 constexpr WORD VK_F6 = 0x75;
+constexpr WORD VK_F12 = 0x7B;
 // Letters and digits are their upper-case ASCII codes ('N', 'O', ...).
 
 struct CAccelResource {
@@ -84,6 +87,12 @@ struct CVersionResource {
   std::vector<std::pair<std::string, std::string>> strings;  // FileVersion, ProductName, ...
   WORD language;  // 0x0409
   WORD codePage;  // 1200
+  std::string homePage;  // not a key of the block: kept beside it for --version and About
+
+  // The value of a string key ("ProductName"); empty when the key is not there.
+  std::string Value(const std::string& key) const;
+  // "1.0.0.1": the file version as dotted numbers.
+  std::string FileVersionText() const;
 };
 
 struct CResourceTable {
@@ -113,3 +122,49 @@ const CVersionResource* AfxLoadVersion();
 // Field nSub of a string whose fields are separated by chSep ("prompt\ntooltip", the document
 // template string). FALSE when there is no such field.
 BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep = '\n');
+
+// --- Helpers over the table -------------------------------------------------------------------
+
+// A command's string is "prompt\ntooltip" (or just the prompt). The prompt goes to the status
+// bar's message pane, the tooltip over the toolbar button; each is empty when there is none.
+CString AfxLoadPrompt(UINT nID);
+CString AfxLoadToolTip(UINT nID);
+
+// The seven fields of a document template string, in their order.
+enum class CDocStringField {
+  windowTitle = 0,
+  docName,
+  fileNewName,
+  filterName,
+  filterExt,
+  regFileTypeId,
+  regFileTypeName,
+};
+// One field of the document template string nIDResource; empty when it or the field is missing.
+CString AfxLoadDocString(UINT nIDResource, CDocStringField field);
+
+// The mnemonic of a menu text: the character after a single "&" ("&&" is a literal ampersand),
+// upper-cased; 0 when the text has none.
+char AfxMenuMnemonic(const std::string& text);
+// The text before "\t" with the shortcut part removed ("&Open...\tCtrl+O" -> "&Open...").
+std::string AfxMenuLabel(const std::string& text);
+// The shortcut part after "\t" ("Ctrl+O"); empty when there is none.
+std::string AfxMenuShortcutText(const std::string& text);
+
+// The key an accelerator entry binds, as Qt spells it.
+QKeySequence AfxAccelKeySequence(const CAccelResource& accel);
+// Every key that table nID binds to command cmd, in table order (Ctrl+Z then Alt+Backspace).
+std::vector<QKeySequence> AfxAccelKeysFor(UINT nID, UINT cmd);
+
+// The toolbar's faces, one per button that is not a separator, in button order, cut from the
+// toolbar's bitmap (same id). The button-face grey (192,192,192) becomes transparent.
+std::vector<QImage> AfxLoadToolBarFaceImages(UINT nID);
+// The same faces as icons that hold the face at 1x and enlarged by whole pixels (nearest
+// neighbour) at 2x, 3x and 4x, so a scaled screen shows them crisp.
+std::vector<QIcon> AfxLoadToolBarIcons(UINT nID);
+
+// A copy of image enlarged by factor whole pixels, without smoothing.
+QImage AfxScaleImageCrisp(const QImage& image, int factor);
+
+// The button-face grey that toolbar bitmaps use as their transparent colour.
+constexpr unsigned AFX_TOOLBAR_TRANSPARENT_RGB = 0xC0C0C0;

@@ -1,0 +1,221 @@
+#include "AfxRes.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QKeySequence>
+#include <QPixmap>
+#include <QString>
+
+#include <cctype>
+
+#include "afxres.h"
+
+namespace {
+const CResourceTable* g_table = nullptr;
+
+template <typename Map>
+const typename Map::mapped_type* FindIn(const Map& map, UINT nID) {
+  auto it = map.find(nID);
+  return it == map.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+void AfxSetResourceTable(const CResourceTable* table) { g_table = table; }
+const CResourceTable* AfxGetResourceTable() { return g_table; }
+
+const CMenuResource* AfxLoadMenu(UINT nID) { return g_table ? FindIn(g_table->menus, nID) : nullptr; }
+
+const std::vector<CAccelResource>* AfxLoadAccelerators(UINT nID) {
+  return g_table ? FindIn(g_table->accelerators, nID) : nullptr;
+}
+
+const CToolBarResource* AfxLoadToolBarResource(UINT nID) {
+  return g_table ? FindIn(g_table->toolbars, nID) : nullptr;
+}
+
+const CDialogResource* AfxLoadDialog(UINT nID) {
+  return g_table ? FindIn(g_table->dialogs, nID) : nullptr;
+}
+
+CString AfxLoadString(UINT nID) {
+  const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
+  return s ? CString(*s) : CString();
+}
+
+BOOL CString::LoadString(UINT nID) {
+  const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
+  m_str = s ? *s : std::string();
+  return s ? TRUE : FALSE;
+}
+
+QImage AfxLoadBitmap(UINT nID) {
+  const std::string* path = g_table ? FindIn(g_table->bitmaps, nID) : nullptr;
+  if (!path) return QImage();
+  return QImage(QString::fromStdString(*path));
+}
+
+QIcon AfxLoadIcon(UINT nID) {
+  const std::string* path = g_table ? FindIn(g_table->icons, nID) : nullptr;
+  if (!path) return QIcon();
+  // Every image the file holds (32x32 and 16x16), each also enlarged by whole pixels so that a
+  // scaled screen gets a crisp copy instead of a smoothed one.
+  QImageReader reader(QString::fromStdString(*path));
+  std::vector<QImage> images;
+  do {
+    QImage image = reader.read();
+    if (!image.isNull()) images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+  } while (reader.jumpToNextImage());
+  if (images.empty()) return QIcon();
+  QIcon icon;
+  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+  for (int factor = 2; factor <= 4; ++factor) {
+    for (const QImage& image : images) {
+      QPixmap big = QPixmap::fromImage(AfxScaleImageCrisp(image, factor));
+      big.setDevicePixelRatio(factor);
+      icon.addPixmap(big);
+    }
+  }
+  return icon;
+}
+
+const CVersionResource* AfxLoadVersion() { return g_table ? &g_table->version : nullptr; }
+
+std::string CVersionResource::Value(const std::string& key) const {
+  for (const auto& [k, v] : strings)
+    if (k == key) return v;
+  return std::string();
+}
+
+std::string CVersionResource::FileVersionText() const {
+  return std::to_string(fileVersion[0]) + "." + std::to_string(fileVersion[1]) + "." +
+         std::to_string(fileVersion[2]) + "." + std::to_string(fileVersion[3]);
+}
+
+BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep) {
+  rString.Empty();
+  if (!lpszFullString || iSubString < 0) return FALSE;
+  const std::string full(lpszFullString);
+  std::size_t start = 0;
+  for (int i = 0; i < iSubString; ++i) {
+    std::size_t sep = full.find(chSep, start);
+    if (sep == std::string::npos) return FALSE;
+    start = sep + 1;
+  }
+  std::size_t end = full.find(chSep, start);
+  rString = CString(full.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  return TRUE;
+}
+
+CString AfxLoadPrompt(UINT nID) {
+  CString field;
+  AfxExtractSubString(field, AfxLoadString(nID), 0);
+  return field;
+}
+
+CString AfxLoadToolTip(UINT nID) {
+  CString field;
+  AfxExtractSubString(field, AfxLoadString(nID), 1);
+  return field;
+}
+
+CString AfxLoadDocString(UINT nIDResource, CDocStringField field) {
+  CString value;
+  AfxExtractSubString(value, AfxLoadString(nIDResource), static_cast<int>(field));
+  return value;
+}
+
+char AfxMenuMnemonic(const std::string& text) {
+  const std::string label = AfxMenuLabel(text);
+  for (std::size_t i = 0; i + 1 < label.size(); ++i) {
+    if (label[i] != '&') continue;
+    if (label[i + 1] == '&') {
+      ++i;  // a literal ampersand
+      continue;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(label[i + 1])));
+  }
+  return 0;
+}
+
+std::string AfxMenuLabel(const std::string& text) { return text.substr(0, text.find('\t')); }
+
+std::string AfxMenuShortcutText(const std::string& text) {
+  std::size_t tab = text.find('\t');
+  return tab == std::string::npos ? std::string() : text.substr(tab + 1);
+}
+
+QKeySequence AfxAccelKeySequence(const CAccelResource& accel) {
+  int key = 0;
+  if (accel.key >= 'A' && accel.key <= 'Z') {
+    key = Qt::Key_A + (accel.key - 'A');
+  } else if (accel.key >= '0' && accel.key <= '9') {
+    key = Qt::Key_0 + (accel.key - '0');
+  } else if (accel.key >= VK_F1 && accel.key <= VK_F12) {
+    key = Qt::Key_F1 + (accel.key - VK_F1);
+  } else {
+    switch (accel.key) {
+      case VK_BACK: key = Qt::Key_Backspace; break;
+      case VK_INSERT: key = Qt::Key_Insert; break;
+      case VK_DELETE: key = Qt::Key_Delete; break;
+      default: return QKeySequence();
+    }
+  }
+  int modifiers = 0;
+  if (accel.fVirt & FCONTROL) modifiers |= Qt::CTRL;
+  if (accel.fVirt & FSHIFT) modifiers |= Qt::SHIFT;
+  if (accel.fVirt & FALT) modifiers |= Qt::ALT;
+  return QKeySequence(key | modifiers);
+}
+
+std::vector<QKeySequence> AfxAccelKeysFor(UINT nID, UINT cmd) {
+  std::vector<QKeySequence> keys;
+  if (const auto* table = AfxLoadAccelerators(nID)) {
+    for (const CAccelResource& accel : *table)
+      if (accel.cmd == cmd) keys.push_back(AfxAccelKeySequence(accel));
+  }
+  return keys;
+}
+
+QImage AfxScaleImageCrisp(const QImage& image, int factor) {
+  if (image.isNull() || factor < 1) return QImage();
+  return image.scaled(image.width() * factor, image.height() * factor, Qt::IgnoreAspectRatio,
+                      Qt::FastTransformation);
+}
+
+std::vector<QImage> AfxLoadToolBarFaceImages(UINT nID) {
+  std::vector<QImage> faces;
+  const CToolBarResource* bar = AfxLoadToolBarResource(nID);
+  QImage strip = AfxLoadBitmap(nID);
+  if (!bar || strip.isNull() || bar->buttonWidth <= 0 || bar->buttonHeight <= 0) return faces;
+  strip = strip.convertToFormat(QImage::Format_ARGB32);
+  const QRgb transparent = qRgb(192, 192, 192);
+  int index = 0;
+  for (UINT id : bar->items) {
+    if (id == ID_SEPARATOR) continue;
+    const int x = index++ * bar->buttonWidth;
+    if (x + bar->buttonWidth > strip.width()) break;  // a strip shorter than its buttons
+    QImage face = strip.copy(x, 0, bar->buttonWidth, bar->buttonHeight);
+    for (int py = 0; py < face.height(); ++py) {
+      auto* line = reinterpret_cast<QRgb*>(face.scanLine(py));
+      for (int px = 0; px < face.width(); ++px)
+        if ((line[px] & 0xFFFFFF) == (transparent & 0xFFFFFF)) line[px] = 0;
+    }
+    faces.push_back(face);
+  }
+  return faces;
+}
+
+std::vector<QIcon> AfxLoadToolBarIcons(UINT nID) {
+  std::vector<QIcon> icons;
+  for (const QImage& face : AfxLoadToolBarFaceImages(nID)) {
+    QIcon icon(QPixmap::fromImage(face));
+    for (int factor = 2; factor <= 4; ++factor) {
+      QPixmap big = QPixmap::fromImage(AfxScaleImageCrisp(face, factor));
+      big.setDevicePixelRatio(factor);
+      icon.addPixmap(big);
+    }
+    icons.push_back(icon);
+  }
+  return icons;
+}

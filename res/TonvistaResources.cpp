@@ -1,0 +1,272 @@
+#include "TonvistaResources.h"
+
+#include <QtCore/qglobal.h>
+
+#include "AfxTypes.h"
+
+// Outside any namespace, as Qt's resource initialiser requires.
+static void InitTonvistaImages() { Q_INIT_RESOURCE(tonvista_res); }
+
+namespace {
+
+CMenuItemResource Item(UINT id, const char* text, UINT flags = MF_STRING) {
+  return CMenuItemResource{id, text, flags, {}};
+}
+CMenuItemResource Separator() { return CMenuItemResource{0, "", MF_SEPARATOR, {}}; }
+CMenuItemResource Popup(const char* text, std::vector<CMenuItemResource> items) {
+  return CMenuItemResource{0, text, MF_POPUP, std::move(items)};
+}
+
+CMenuResource MainMenu() {
+  CMenuResource menu;
+  menu.items = {
+      Popup("&File",
+            {
+                Item(ID_FILE_NEW, "&New\tCtrl+N"),
+                Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
+                Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
+                Item(ID_FILE_SAVE_AS, "Save &As..."),
+                Separator(),
+                Item(ID_FILE_PRINT, "&Print...\tCtrl+P"),
+                Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
+                Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."),
+                Separator(),
+                // The framework puts the recent-file list in this placeholder's place.
+                Item(ID_FILE_MRU_FILE1, "Recent File", MF_GRAYED),
+                Separator(),
+                Item(ID_APP_EXIT, "E&xit"),
+            }),
+      Popup("&Edit",
+            {
+                Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"),
+                Separator(),
+                Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"),
+                Item(ID_EDIT_COPY, "&Copy\tCtrl+C"),
+                Item(ID_EDIT_PASTE, "&Paste\tCtrl+V"),
+            }),
+      Popup("&View",
+            {
+                Item(ID_VIEW_TOOLBAR, "&Toolbar"),
+                Item(ID_VIEW_STATUS_BAR, "&Status Bar"),
+            }),
+      Popup("Action", {Item(ID_ACTION_INPUTSCALE, "Input Scale")}),
+      Popup("&Help", {Item(ID_APP_ABOUT, "&About tonvista...")}),
+  };
+  return menu;
+}
+
+std::vector<CAccelResource> MainAccelerators() {
+  constexpr BYTE ctrl = FVIRTKEY | FCONTROL;
+  constexpr BYTE shift = FVIRTKEY | FSHIFT;
+  constexpr BYTE alt = FVIRTKEY | FALT;
+  return {
+      {ctrl, 'N', ID_FILE_NEW},         {ctrl, 'O', ID_FILE_OPEN},
+      {ctrl, 'S', ID_FILE_SAVE},        {ctrl, 'P', ID_FILE_PRINT},
+      {ctrl, 'Z', ID_EDIT_UNDO},        {ctrl, 'X', ID_EDIT_CUT},
+      {ctrl, 'C', ID_EDIT_COPY},        {ctrl, 'V', ID_EDIT_PASTE},
+      {alt, VK_BACK, ID_EDIT_UNDO},     {shift, VK_DELETE, ID_EDIT_CUT},
+      {ctrl, VK_INSERT, ID_EDIT_COPY},  {shift, VK_INSERT, ID_EDIT_PASTE},
+      {FVIRTKEY, VK_F6, ID_NEXT_PANE},  {shift, VK_F6, ID_PREV_PANE},
+  };
+}
+
+CToolBarResource MainToolBar() {
+  CToolBarResource bar;
+  bar.buttonWidth = 16;
+  bar.buttonHeight = 15;
+  bar.items = {ID_FILE_NEW,  ID_FILE_OPEN, ID_FILE_SAVE,  ID_SEPARATOR,
+               ID_EDIT_CUT,  ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR,
+               ID_FILE_PRINT, ID_SEPARATOR, ID_APP_ABOUT, ID_ACTION_INPUTSCALE};
+  return bar;
+}
+
+std::map<UINT, std::string> StringTable() {
+  std::map<UINT, std::string> s = {
+      // The program's own.
+      {IDR_MAINFRAME, "tonvista\n\nTonvis\n\n\nTonvista.Document\nTonvis Document"},
+      {AFX_IDS_APP_TITLE, "tonvista"},
+      {AFX_IDS_IDLEMESSAGE, "Ready"},
+      {ID_ACTION_INPUTSCALE, "Input Scale\nInput Scale"},
+
+      // The commands the menus, accelerators and toolbar reach.
+      {ID_FILE_NEW, "Create a new document\nNew"},
+      {ID_FILE_OPEN, "Open an existing document\nOpen"},
+      {ID_FILE_SAVE, "Save the active document\nSave"},
+      {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
+      {ID_FILE_PRINT, "Print the active document\nPrint"},
+      {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
+      {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
+      {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+      {ID_EDIT_UNDO, "Undo the last action\nUndo"},
+      {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
+      {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
+      {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
+      {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
+      {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+      {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
+      {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
+      {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+
+      // Commands this program offers nowhere, kept for the framework's own use.
+      {ID_FILE_CLOSE, "Close the active document\nClose"},
+      {ID_FILE_PAGE_SETUP, "Change the printing options\nPage Setup"},
+      {ID_EDIT_CLEAR, "Erase the selection\nErase"},
+      {ID_EDIT_CLEAR_ALL, "Erase everything\nErase All"},
+      {ID_EDIT_FIND, "Find the specified text\nFind"},
+      {ID_EDIT_REPEAT, "Repeat the last action\nRepeat"},
+      {ID_EDIT_REPLACE, "Replace specific text with different text\nReplace"},
+      {ID_EDIT_SELECT_ALL, "Select the entire document\nSelect All"},
+      {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
+      {ID_WINDOW_SPLIT, "Split the active window into panes\nSplit"},
+
+      // Status-bar indicators.
+      {ID_INDICATOR_EXT, "EXT"},
+      {ID_INDICATOR_CAPS, "CAP"},
+      {ID_INDICATOR_NUM, "NUM"},
+      {ID_INDICATOR_SCRL, "SCRL"},
+      {ID_INDICATOR_OVR, "OVR"},
+      {ID_INDICATOR_REC, "REC"},
+
+      // The window menu's commands.
+      {AFX_IDS_SCSIZE, "Change the window size"},
+      {AFX_IDS_SCMOVE, "Change the window position"},
+      {AFX_IDS_SCMINIMIZE, "Reduce the window to an icon"},
+      {AFX_IDS_SCMAXIMIZE, "Enlarge the window to full size"},
+      {AFX_IDS_SCNEXTWINDOW, "Switch to the next document window"},
+      {AFX_IDS_SCPREVWINDOW, "Switch to the previous document window"},
+      {AFX_IDS_SCCLOSE, "Close the active window and prompts to save the documents"},
+      {AFX_IDS_SCRESTORE, "Restore the window to normal size"},
+      {AFX_IDS_SCTASKLIST, "Activate Task List"},
+      {AFX_IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview"},
+  };
+  // Every recent-file entry has the same prompt and no tooltip.
+  for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = "Open this document";
+  return s;
+}
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr DWORD kCheckBox = BS_AUTOCHECKBOX | WS_TABSTOP;
+constexpr DWORD kButton = BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kDefButton = BS_DEFPUSHBUTTON | WS_TABSTOP;
+constexpr DWORD kLabel = SS_LEFT | WS_GROUP;
+
+CDialogItemResource Control(CDialogItemKind kind, int id, const char* text, int x, int y, int cx,
+                            int cy, DWORD style) {
+  return CDialogItemResource{kind, id, text, x, y, cx, cy, style, 0};
+}
+
+CDialogResource InputScaleDialog() {
+  using K = CDialogItemKind;
+  CDialogResource d;
+  d.style = kDialogStyle;
+  d.x = 0;
+  d.y = 0;
+  d.cx = 144;
+  d.cy = 96;
+  d.caption = "Input Scale";
+  d.pointSize = 10;
+  d.faceName = "MS Sans Serif";
+  d.items = {
+      Control(K::PushButton, IDOK, "OK", 99, 75, 38, 14, kDefButton),
+      Control(K::PushButton, IDCANCEL, "Cancel", 7, 75, 38, 14, kButton),
+      Control(K::CheckBox, IDC_NOTE_C, "B#/C", 10, 5, 32, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_CSHARP, "C#/Db", 10, 15, 36, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_D, "D", 10, 25, 21, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_DSHARP, "D#/Eb", 10, 35, 36, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_E, "E/Fb", 55, 5, 31, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_F, "E#/F", 55, 15, 31, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_FSHARP, "F#/Gb", 55, 25, 36, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_G, "G", 55, 35, 22, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_GSHARP, "G#/Ab", 100, 5, 36, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_A, "A", 100, 15, 21, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_ASHARP, "A#/Bb", 100, 25, 36, 10, kCheckBox),
+      Control(K::CheckBox, IDC_NOTE_B, "B/Cb", 100, 35, 32, 10, kCheckBox),
+      Control(K::Static, IDC_STATIC, "Prefer", 15, 61, 20, 8, kLabel),
+      Control(K::CheckBox, IDC_PREFER_SHARPS, "sharps", 40, 60, 37, 10, kCheckBox),
+      Control(K::CheckBox, IDC_PREFER_FLATS, "flats", 80, 60, 29, 10, kCheckBox),
+      Control(K::Static, IDC_STATIC, "Accidental override:", 10, 50, 62, 8, kLabel),
+      Control(K::PushButton, IDC_CLEAR, "Clear", 53, 75, 38, 14, kButton),
+  };
+  return d;
+}
+
+CDialogResource AboutBox() {
+  using K = CDialogItemKind;
+  CDialogResource d;
+  d.style = kDialogStyle;
+  d.x = 0;
+  d.y = 0;
+  d.cx = 262;
+  d.cy = 126;
+  d.caption = "About tonvista";
+  d.pointSize = 8;
+  d.faceName = "MS Sans Serif";
+  CDialogItemResource icon = Control(K::Icon, IDC_STATIC, "", 11, 17, 20, 20, SS_ICON);
+  icon.iconId = IDR_MAINFRAME;
+  d.items = {
+      icon,
+      Control(K::Static, IDC_STATIC, TONVISTA_ABOUT_VERSION_LINE, 40, 10, 119, 8,
+              kLabel | SS_NOPREFIX),
+      Control(K::Static, IDC_STATIC, TONVISTA_COPYRIGHT_YEAR, 40, 20, 119, 8, kLabel),
+      Control(K::PushButton, IDOK, "OK", 205, 7, 50, 14, kDefButton | WS_GROUP),
+      Control(K::Static, IDC_STATIC, TONVISTA_AUTHORS, 40, 30, 85, 8, kLabel),
+      Control(K::Static, IDC_STATIC, TONVISTA_HOME_HOST, 40, 40, 71, 8, kLabel),
+      Control(K::Static, IDC_STATIC,
+              "tonvista is free software under the MIT License: you may use, copy, change and "
+              "share it, as long as the copyright notice and the licence come with every copy.",
+              10, 70, 250, 30, kLabel),
+      Control(K::Static, IDC_STATIC,
+              "This free program comes without any guarantee, to the extent the law allows: "
+              "you use it at your own risk.",
+              10, 99, 245, 20, kLabel),
+      Control(K::Static, IDC_STATIC, "Terms of Use:", 10, 55, 43, 8, kLabel),
+  };
+  return d;
+}
+
+CVersionResource VersionBlock() {
+  CVersionResource v{};
+  constexpr WORD number[4] = {TONVISTA_VERSION_MAJOR, TONVISTA_VERSION_MINOR,
+                              TONVISTA_VERSION_PATCH, TONVISTA_VERSION_BUILD};
+  for (int i = 0; i < 4; ++i) v.fileVersion[i] = v.productVersion[i] = number[i];
+  v.strings = {
+      {"CompanyName", ""},
+      {"FileDescription", "tonvista MFC Application"},
+      {"FileVersion", TONVISTA_VERSION_COMMAS},
+      {"InternalName", "tonvista"},
+      {"LegalCopyright", TONVISTA_COPYRIGHT},
+      {"LegalTrademarks", ""},
+      {"OriginalFilename", "tonvista.EXE"},
+      {"ProductName", "tonvista Application"},
+      {"ProductVersion", TONVISTA_VERSION_COMMAS},
+  };
+  v.language = 0x0409;
+  v.codePage = 1200;
+  v.homePage = TONVISTA_HOME_PAGE;
+  return v;
+}
+
+CResourceTable BuildTable() {
+  CResourceTable t;
+  t.menus[IDR_MAINFRAME] = MainMenu();
+  t.accelerators[IDR_MAINFRAME] = MainAccelerators();
+  t.toolbars[IDR_MAINFRAME] = MainToolBar();
+  t.strings = StringTable();
+  t.dialogs[IDD_INPUTSCALE] = InputScaleDialog();
+  t.dialogs[IDD_ABOUTBOX] = AboutBox();
+  t.bitmaps[IDR_MAINFRAME] = ":/res/toolbar.bmp";
+  t.icons[IDR_MAINFRAME] = ":/res/mainframe.ico";
+  t.icons[IDR_DOCTYPE] = ":/res/doctype.ico";
+  t.version = VersionBlock();
+  return t;
+}
+
+}  // namespace
+
+const CResourceTable& TonvistaResources() {
+  static const CResourceTable table = [] {
+    InitTonvistaImages();
+    return BuildTable();
+  }();
+  return table;
+}
