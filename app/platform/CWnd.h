@@ -7,11 +7,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>  // QPointer<QWidget>::data() in GetWidget needs the full type
 
 #include "CCmdTarget.h"
 #include "CString.h"
-
-#include <QWidget>  // GetWidget() reads a QPointer<QWidget>, which needs the complete type
 
 class CWnd : public CCmdTarget {
  public:
