@@ -103,6 +103,54 @@ QWidget* DefaultOwner() {
   return nullptr;
 }
 
+// The size a control needs to show its whole text at the given width, or an empty size for
+// controls without text.
+QSize NeededSize(QWidget* w, int width) {
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (label->text().isEmpty()) return {};
+    QRect r = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                                label->text());
+    return r.size();
+  }
+  // Buttons hold one line, centred top to bottom: only their width can cut the text off.
+  if (auto* box = qobject_cast<QCheckBox*>(w)) return QSize(box->sizeHint().width(), 1);
+  if (auto* button = qobject_cast<QPushButton*>(w)) {
+    QFontMetrics fm = button->fontMetrics();
+    return QSize(fm.horizontalAdvance(StripMnemonic(button->text())) + 2 * fm.averageCharWidth(), 1);
+  }
+  return {};
+}
+
+// Templates are drawn for one font's proportions; with another font a text can come out wider
+// than its control. Such a control grows right (and, for a label, down) into free space inside
+// the dialog, never over another control; where there is no room it keeps its size.
+void GrowToFitText(const std::vector<QWidget*>& widgets, const QRect& client) {
+  auto fits = [&](QWidget* self, const QRect& r) {
+    if (!client.contains(r)) return false;
+    for (QWidget* other : widgets) {
+      if (other != self && other->geometry().intersects(r)) return false;
+    }
+    return true;
+  };
+  for (QWidget* w : widgets) {
+    QRect r = w->geometry();
+    QSize need = NeededSize(w, r.width());
+    if (need.isEmpty() || (need.width() <= r.width() && need.height() <= r.height())) continue;
+    // Widest first: a label that can be one line wide needs no more height.
+    QSize oneLine = NeededSize(w, client.width());
+    for (QSize grown : {QSize(std::max(r.width(), oneLine.width()), std::max(r.height(), oneLine.height())),
+                        QSize(std::max(r.width(), need.width()), std::max(r.height(), need.height())),
+                        QSize(r.width(), std::max(r.height(), need.height()))}) {
+      QRect candidate(r.topLeft(), grown);
+      if (NeededSize(w, grown.width()).height() > grown.height()) continue;
+      if (fits(w, candidate)) {
+        w->setGeometry(candidate);
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void AfxSetDialogHook(AfxDialogHook hook) { Hook() = std::move(hook); }
@@ -268,6 +316,8 @@ void CDialog::BuildControls(QDialog& dialog, const CDialogResource& tmpl) {
   }
 
   for (std::size_t i = 1; i < tabChain.size(); ++i) QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
+
+  GrowToFitText(widgets, dialog.rect());
 }
 
 void CDialog::OnButtonCommand(int nID) {

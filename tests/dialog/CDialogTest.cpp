@@ -21,6 +21,7 @@ namespace {
 constexpr UINT kDialog = 500;
 constexpr UINT kMissing = 501;
 constexpr UINT kLabels = 502;
+constexpr UINT kCramped = 503;
 constexpr UINT kIcon = 7;
 constexpr int kFirst = 1100, kSecond = 1101, kThird = 1102, kApply = 1103, kUnmapped = 1199;
 
@@ -167,6 +168,44 @@ TEST_F(CDialogTest, LaidOutInDialogUnitsOfItsFont) {
       QRect expected(X(item.x), Y(item.y), X(item.x + item.cx) - X(item.x), Y(item.y + item.cy) - Y(item.y));
       EXPECT_EQ(d.GetDlgItem(item.nID)->GetWidget()->geometry(), expected) << item.text;
       EXPECT_EQ(d.GetDlgItem(item.nID)->GetWidget()->font(), d.GetWidget()->font()) << item.text;
+    }
+    d.EndDialog(IDCANCEL);
+  });
+}
+
+// A text wider than its control (another font than the template was drawn for) grows into free
+// room, and never over a neighbour.
+TEST_F(CDialogTest, TooNarrowTextsGrowIntoFreeRoomOnly) {
+  const char* longText = "A label far too long for twenty units";
+  m_table.dialogs[kCramped] = {kDialogStyle,
+                               0,
+                               0,
+                               200,
+                               60,
+                               "Cramped",
+                               8,
+                               "MS Sans Serif",
+                               {
+                                   Text(longText, 5, 5, 20, 0, 11),      // free to its right
+                                   Text(longText, 5, 20, 20, 0, 12),     // a box right beside it
+                                   Box(kFirst, "Beside", 26, 20),
+                                   {CDialogItemKind::CheckBox, kSecond, "A box with a long label", 5, 35, 20, 10,
+                                    WS_TABSTOP | BS_AUTOCHECKBOX},
+                                   Button(IDOK, "OK", 150, 40, BS_DEFPUSHBUTTON),
+                               }};
+  TestDialog dlg(kCramped);
+  RunModal(dlg, [&](CDialog& d) {
+    QLabel* free = Control<QLabel>(d, 11);
+    QLabel* hemmed = Control<QLabel>(d, 12);
+    EXPECT_GE(free->width(), free->fontMetrics().horizontalAdvance(longText));
+    EXPECT_EQ(free->height(), hemmed->height()) << "one line wide needs no more height";
+    EXPECT_FALSE(hemmed->geometry().intersects(Control(d, kFirst)->geometry()));
+    EXPECT_LT(hemmed->width(), free->width());
+    EXPECT_EQ(hemmed->height(), free->height()) << "no room below either: it keeps its size";
+    QCheckBox* box = Control<QCheckBox>(d, kSecond);
+    EXPECT_GE(box->width(), box->sizeHint().width());
+    for (QWidget* w : d.GetWidget()->findChildren<QWidget*>()) {
+      EXPECT_TRUE(d.GetWidget()->rect().contains(w->geometry()));
     }
     d.EndDialog(IDCANCEL);
   });
