@@ -19,7 +19,4 @@ class CTonvistaView : public CEditView {
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnDraw(CDC* pDC) override;
-
- private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
 };

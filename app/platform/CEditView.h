@@ -76,6 +76,11 @@ class CEditView : public CView {
   class Editor;
   Editor* Edit() const;
   void OnTextModified(bool modified);
+  void LoadDecoded(CDecodedText& decoded);
+  QByteArray EncodeText(CUnencodable* pUnencodable) const;
+  BOOL AskToSaveAsUtf8(const CUnencodable& bad);
+  qsizetype LineOf(const CUnencodable& bad) const;
 
   CTextFormat m_format;
+  bool m_loading = false;
 };

@@ -53,6 +53,9 @@ class CTextCodec {
 
   // maxLineLength 0: lines are never cut.
   static CDecodedText Decode(const QByteArray& bytes, qsizetype maxLineLength = 0);
+  // Text from elsewhere (the clipboard, say) cut at its line breaks (CR LF, LF, CR, paragraph
+  // separator) the same way; ends records which break each was.
+  static CDecodedText SplitText(QStringView text, qsizetype maxLineLength = 0);
   static bool IsValidUtf8(const char* data, qsizetype size);
 
   // The bytes of one line end (empty for None) in an encoding.
