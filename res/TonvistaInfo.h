@@ -2,8 +2,9 @@
 // `--version` all read them from here, so each is written once.
 #pragma once
 
-// The project's home page. The About box shows it without the scheme, to fit its line.
-#define TONVISTA_HOME_HOST "tonvista.example.org"
+// The project's home page (a reserved placeholder name until the project has a domain of its
+// own). The About box shows it without the scheme, to fit its line.
+#define TONVISTA_HOME_HOST "tonvista.example"
 #define TONVISTA_HOME_PAGE "https://" TONVISTA_HOME_HOST
 
 #define TONVISTA_AUTHORS "the tonvista authors"

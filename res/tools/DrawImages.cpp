@@ -16,7 +16,9 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -204,17 +206,17 @@ const char* const kFaces[9][15] = {
     {
         // Input Scale: a treble clef on a staff.
         "........kk......",
-        ".......k..k.....",
-        ".......k..k.....",
-        "gggggggk.kgggggg",
-        ".......kkk......",
-        "gggggggkkggggggg",
-        ".....kkk........",
-        "gggkkgkkkkkggggg",
-        "...kk.kk.kkk....",
-        "gggkggkgggkkgggg",
-        "....kk.k.kk.....",
-        "gggggkkkkkgggggg",
+        "........k.k.....",
+        "........k.k.....",
+        "ggggggggkkgggggg",
+        ".......kk.......",
+        "ggggggkgkggggggg",
+        ".....k..k.......",
+        "ggggkggkkkgggggg",
+        "....k.k.k.k.....",
+        "ggggkgkgkgkggggg",
+        ".....k..k.k.....",
+        "ggggggkkkkgggggg",
         "........k.......",
         ".....kk.k.......",
         ".....kkk........",
@@ -225,20 +227,20 @@ const char* const kFaces[9][15] = {
 const char* const kMain16[16] = {
     "wwwwwwwwwwwwwwww",
     "wwwwwwwwkkwwwwww",
-    "wwwwwwwkwwkwwwww",
-    "gggggggkwkgggggg",
-    "wwwwwwwkkkwwwwww",
-    "gggggggkkggggggg",
-    "wwwwwkkkwwwwwwww",
-    "gggkkgkkkkkggggg",
-    "wwwkkwkkwkkkwwww",
-    "gggkggkgggkkgggg",
-    "wwwwkkwkwkkwwwww",
-    "gggggkkkkkgggggg",
+    "wwwwwwwwkwkwwwww",
+    "wwwwwwwwkwkwwwww",
+    "ggggggggkkgggggg",
+    "wwwwwwwkkwwwwwww",
+    "ggggggkgkggggggg",
+    "wwwwwkwwkwwwwwww",
+    "ggggkggkkkgggggg",
+    "wwwwkwkwkwkwwwww",
+    "ggggkgkgkgkggggg",
+    "wwwwwkwwkwkwwwww",
+    "ggggggkkkkgggggg",
     "wwwwwwwwkwwwwwww",
     "wwwwwkkwkwwwwwww",
     "wwwwwkkkwwwwwwww",
-    "wwwwwwwwwwwwwwww",
 };
 
 // The document icon: a sheet of paper with its corner turned down.
@@ -369,16 +371,22 @@ QImage PaintAppIcon(int size) {
 
   const double space = 4.0 * s;  // between staff lines
   const double top = 9.0 * s;
-  painter.setPen(QPen(Qt::black, std::max(1.0, 0.9 * s), Qt::SolidLine, Qt::FlatCap));
-  for (int line = 0; line < 5; ++line)
-    painter.drawLine(QPointF(3.0 * s, top + line * space), QPointF(29.0 * s, top + line * space));
+  // Lines on whole pixels, so they stay sharp; grey on the small icon, where a black line would
+  // be as heavy as the clef's strokes.
+  const double lineWidth = std::max(1.0, std::round(0.9 * s));
+  painter.setPen(QPen(size <= 32 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black), lineWidth,
+                      Qt::SolidLine, Qt::FlatCap));
+  for (int line = 0; line < 5; ++line) {
+    const double y = std::floor(top + line * space) + lineWidth / 2.0;
+    painter.drawLine(QPointF(3.0 * s, y), QPointF(29.0 * s, y));
+  }
 
   QTransform toStaff;
   toStaff.translate(15.5 * s, top);
   toStaff.scale(space, space);
   QPainterPath clef = toStaff.map(SmoothPath(kClefLine));
   painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::black, 0.36 * space, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(QPen(Qt::black, std::max(0.36 * space, 1.8), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPath(clef);
   // The bowl's lower left side is the heaviest stroke of the sign.
   QPainterPath bowl = toStaff.map(SmoothPath({{-0.50, 2.65}, {-0.80, 3.25}, {-0.45, 3.95}, {0.35, 4.10}}));
