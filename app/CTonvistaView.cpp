@@ -1,12 +1,17 @@
 #include "CTonvistaView.h"
 
 #include "CTonvistaDoc.h"
+#include "resource.h"
 
 const CRuntimeClass CTonvistaView::runtimeClass =
     MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);
 const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, nullptr, 0};
+const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+    ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
+};
+const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries,
+                                              std::size(messageEntries)};
 
 CTonvistaDoc* CTonvistaView::GetDocument() const { return static_cast<CTonvistaDoc*>(CEditView::GetDocument()); }
 

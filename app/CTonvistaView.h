@@ -19,4 +19,12 @@ class CTonvistaView : public CEditView {
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void OnDraw(CDC* pDC) override;
+
+ protected:
+  // Action > Input Scale: the dialog, then its selection's report in place of the whole text.
+  // Defined with the dialog, in input/.
+  void OnInputScale();
+
+ private:
+  static const AFX_MSGMAP_ENTRY messageEntries[];
 };

@@ -28,16 +28,22 @@ class QtApplicationEnvironment : public ::testing::Environment {
   QApplication* m_app = nullptr;
 };
 
-// Runs dialog.DoModal(); once the dialog is up, `drive` runs inside its event loop. If drive
-// leaves the dialog open, it is ended with kLeftOpen so a failing test never hangs.
+// Runs `run` (which opens a modal dialog, directly or through a command); once the dialog is
+// up, `drive` runs inside its event loop. If drive leaves the dialog open, it is ended with
+// kLeftOpen so a failing test never hangs.
 constexpr int kLeftOpen = -2;
-inline int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& drive) {
+inline void WhileDialogRuns(const std::function<void(CDialog&)>& drive, const std::function<void()>& run) {
   AfxSetDialogHook([&drive](CDialog& dlg) {
     drive(dlg);
     if (dlg.GetWidget() && dlg.GetWidget()->isVisible()) dlg.EndDialog(kLeftOpen);
   });
-  int result = dialog.DoModal();
+  run();
   AfxSetDialogHook({});
+}
+
+inline int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& drive) {
+  int result = 0;
+  WhileDialogRuns(drive, [&] { result = dialog.DoModal(); });
   return result;
 }
 
