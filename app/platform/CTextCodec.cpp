@@ -165,13 +165,13 @@ qsizetype PieceEnd(const char16_t* line, qsizetype start, qsizetype lineLength, 
 }
 
 // Cuts the lines longer than maxLineLength into pieces joined by CLineEnd::None.
-void CutLongLines(CDecodedText& d, qsizetype maxLineLength) {
+void CutLongLines(CDecodedText& d, qsizetype maxLineLength, qsizetype pieceLength) {
   const char16_t* src = reinterpret_cast<const char16_t*>(d.text.constData());
   const qsizetype size = d.text.size();
   QString text;
-  text.reserve(size + size / CTextCodec::kPieceLength + 16);
+  text.reserve(size + size / pieceLength + 16);
   std::vector<CLineEnd> ends;
-  ends.reserve(d.ends.size() + static_cast<std::size_t>(size / CTextCodec::kPieceLength) + 1);
+  ends.reserve(d.ends.size() + static_cast<std::size_t>(size / pieceLength) + 1);
   qsizetype lineStart = 0;
   std::size_t endIndex = 0;
   while (true) {
@@ -182,7 +182,7 @@ void CutLongLines(CDecodedText& d, qsizetype maxLineLength) {
     if (length > maxLineLength) {
       qsizetype s = 0;
       while (true) {
-        qsizetype e = PieceEnd(line, s, length, CTextCodec::kPieceLength);
+        qsizetype e = PieceEnd(line, s, length, pieceLength);
         text.append(QStringView(line + s, e - s));
         if (e >= length) break;
         text.append(u'\n');
@@ -255,7 +255,7 @@ bool CTextCodec::IsValidUtf8(const char* data, qsizetype size) {
   return true;
 }
 
-CDecodedText CTextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength) {
+CDecodedText CTextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
   CDecodedText d;
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
   auto end = p + bytes.size();
@@ -274,11 +274,11 @@ CDecodedText CTextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength
     DecodeWindows1252(p, end, sink);
   }
   qsizetype longest = sink.Finish();
-  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength);
+  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
   return d;
 }
 
-CDecodedText CTextCodec::SplitText(QStringView text, qsizetype maxLineLength) {
+CDecodedText CTextCodec::SplitText(QStringView text, qsizetype maxLineLength, qsizetype pieceLength) {
   CDecodedText d;
   LineSink sink(d, text.size());
   const char16_t* p = text.utf16();
@@ -302,7 +302,7 @@ CDecodedText CTextCodec::SplitText(QStringView text, qsizetype maxLineLength) {
     }
   }
   qsizetype longest = sink.Finish();
-  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength);
+  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
   return d;
 }
 

@@ -51,11 +51,13 @@ class CTextCodec {
   static constexpr qsizetype kDefaultMaxLineLength = 8192;
   static constexpr qsizetype kPieceLength = 4096;
 
-  // maxLineLength 0: lines are never cut.
-  static CDecodedText Decode(const QByteArray& bytes, qsizetype maxLineLength = 0);
+  // maxLineLength 0: lines are never cut; longer lines become pieces of about pieceLength.
+  static CDecodedText Decode(const QByteArray& bytes, qsizetype maxLineLength = 0,
+                             qsizetype pieceLength = kPieceLength);
   // Text from elsewhere (the clipboard, say) cut at its line breaks (CR LF, LF, CR, paragraph
   // separator) the same way; ends records which break each was.
-  static CDecodedText SplitText(QStringView text, qsizetype maxLineLength = 0);
+  static CDecodedText SplitText(QStringView text, qsizetype maxLineLength = 0,
+                                qsizetype pieceLength = kPieceLength);
   static bool IsValidUtf8(const char* data, qsizetype size);
 
   // The bytes of one line end (empty for None) in an encoding.
