@@ -149,7 +149,9 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) Fail("--mask needs a number (" + std::string(kMaskAccepted) + ")");
       maskArgument = argv[++i];
       mask = ParseMask(maskArgument);
-      if (!mask) Fail("--mask " + Quoted(maskArgument) + " is not a number (" + kMaskAccepted + ")");
+      if (!mask) {
+        Fail("--mask " + Quoted(maskArgument) + " is not a number (" + kMaskAccepted + ")");
+      }
       if (*mask < 0) {
         Fail("--mask " + Quoted(maskArgument) + " is out of range (" + kMaskAccepted + ")");
       }

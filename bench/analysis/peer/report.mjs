@@ -1,0 +1,81 @@
+// The peer figure: the same 4096 chord reports (every scale, automatic sharps or flats) built
+// in JavaScript, with the chord shapes taken from tonal's chord dictionary.
+//
+//   node report.mjs           prints {"nsPerReport": ..., "reports": 4096, "sha256": ...}
+//   node report.mjs --dump    writes the 4096 reports, scale 0 to 4095, to standard output
+
+import { createHash } from "node:crypto";
+import { ChordType, Interval } from "tonal";
+
+// Report label and tonal's symbol for each of the ten chord types, in report order.
+const CHORDS = [
+  ["\r\nChords\r\nMajor:  ", "M"],
+  ["Minor:  ", "m"],
+  ["Major7:  ", "maj7"],
+  ["Minor7:  ", "m7"],
+  ["Dom7:  ", "7"],
+  ["Dim:  ", "dim"],
+  ["Aug:  ", "aug"],
+  ["Dim7:  ", "dim7"],
+  ["Aug7:  ", "7#5"],
+  ["Dyad:  ", "5"],
+].map(([label, symbol]) => {
+  const type = ChordType.get(symbol);
+  if (type.empty) throw new Error(`tonal has no chord ${symbol}`);
+  // The shape as a bit set: the root at bit 0, each tone at its distance in semitones.
+  const shape = type.intervals.reduce((bits, i) => bits | (1 << (Interval.semitones(i) % 12)), 0);
+  return { label, shape };
+});
+
+const SHARPS = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
+const FLATS = ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"];
+
+function buildReport(set) {
+  const names = set & 0x400 ? FLATS : SHARPS;
+  let text = "Scale:  ";
+  for (let pc = 0; pc < 12; pc++) if (set & (1 << pc)) text += " " + names[pc];
+  text += "\r\n";
+  // The scale repeated an octave up, so chords whose upper tones lie past B are found.
+  const repeated = set | (set << 12);
+  for (const { label, shape } of CHORDS) {
+    text += label;
+    for (let root = 0, s = shape; root < 12; root++, s <<= 1) {
+      if ((s & repeated) === s) text += " " + names[root];
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+if (process.argv.includes("--dump")) {
+  let all = "";
+  for (let set = 0; set < 4096; set++) all += buildReport(set);
+  process.stdout.write(all, "latin1");
+} else {
+  let sink = 0;
+  const round = () => {
+    // Reading the last character makes V8 flatten the text into one string, as a finished
+    // report is.
+    for (let set = 0; set < 4096; set++) {
+      const text = buildReport(set);
+      sink += text.charCodeAt(text.length - 1);
+    }
+  };
+  for (let i = 0; i < 50; i++) round(); // let the JIT settle
+  let rounds = 0;
+  const start = process.hrtime.bigint();
+  let elapsed = 0n;
+  while (elapsed < 2_000_000_000n) {
+    round();
+    rounds++;
+    elapsed = process.hrtime.bigint() - start;
+  }
+  const hash = createHash("sha256");
+  for (let set = 0; set < 4096; set++) hash.update(buildReport(set), "latin1");
+  console.log(JSON.stringify({
+    nsPerReport: Number(elapsed) / (rounds * 4096),
+    reports: 4096,
+    sha256: hash.digest("hex"),
+    sink,
+  }));
+}
