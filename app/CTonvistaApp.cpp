@@ -7,6 +7,7 @@
 #include "resource.h"
 
 const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
+    ON_COMMAND<&CTonvistaApp::OnAppAbout>(ID_APP_ABOUT),
     ON_COMMAND<&CWinApp::OnFileNew>(ID_FILE_NEW),
     ON_COMMAND<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
     ON_COMMAND<&CWinApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),

@@ -1,16 +1,16 @@
 #include "CTonvistaView.h"
 
-#include "CTonvistaDoc.h"
-
 #include <iterator>
 
-#include "afxres.h"
+#include "CTonvistaDoc.h"
+#include "resource.h"
 
 const CRuntimeClass CTonvistaView::runtimeClass =
     MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);
 const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeClass; }
 
 const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+    ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
     ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
     ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
     ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),

@@ -24,5 +24,9 @@ class CTonvistaView : public CEditView {
   void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
  protected:
+  // Action > Input Scale: the dialog, then its selection's report in place of the whole text.
+  // Defined with the dialog, in input/.
+  void OnInputScale();
+
   static const AFX_MSGMAP_ENTRY messageEntries[];
 };
