@@ -7,11 +7,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>  // QPointer<QWidget>::data() in GetWidget needs the full type
 
 #include "CCmdTarget.h"
 #include "CString.h"
-
-class QWidget;
 
 class CWnd : public CCmdTarget {
  public:

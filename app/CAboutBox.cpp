@@ -1,0 +1,9 @@
+#include "CAboutBox.h"
+
+#include "resource.h"
+
+const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap, nullptr, 0};
+
+CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX) {}
+
+void CAboutBox::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }

@@ -1,0 +1,34 @@
+#include "CTonvistaApp.h"
+
+#include "CDocTemplate.h"
+#include "CMainFrame.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+#include "resource.h"
+
+const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
+    ON_COMMAND<&CWinApp::OnFileNew>(ID_FILE_NEW),
+    ON_COMMAND<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
+};
+const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
+
+BOOL CTonvistaApp::InitInstance() {
+  AfxEnableControlContainer();
+  Enable3dControls();
+
+  SetRegistryKey("Local AppWizard-Generated Applications");
+  LoadStdProfileSettings(4);
+
+  AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), RUNTIME_CLASS(CMainFrame),
+                                        RUNTIME_CLASS(CTonvistaView)));
+
+  CCommandLineInfo cmdInfo;
+  ParseCommandLine(cmdInfo);
+  if (!ProcessShellCommand(cmdInfo)) return FALSE;
+
+  // Printing from the command line ends with no window to show.
+  if (!m_pMainWnd) return FALSE;
+  m_pMainWnd->ShowWindow(SW_SHOW);
+  m_pMainWnd->UpdateWindow();
+  return TRUE;
+}

@@ -1,0 +1,28 @@
+#include "CTonvistaView.h"
+
+#include "CTonvistaDoc.h"
+#include "resource.h"
+
+const CRuntimeClass CTonvistaView::runtimeClass =
+    MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);
+const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+    ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
+};
+const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries,
+                                              std::size(messageEntries)};
+
+CTonvistaDoc* CTonvistaView::GetDocument() const { return static_cast<CTonvistaDoc*>(CEditView::GetDocument()); }
+
+BOOL CTonvistaView::PreCreateWindow(CREATESTRUCT& cs) {
+  BOOL bPreCreated = CEditView::PreCreateWindow(cs);
+  // No horizontal auto-scroll and no horizontal scroll bar: long lines wrap at the window edge.
+  cs.style &= static_cast<LONG>(0xFFEFFF7F);  // ~(ES_AUTOHSCROLL | WS_HSCROLL)
+  return bPreCreated;
+}
+
+void CTonvistaView::OnDraw(CDC*) {
+  [[maybe_unused]] CTonvistaDoc* pDoc = GetDocument();
+  // The edit control paints itself.
+}

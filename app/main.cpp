@@ -1,0 +1,11 @@
+// tonvista's entry point.
+#include "CTonvistaApp.h"
+#include "TonvistaResources.h"
+
+// The one application object, made before main runs and destroyed after it returns.
+CTonvistaApp theApp;
+
+int main(int argc, char** argv) {
+  AfxSetResourceTable(&TonvistaResources());
+  return AfxWinMain(argc, argv);
+}

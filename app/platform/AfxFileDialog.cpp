@@ -1,0 +1,25 @@
+#include "AfxFileDialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+AfxFileDialogHook& Hook() {
+  static AfxFileDialogHook hook;
+  return hook;
+}
+}  // namespace
+
+void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
+
+BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
+  if (Hook()) return Hook()(fileName, bOpenFileDialog);
+  QWidget* parent = QApplication::activeWindow();
+  QString suggestion = QString::fromUtf8(fileName.str().c_str());
+  // No filter: every file is offered, and no extension is added to the name typed.
+  QString chosen = bOpenFileDialog ? QFileDialog::getOpenFileName(parent, QObject::tr("Open"), suggestion)
+                                   : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
+  if (chosen.isEmpty()) return FALSE;
+  fileName = CString(chosen.toUtf8().toStdString());
+  return TRUE;
+}

@@ -1,0 +1,18 @@
+// The file dialogs of Open and Save As: every file is offered, there is no filter and no default
+// extension. A hook lets tests answer them without showing anything.
+#pragma once
+
+#include <functional>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
+// Asks for a file name; fileName is the suggestion going in (a name or a path) and the choice
+// coming out. bOpenFileDialog: an existing file to open; otherwise a name to save under (choosing
+// an existing file asks before replacing it). FALSE when the user cancels.
+BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
+
+// While set, no dialog is shown: the hook gets the suggestion and the kind of dialog, sets the
+// choice and returns TRUE, or returns FALSE for Cancel. Pass an empty function to restore.
+using AfxFileDialogHook = std::function<BOOL(CString& fileName, BOOL bOpenFileDialog)>;
+void AfxSetFileDialogHook(AfxFileDialogHook hook);

@@ -1,0 +1,33 @@
+#include "AfxKeyboardState.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+// Asks the X server's keyboard (AfxKeyboardStateX11.cpp); false when there is no X11 display.
+bool AfxX11LockState(AfxLockKey key, bool& on);
+
+namespace {
+bool g_followed[3] = {false, false, false};
+int Index(AfxLockKey key) { return static_cast<int>(key); }
+}  // namespace
+
+bool AfxIsLockOn(AfxLockKey key) {
+  bool on = false;
+  if (AfxX11LockState(key, on)) return on;
+  return g_followed[Index(key)];
+}
+
+bool AfxLockStateIsReal() {
+  bool on = false;
+  return AfxX11LockState(AfxLockKey::Caps, on);
+}
+
+void AfxFollowLockKey(const QKeyEvent& event) {
+  if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return;
+  switch (event.key()) {
+    case Qt::Key_CapsLock: g_followed[Index(AfxLockKey::Caps)] ^= true; break;
+    case Qt::Key_NumLock: g_followed[Index(AfxLockKey::Num)] ^= true; break;
+    case Qt::Key_ScrollLock: g_followed[Index(AfxLockKey::Scroll)] ^= true; break;
+    default: break;
+  }
+}

@@ -1,0 +1,15 @@
+// The state of the keyboard's lock keys, read from the keyboard itself where the system allows:
+// on X11 the keyboard's indicators (XKB), elsewhere what the lock keys' key events told us.
+#pragma once
+
+class QKeyEvent;
+
+enum class AfxLockKey { Caps, Num, Scroll };
+
+// Whether the lock is on now. Without a way to ask the keyboard, the last state followed from
+// key events (off until a lock key is seen).
+bool AfxIsLockOn(AfxLockKey key);
+// True when the answer comes from the keyboard itself rather than from following key events.
+bool AfxLockStateIsReal();
+// Feeds a key event to the follower used where the keyboard cannot be asked.
+void AfxFollowLockKey(const QKeyEvent& event);

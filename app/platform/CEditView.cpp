@@ -1,0 +1,379 @@
+#include "CEditView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <iterator>
+#include <limits>
+
+#include "AfxMessageBox.h"
+#include "CArchive.h"
+#include "CDocument.h"
+#include "CException.h"
+#include "CFile.h"
+#include "afxres.h"
+
+namespace {
+
+// Each block but the first carries the kind of the line end before it, unless that is the
+// document's usual one. Qt keeps a block's format with the block: splitting one gives the new
+// half the format asked for, joining two drops the second block's, and undo restores them.
+constexpr int kLineEndProperty = QTextFormat::UserProperty + 0x4C45;
+
+bool HasOwnLineEnd(const QTextBlockFormat& f) { return f.hasProperty(kLineEndProperty); }
+
+CLineEnd LineEndBefore(const QTextBlock& block, CLineEnd usual) {
+  QTextBlockFormat f = block.blockFormat();
+  return HasOwnLineEnd(f) ? static_cast<CLineEnd>(f.intProperty(kLineEndProperty)) : usual;
+}
+
+QTextBlockFormat WithoutLineEnd(QTextBlockFormat f) {
+  f.clearProperty(kLineEndProperty);
+  return f;
+}
+
+QTextBlockFormat WithLineEnd(QTextBlockFormat f, CLineEnd end) {
+  f.setProperty(kLineEndProperty, static_cast<int>(end));
+  return f;
+}
+
+bool IsPieceBoundary(const QTextBlock& block) {
+  QTextBlockFormat f = block.blockFormat();
+  return HasOwnLineEnd(f) && static_cast<CLineEnd>(f.intProperty(kLineEndProperty)) == CLineEnd::None;
+}
+
+}  // namespace
+
+// The editor: a QPlainTextEdit that keeps line ends right when lines are added, pasted or
+// copied, and steps over the invisible joins of a long line's pieces.
+class CEditView::Editor : public QPlainTextEdit {
+ public:
+  explicit Editor(QWidget* parent) : QPlainTextEdit(parent) {}
+
+  // Inserts text as the user would paste it: its line breaks become the usual line end; very
+  // long lines are held in pieces.
+  void InsertUserText(QTextCursor& c, const QString& text) {
+    CDecodedText lines = CTextCodec::SplitText(text, CTextCodec::kDefaultMaxLineLength);
+    c.beginEditBlock();
+    if (c.hasSelection()) c.removeSelectedText();
+    QStringView all(lines.text);
+    qsizetype start = 0;
+    std::size_t i = 0;
+    while (true) {
+      qsizetype nl = all.indexOf(u'\n', start);
+      qsizetype stop = nl < 0 ? all.size() : nl;
+      if (stop > start) c.insertText(all.mid(start, stop - start).toString());
+      if (nl < 0) break;
+      CLineEnd end = lines.ends[i++];
+      QTextBlockFormat f = WithoutLineEnd(c.blockFormat());
+      if (end == CLineEnd::None || end == CLineEnd::Fdd0 || end == CLineEnd::Fdd1) f = WithLineEnd(f, end);
+      c.insertBlock(f);
+      start = nl + 1;
+    }
+    c.endEditBlock();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
+    if (e == QKeySequence::InsertParagraphSeparator || e == QKeySequence::InsertLineSeparator) {
+      // A new line, never the in-paragraph line separator, and with the usual line end.
+      QTextCursor c = textCursor();
+      c.beginEditBlock();
+      if (c.hasSelection()) c.removeSelectedText();
+      c.insertBlock(WithoutLineEnd(c.blockFormat()));
+      c.endEditBlock();
+      setTextCursor(c);
+      ensureCursorVisible();
+      e->accept();
+      return;
+    }
+    QTextCursor c = textCursor();
+    if (!c.hasSelection() && e->modifiers() == Qt::NoModifier) {
+      // Deleting across the join of two pieces of a long line deletes the character beyond it.
+      if (e->key() == Qt::Key_Delete && c.atBlockEnd() && IsPieceBoundary(c.block().next())) {
+        c.beginEditBlock();
+        c.movePosition(QTextCursor::NextCharacter);
+        c.deleteChar();
+        c.endEditBlock();
+        setTextCursor(c);
+        e->accept();
+        return;
+      }
+      if (e->key() == Qt::Key_Backspace && c.atBlockStart() && IsPieceBoundary(c.block())) {
+        c.beginEditBlock();
+        c.movePosition(QTextCursor::PreviousCharacter);
+        c.deletePreviousChar();
+        c.endEditBlock();
+        setTextCursor(c);
+        e->accept();
+        return;
+      }
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+
+  void insertFromMimeData(const QMimeData* source) override {
+    if (isReadOnly() || !source || !source->hasText()) return;
+    QTextCursor c = textCursor();
+    InsertUserText(c, source->text());
+    setTextCursor(c);
+    ensureCursorVisible();
+  }
+
+  QMimeData* createMimeDataFromSelection() const override {
+    QTextCursor c = textCursor();
+    auto* data = new QMimeData;
+    if (!c.hasSelection()) return data;
+    int from = c.selectionStart();
+    int to = c.selectionEnd();
+    QString text;
+    QTextDocument* doc = document();
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+      int start = std::max(from, b.position()) - b.position();
+      int stop = std::min(to, b.position() + b.length() - 1) - b.position();
+      if (b.position() > from && !IsPieceBoundary(b)) text += u'\n';
+      if (stop > start) text += b.text().mid(start, stop - start);
+    }
+    data->setText(text);
+    return data;
+  }
+};
+
+const CRuntimeClass CEditView::runtimeClass = MakeRuntimeClass<CEditView, CView>("CEditView", 0xFFFF);
+const CRuntimeClass* CEditView::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP_ENTRY CEditView::messageEntries[] = {
+    ON_COMMAND<&CEditView::OnEditUndo>(ID_EDIT_UNDO),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateEditUndo>(ID_EDIT_UNDO),
+    ON_COMMAND<&CEditView::OnEditCut>(ID_EDIT_CUT),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateNeedSel>(ID_EDIT_CUT),
+    ON_COMMAND<&CEditView::OnEditCopy>(ID_EDIT_COPY),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateNeedSel>(ID_EDIT_COPY),
+    ON_COMMAND<&CEditView::OnEditPaste>(ID_EDIT_PASTE),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateEditPaste>(ID_EDIT_PASTE),
+    ON_COMMAND<&CEditView::OnEditClear>(ID_EDIT_CLEAR),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateNeedSel>(ID_EDIT_CLEAR),
+    ON_COMMAND<&CEditView::OnEditSelectAll>(ID_EDIT_SELECT_ALL),
+    ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateNeedText>(ID_EDIT_SELECT_ALL),
+    ON_COMMAND_RANGE<&CEditView::OnNextPrevPane>(ID_NEXT_PANE, ID_PREV_PANE),
+    ON_UPDATE_COMMAND_UI_RANGE<&CEditView::OnUpdateNextPrevPane>(ID_NEXT_PANE, ID_PREV_PANE),
+};
+const AFX_MSGMAP CEditView::messageMap = {&CView::messageMap, messageEntries, std::size(messageEntries)};
+
+CEditView::CEditView() = default;
+CEditView::~CEditView() = default;
+
+CEditView::Editor* CEditView::Edit() const { return static_cast<Editor*>(GetWidget()); }
+
+QPlainTextEdit* CEditView::GetEditCtrl() const { return Edit(); }
+
+BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.style |= static_cast<LONG>(ES_LEFT | ES_MULTILINE | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                                WS_HSCROLL | WS_VSCROLL);
+  return CView::PreCreateWindow(cs);
+}
+
+QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
+  const DWORD style = static_cast<DWORD>(cs.style);
+  auto* edit = new Editor(pParentWidget);
+  edit->setObjectName(QStringLiteral("editView"));
+  edit->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+  // Without horizontal auto-scroll the old edit control wrapped at its edge, breaking a word
+  // that is wider than the window.
+  if (style & ES_AUTOHSCROLL) {
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  } else {
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  }
+  edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  edit->setFont(font);
+  edit->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u' '));
+  edit->setUndoRedoEnabled(true);
+  if (!(style & WS_VISIBLE)) edit->hide();
+  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
+                   [this](int, int removed, int added) {
+                     if (removed != 0 || added != 0) OnTextModified(true);
+                   });
+  return edit;
+}
+
+void CEditView::OnTextModified(bool modified) {
+  if (m_loading || !modified) return;
+  CDocument* doc = GetDocument();
+  if (doc && !doc->IsModified()) doc->SetModifiedFlag(TRUE);
+}
+
+// ---- the text -------------------------------------------------------------------------------
+
+void CEditView::SetTextBytes(const QByteArray& bytes) {
+  Editor* edit = Edit();
+  if (!edit) return;
+  CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
+  m_format = decoded.format;
+  LoadDecoded(decoded);
+}
+
+void CEditView::LoadDecoded(CDecodedText& decoded) {
+  Editor* edit = Edit();
+  QTextDocument* doc = edit->document();
+  m_loading = true;
+  // Nothing of the load goes on the undo stack; turning undo back on starts it empty.
+  doc->setUndoRedoEnabled(false);
+  edit->setPlainText(decoded.text);
+  decoded.text = QString();
+  QTextBlock block = doc->begin();
+  for (CLineEnd end : decoded.ends) {
+    block = block.next();
+    if (end != m_format.usualLineEnd) {
+      QTextCursor c(block);
+      c.setBlockFormat(WithLineEnd(c.blockFormat(), end));
+    }
+  }
+  doc->setUndoRedoEnabled(true);
+  doc->setModified(false);
+  m_loading = false;
+}
+
+QByteArray CEditView::EncodeText(CUnencodable* pUnencodable) const {
+  QByteArray out;
+  QPlainTextEdit* edit = Edit();
+  if (!edit) return out;
+  QTextDocument* doc = edit->document();
+  CTextCodec::Encoder enc(m_format, doc->characterCount() + 16);
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    if (b != doc->begin()) enc.AppendEnd(LineEndBefore(b, m_format.usualLineEnd));
+    enc.AppendLine(b.text());
+  }
+  if (pUnencodable) *pUnencodable = enc.Unencodable();
+  return enc.Take();
+}
+
+QByteArray CEditView::GetTextBytes() const {
+  CUnencodable bad;
+  QByteArray bytes = EncodeText(&bad);
+  if (bad.found && m_format.encoding != CTextEncoding::Utf8) {
+    CEditView* self = const_cast<CEditView*>(this);
+    CTextFormat saved = m_format;
+    self->m_format.encoding = CTextEncoding::Utf8;
+    self->m_format.byteOrderMark = false;
+    bytes = EncodeText(nullptr);
+    self->m_format = saved;
+  }
+  return bytes;
+}
+
+void CEditView::SetWindowText(LPCTSTR lpszString) {
+  SetTextBytes(lpszString ? QByteArray(lpszString) : QByteArray());
+}
+
+void CEditView::GetWindowText(CString& rString) const {
+  QByteArray bytes = GetTextBytes();
+  rString = CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void CEditView::SerializeRaw(CArchive& ar) {
+  if (ar.IsLoading()) {
+    QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
+    SetTextBytes(bytes);
+    return;
+  }
+  CUnencodable bad;
+  QByteArray bytes = EncodeText(&bad);
+  if (bad.found) {
+    if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
+    m_format.encoding = CTextEncoding::Utf8;
+    m_format.byteOrderMark = false;
+    bytes = EncodeText(nullptr);
+  }
+  ar.WriteBytes(bytes);
+}
+
+BOOL CEditView::AskToSaveAsUtf8(const CUnencodable& bad) {
+  CString where;
+  where.Format("U+%04X on line %lld", static_cast<unsigned>(bad.codePoint), static_cast<long long>(LineOf(bad) + 1));
+  CString title = GetDocument() ? GetDocument()->GetTitle() : CString("The document");
+  if (m_format.encoding == CTextEncoding::Utf8) {
+    // Only a broken character (half of a surrogate pair) gets here.
+    AfxMessageBox(title + " holds a character that cannot be saved (" + where +
+                      ").\n\nDelete it and save again.",
+                  MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+  CString prompt = title + " holds characters that its file's encoding, Windows-1252, cannot store (the first is " +
+                   where + ").\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; "
+                   "choose Cancel to leave the file unsaved.";
+  return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+qsizetype CEditView::LineOf(const CUnencodable& bad) const {
+  // The encoder counts pieces of long lines as lines; the user counts lines.
+  QPlainTextEdit* edit = Edit();
+  if (!edit) return bad.line;
+  qsizetype line = 0;
+  qsizetype piece = 0;
+  for (QTextBlock b = edit->document()->begin(); b.isValid() && piece < bad.line; b = b.next(), ++piece) {
+    if (!IsPieceBoundary(b.next())) ++line;
+  }
+  return line;
+}
+
+void CEditView::OnDraw(CDC*) {}
+
+// ---- editing commands -----------------------------------------------------------------------
+
+void CEditView::OnEditUndo() {
+  if (QPlainTextEdit* e = Edit()) e->undo();
+}
+void CEditView::OnEditCut() {
+  if (QPlainTextEdit* e = Edit()) e->cut();
+}
+void CEditView::OnEditCopy() {
+  if (QPlainTextEdit* e = Edit()) e->copy();
+}
+void CEditView::OnEditPaste() {
+  if (QPlainTextEdit* e = Edit()) e->paste();
+}
+void CEditView::OnEditClear() {
+  if (QPlainTextEdit* e = Edit()) e->textCursor().removeSelectedText();
+}
+void CEditView::OnEditSelectAll() {
+  if (QPlainTextEdit* e = Edit()) e->selectAll();
+}
+
+void CEditView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
+  QPlainTextEdit* e = Edit();
+  pCmdUI->Enable(e && !e->isReadOnly() && e->document()->isUndoAvailable());
+}
+
+void CEditView::OnUpdateNeedSel(CCmdUI* pCmdUI) {
+  QPlainTextEdit* e = Edit();
+  BOOL on = e && e->textCursor().hasSelection();
+  if (pCmdUI->m_nID != ID_EDIT_COPY && e && e->isReadOnly()) on = FALSE;
+  pCmdUI->Enable(on);
+}
+
+void CEditView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
+  QPlainTextEdit* e = Edit();
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  pCmdUI->Enable(e && !e->isReadOnly() && data && data->hasText() && !data->text().isEmpty());
+}
+
+void CEditView::OnUpdateNeedText(CCmdUI* pCmdUI) {
+  QPlainTextEdit* e = Edit();
+  pCmdUI->Enable(e && !e->document()->isEmpty());
+}
+
+void CEditView::OnNextPrevPane(UINT) {}
+
+void CEditView::OnUpdateNextPrevPane(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }

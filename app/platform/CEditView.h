@@ -1,0 +1,86 @@
+// A view that is a plain-text editor (a QPlainTextEdit), holding its document's text.
+//
+// The text is the document's bytes, decoded by CTextCodec: each line's end (CR LF, LF, CR...)
+// is kept with the line, the encoding (UTF-8 or Windows-1252) and a byte-order mark are kept
+// for the document, so SerializeRaw writes back exactly what it read. Lines the user adds take
+// the document's usual line end. Very long lines are held in pieces so that typing in them
+// stays quick; the pieces join up again when the text is read or saved.
+//
+// Styles: without ES_AUTOHSCROLL the editor wraps at the window edge; without WS_HSCROLL it
+// never shows a horizontal scroll bar.
+#pragma once
+
+#include "CTextCodec.h"
+#include "CView.h"
+
+class CArchive;
+class QPlainTextEdit;
+
+class CEditView : public CView {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
+  CEditView();
+  ~CEditView() override;
+
+  // The editor, or nullptr before Create and after the window is gone.
+  QPlainTextEdit* GetEditCtrl() const;
+
+  // Adds the editor's own style bits (multi-line, scroll bars, auto-scroll both ways).
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // Replaces the whole text with these bytes (decoded as a file would be); a null or empty text
+  // empties the editor. The undo history is emptied and the editor's own modified state cleared
+  // (the document's flag is left to the caller).
+  void SetWindowText(LPCTSTR lpszString) override;
+  // The text as bytes, as SerializeRaw would store them (UTF-8 where the encoding cannot hold a
+  // character).
+  void GetWindowText(CString& rString) const override;
+  // The same for any bytes, NUL included.
+  void SetTextBytes(const QByteArray& bytes);
+  QByteArray GetTextBytes() const;
+
+  // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
+  // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
+  virtual void SerializeRaw(CArchive& ar);
+
+  // What the document's file looks like: encoding, byte-order mark, usual line end.
+  const CTextFormat& GetTextFormat() const { return m_format; }
+
+  void OnDraw(CDC* pDC) override;
+
+  // The editing commands and their enabling.
+  void OnEditUndo();
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditClear();
+  void OnEditSelectAll();
+  void OnUpdateEditUndo(CCmdUI* pCmdUI);
+  void OnUpdateNeedSel(CCmdUI* pCmdUI);   // Cut, Copy, Clear: a selection
+  void OnUpdateEditPaste(CCmdUI* pCmdUI); // Paste: text on the clipboard
+  void OnUpdateNeedText(CCmdUI* pCmdUI);  // Select All: some text
+  // Next and previous pane: there is only one pane, so nothing happens.
+  void OnNextPrevPane(UINT nID);
+  void OnUpdateNextPrevPane(CCmdUI* pCmdUI);
+
+ protected:
+  QWidget* CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) override;
+
+ private:
+  static const AFX_MSGMAP_ENTRY messageEntries[];
+  class Editor;
+  Editor* Edit() const;
+  void OnTextModified(bool modified);
+  void LoadDecoded(CDecodedText& decoded);
+  QByteArray EncodeText(CUnencodable* pUnencodable) const;
+  BOOL AskToSaveAsUtf8(const CUnencodable& bad);
+  qsizetype LineOf(const CUnencodable& bad) const;
+
+  CTextFormat m_format;
+  bool m_loading = false;
+};

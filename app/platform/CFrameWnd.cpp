@@ -1,0 +1,449 @@
+#include "CFrameWnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "AfxRes.h"
+#include "CActionCmdUI.h"
+#include "CControlBar.h"
+#include "CDocument.h"
+#include "CEditView.h"
+#include "CStatusBar.h"
+#include "CToolBar.h"
+#include "CView.h"
+#include "CWinApp.h"
+#include "afxres.h"
+
+const CRuntimeClass CFrameWnd::runtimeClass = MakeRuntimeClass<CFrameWnd, CWnd>("CFrameWnd", 0xFFFF);
+const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP_ENTRY CFrameWnd::messageEntries[] = {
+    ON_WM_CREATE<&CFrameWnd::OnCreate>(),
+    ON_UPDATE_COMMAND_UI_RANGE<&CFrameWnd::OnUpdateControlBarMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+    ON_COMMAND_RANGE<&CFrameWnd::OnBarCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
+};
+const AFX_MSGMAP CFrameWnd::messageMap = {&CWnd::messageMap, messageEntries, std::size(messageEntries)};
+
+// The frame's widget: hands closing to the frame, which asks the document first.
+class CFrameWnd::Window : public QMainWindow {
+ public:
+  explicit Window(CFrameWnd* owner) : m_owner(owner) {}
+  void Release() { m_owner = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    // Qt asks again while the window is already on its way out: let it go.
+    if (!m_owner || m_owner->m_bClosing) {
+      event->accept();
+      return;
+    }
+    event->ignore();
+    m_owner->OnClose();
+  }
+
+ private:
+  CFrameWnd* m_owner;
+};
+
+namespace {
+QString FromBytes(const CString& s) { return QString::fromUtf8(s.str()); }
+
+// "[*]" is Qt's place for the unsaved mark; one that is part of a file name is written twice.
+QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
+}  // namespace
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() {
+  if (auto* w = dynamic_cast<Window*>(GetWidget())) w->Release();
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+}
+
+QMainWindow* CFrameWnd::GetMainWindow() const { return qobject_cast<QMainWindow*>(GetWidget()); }
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (cs.style == 0) cs.style = static_cast<LONG>(WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+  return TRUE;
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreateContext* pContext) {
+  CREATESTRUCT cs;
+  cs.style = static_cast<LONG>(dwDefaultStyle);
+  cs.lpCreateParams = pContext;
+  if (!PreCreateWindow(cs)) {
+    delete this;  // never had a window: nothing else will clean up
+    return FALSE;
+  }
+  m_nIDHelp = nIDResource;
+  m_dwStyle = static_cast<DWORD>(cs.style);
+  if (m_strTitle.IsEmpty()) m_strTitle = AfxLoadDocString(nIDResource, CDocStringField::windowTitle);
+  if (m_strTitle.IsEmpty() && AfxGetApp() && AfxGetApp()->m_pszAppName) m_strTitle = AfxGetApp()->m_pszAppName;
+
+  auto* window = new Window(this);
+  window->setObjectName(QStringLiteral("mainFrame"));
+  window->setAcceptDrops(false);  // files dropped on the window are not opened
+  Attach(window);
+  window->setWindowTitle(FromBytes(m_strTitle));
+  QIcon icon = AfxLoadIcon(nIDResource);
+  if (!icon.isNull()) window->setWindowIcon(icon);
+  if (QScreen* screen = window->screen()) {
+    QSize room = screen->availableSize();
+    window->resize(std::clamp(room.width() * 2 / 3, std::min(640, room.width()), 1200),
+                   std::clamp(room.height() * 2 / 3, std::min(480, room.height()), 900));
+  }
+
+  m_pIdleTimer = new QTimer(window);
+  m_pIdleTimer->setSingleShot(true);
+  m_pIdleTimer->setInterval(0);
+  QObject::connect(m_pIdleTimer, &QTimer::timeout, window, [this] { UpdateCmdUI(); });
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window, [this] { DelayUpdateCmdUI(); });
+  QObject::connect(qApp, &QApplication::focusChanged, window, [this] { DelayUpdateCmdUI(); });
+
+  BuildMenu(nIDResource);
+  BuildAccelerators(nIDResource);
+
+  // WM_CREATE goes through the message map: the most derived frame's OnCreate runs.
+  m_pCreateContext = pContext;
+  AFX_CREATE_ARGS args{&cs, 0};
+  if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_CREATE, 0, 0))
+    entry->pfn(*this, &args);
+  else
+    args.result = OnCreate(&cs);
+  m_pCreateContext = nullptr;
+  if (args.result == -1) {
+    DestroyWindow();  // PostNcDestroy deletes this frame
+    return FALSE;
+  }
+  DelayUpdateCmdUI();
+  return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+  return OnCreateClient(lpCreateStruct, m_pCreateContext) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+  if (pContext && pContext->m_pNewViewClass) return CreateView(pContext) != nullptr;
+  return TRUE;
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* pContext) {
+  QMainWindow* window = GetMainWindow();
+  if (!window || !pContext || !pContext->m_pNewViewClass) return nullptr;
+  CObject* object = pContext->m_pNewViewClass->CreateObject();
+  auto* view = dynamic_cast<CView*>(object);
+  if (!view) {
+    delete object;
+    return nullptr;
+  }
+  if (!view->Create(window, AFX_WS_DEFAULT_VIEW, pContext->m_pCurrentDoc)) {
+    if (!view->GetWidget()) delete view;  // a view with a widget deletes itself with it
+    return nullptr;
+  }
+  window->setCentralWidget(view->GetWidget());
+  WatchView(view);
+  return view;
+}
+
+void CFrameWnd::WatchView(CView* pView) {
+  QWidget* window = GetWidget();
+  QObject::connect(pView->GetWidget(), &QObject::destroyed, window, [this, pView] {
+    if (m_pViewActive == pView) m_pViewActive = nullptr;
+  });
+  // The editing commands' state follows the editor's signals, not a poll.
+  if (auto* editView = dynamic_cast<CEditView*>(pView)) {
+    if (QPlainTextEdit* edit = editView->GetEditCtrl()) {
+      auto later = [this] { DelayUpdateCmdUI(); };
+      QObject::connect(edit, &QPlainTextEdit::selectionChanged, window, later);
+      QObject::connect(edit, &QPlainTextEdit::copyAvailable, window, later);
+      QObject::connect(edit, &QPlainTextEdit::undoAvailable, window, later);
+      QObject::connect(edit, &QPlainTextEdit::redoAvailable, window, later);
+      QObject::connect(edit, &QPlainTextEdit::modificationChanged, window, later);
+    }
+  }
+}
+
+void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
+  CView* old = m_pViewActive;
+  if (old == pViewNew) return;
+  m_pViewActive = pViewNew;
+  if (bNotify) {
+    if (old) old->OnActivateView(FALSE, pViewNew, old);
+    if (pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
+  }
+  if (pViewNew) pViewNew->SetFocus();
+  DelayUpdateCmdUI();
+}
+
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
+  if (!m_pViewActive && pDoc) {
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (CView* view = pDoc->GetNextView(pos)) {
+      if (view->GetParentFrameWnd() == this) {
+        SetActiveView(view, FALSE);
+        break;
+      }
+    }
+  }
+  if (pDoc) {
+    POSITION pos = pDoc->GetFirstViewPosition();
+    while (CView* view = pDoc->GetNextView(pos))
+      if (view->GetParentFrameWnd() == this) view->OnInitialUpdate();
+  }
+  OnUpdateFrameTitle(TRUE);
+  if (bMakeVisible) {
+    CWinApp* app = AfxGetApp();
+    ActivateFrame(app ? app->m_nCmdShow : -1);
+  }
+  if (m_pViewActive) m_pViewActive->SetFocus();
+  DelayUpdateCmdUI();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+  QWidget* window = GetWidget();
+  if (!window || nCmdShow == SW_HIDE) return;
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  CWinApp* app = AfxGetApp();
+  return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFrameWnd::SendCommand(UINT nID) {
+  // The command may close the frame: touch nothing of it afterwards unless its window lives.
+  QPointer<QWidget> alive(GetWidget());
+  BOOL handled = OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+  if (alive && !m_bClosing) DelayUpdateCmdUI();
+  return handled;
+}
+
+QAction* CFrameWnd::FindCommandAction(UINT nID) const {
+  auto it = m_actions.find(nID);
+  return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction* CFrameWnd::GetCommandAction(UINT nID) {
+  if (QAction* existing = FindCommandAction(nID)) return existing;
+  QMainWindow* window = GetMainWindow();
+  if (!window) return nullptr;
+  auto* action = new QAction(window);
+  action->setData(nID);
+  action->setStatusTip(FromBytes(AfxLoadPrompt(nID)));
+  CString tip = AfxLoadToolTip(nID);
+  if (!tip.IsEmpty()) action->setToolTip(FromBytes(tip));
+  action->setIconVisibleInMenu(false);
+  // Part of the window, so its shortcuts work whether or not a menu or button shows it.
+  window->addAction(action);
+  QObject::connect(action, &QAction::triggered, window, [this, nID] { SendCommand(nID); });
+  m_actions[nID] = action;
+  return action;
+}
+
+void CFrameWnd::DelayUpdateCmdUI() {
+  if (m_pIdleTimer && !m_pIdleTimer->isActive()) m_pIdleTimer->start();
+}
+
+void CFrameWnd::UpdateAction(UINT nID, QAction* action, QMenu* menu) {
+  CActionCmdUI ui;
+  ui.m_nID = nID;
+  ui.m_pAction = action;
+  ui.m_pMenu = menu;
+  ui.m_actionForId = [this](UINT id) { return GetCommandAction(id); };
+  ui.DoUpdate(this, TRUE);
+}
+
+void CFrameWnd::UpdateCmdUI() {
+  if (!GetWidget() || m_bClosing) return;
+  if (m_pIdleTimer) m_pIdleTimer->stop();
+  // A copy: an update may add actions (the recent-file entries).
+  std::vector<std::pair<UINT, QAction*>> actions(m_actions.begin(), m_actions.end());
+  for (auto& [id, action] : actions) UpdateAction(id, action, nullptr);
+  OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::UpdateMenuCmdUI(QMenu* menu) {
+  if (!menu) return;
+  const QList<QAction*> items = menu->actions();
+  for (QAction* action : items) {
+    if (action->isSeparator() || action->menu()) continue;
+    const UINT id = action->data().toUInt();
+    if (id != 0) UpdateAction(id, action, menu);
+  }
+}
+
+void CFrameWnd::BuildMenu(UINT nIDResource) {
+  const CMenuResource* resource = AfxLoadMenu(nIDResource);
+  QMainWindow* window = GetMainWindow();
+  if (!resource || !window) return;
+  std::function<void(QMenu*, const std::vector<CMenuItemResource>&)> fill =
+      [&](QMenu* menu, const std::vector<CMenuItemResource>& items) {
+        for (const CMenuItemResource& item : items) {
+          if (item.IsSeparator()) {
+            menu->addSeparator();
+          } else if (item.IsPopup()) {
+            fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+          } else if (QAction* action = GetCommandAction(item.nID)) {
+            // The text keeps its "\t" part: the menu shows it as the shortcut.
+            action->setText(QString::fromUtf8(item.text));
+            if (item.flags & MF_GRAYED) action->setEnabled(false);
+            menu->addAction(action);
+          }
+        }
+        QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { UpdateMenuCmdUI(menu); });
+      };
+  for (const CMenuItemResource& popup : resource->items) {
+    if (!popup.IsPopup()) continue;
+    fill(window->menuBar()->addMenu(QString::fromUtf8(popup.text)), popup.items);
+  }
+}
+
+void CFrameWnd::BuildAccelerators(UINT nIDResource) {
+  const std::vector<CAccelResource>* table = AfxLoadAccelerators(nIDResource);
+  if (!table) return;
+  std::map<UINT, QList<QKeySequence>> keys;
+  std::vector<UINT> order;
+  for (const CAccelResource& accel : *table) {
+    QKeySequence key = AfxAccelKeySequence(accel);
+    if (key.isEmpty()) continue;
+    if (!keys.count(accel.cmd)) order.push_back(accel.cmd);
+    keys[accel.cmd].append(key);
+  }
+  for (UINT cmd : order)
+    if (QAction* action = GetCommandAction(cmd)) action->setShortcuts(keys[cmd]);
+}
+
+// ---- caption ---------------------------------------------------------------------------------
+
+void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+  QWidget* window = GetWidget();
+  if (!window) return;
+  const QString app = FromBytes(m_strTitle);
+  CDocument* doc = GetActiveDocument();
+  QString title = app;
+  bool modified = false;
+  if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && doc) {
+    title = EscapeTitle(FromBytes(doc->GetTitle())) + QStringLiteral("[*] - ") + app;
+    modified = doc->IsModified() != FALSE;
+  }
+  if (window->windowTitle() != title) window->setWindowTitle(title);
+  window->setWindowModified(modified);
+}
+
+// ---- control bars ----------------------------------------------------------------------------
+
+void CFrameWnd::AddControlBar(CControlBar* pBar) {
+  if (pBar && std::find(m_controlBars.begin(), m_controlBars.end(), pBar) == m_controlBars.end())
+    m_controlBars.push_back(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar) {
+  m_controlBars.erase(std::remove(m_controlBars.begin(), m_controlBars.end(), pBar), m_controlBars.end());
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
+  for (CControlBar* bar : m_controlBars)
+    if (bar->GetDlgCtrlID() == nID) return bar;
+  return nullptr;
+}
+
+void CFrameWnd::EnableDocking(DWORD dwDockStyle) {
+  m_dwDockStyle = dwDockStyle;
+  if (QMainWindow* window = GetMainWindow()) window->setDockNestingEnabled(true);
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, UINT) {
+  QMainWindow* window = GetMainWindow();
+  auto* toolBar = pBar ? qobject_cast<QToolBar*>(pBar->GetWidget()) : nullptr;
+  if (!window || !toolBar) return;
+  // The bar's own edge, if the frame takes bars there; the top otherwise.
+  const DWORD edges = pBar->GetBarStyle() & m_dwDockStyle & CBRS_ALIGN_ANY;
+  Qt::ToolBarArea area = Qt::TopToolBarArea;
+  if (!(edges & CBRS_ALIGN_TOP)) {
+    if (edges & CBRS_ALIGN_BOTTOM) area = Qt::BottomToolBarArea;
+    else if (edges & CBRS_ALIGN_LEFT) area = Qt::LeftToolBarArea;
+    else if (edges & CBRS_ALIGN_RIGHT) area = Qt::RightToolBarArea;
+  }
+  const bool visible = !toolBar->isHidden();
+  window->addToolBar(area, toolBar);
+  toolBar->setVisible(visible);
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL) {
+  if (pBar && pBar->GetWidget()) pBar->GetWidget()->setVisible(bShow != FALSE);
+  DelayUpdateCmdUI();
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+  CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+  if (!bar || !bar->GetWidget()) {
+    pCmdUI->Enable(FALSE);
+    return;
+  }
+  pCmdUI->Enable(TRUE);
+  pCmdUI->SetCheck(bar->GetWidget()->isHidden() ? 0 : 1);
+}
+
+void CFrameWnd::OnBarCheck(UINT nID) {
+  if (CControlBar* bar = GetControlBar(nID)) ShowControlBar(bar, bar->GetWidget() && bar->GetWidget()->isHidden());
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+  auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  if (!bar) return;
+  if (lpszText)
+    bar->SetPaneText(0, lpszText);
+  else
+    bar->SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+// ---- closing ---------------------------------------------------------------------------------
+
+BOOL CFrameWnd::CanCloseFrame() {
+  CDocument* doc = GetActiveDocument();
+  return !doc || doc->SaveModified();
+}
+
+void CFrameWnd::OnClose() {
+  QWidget* window = GetWidget();
+  if (!window || m_bClosing) return;
+  QPointer<QWidget> alive(window);
+  if (!CanCloseFrame() || !alive) return;
+  m_bClosing = true;
+  window->hide();
+  // Not at once: the close may have come from one of the window's own menu items.
+  window->deleteLater();
+}
+
+void CFrameWnd::PostNcDestroy() {
+  CWinApp* app = AfxGetApp();
+  if (app && app->m_pMainWnd == this) {
+    app->m_pMainWnd = nullptr;
+    QCoreApplication::quit();
+  }
+  delete this;
+}

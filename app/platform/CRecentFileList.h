@@ -1,0 +1,55 @@
+// The recent-file list: the last few documents opened or saved, newest first, kept in the
+// application's settings ("Recent File List/File1" ...) so that it lasts across runs, and shown
+// in the File menu in place of its "Recent File" placeholder.
+#pragma once
+
+#include <vector>
+
+#include "AfxTypes.h"
+#include "CString.h"
+
+class CCmdUI;
+class QSettings;
+
+class CRecentFileList {
+ public:
+  // nStart: the command id of the first entry (ID_FILE_MRU_FILE1); lpszSection and
+  // lpszEntryFormat ("File%d") name the settings; nSize: how many entries are kept.
+  CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
+                  int nMaxDispLen = 40);
+
+  int GetSize() const { return m_nSize; }                         // the capacity
+  int GetCount() const { return static_cast<int>(m_names.size()); }  // the entries held
+  const CString& operator[](int nIndex) const { return m_names.at(static_cast<std::size_t>(nIndex)); }
+
+  // Puts a file at the top (moving it there if it is already listed), dropping the oldest
+  // entry past the capacity. Relative names are made absolute.
+  void Add(LPCTSTR lpszPathName);
+  void Remove(int nIndex);
+  // The index of a file in the list, or -1.
+  int Find(LPCTSTR lpszPathName) const;
+
+  // Reading never fails: entries that are missing, empty or not text are passed over. Writing
+  // returns FALSE when the settings could not be stored (the list in memory stays as it is).
+  void ReadList(QSettings& settings);
+  BOOL WriteList(QSettings& settings) const;
+
+  // The entry as the menu shows it: the home folder as "~", long paths shortened in the middle.
+  BOOL GetDisplayName(CString& strName, int nIndex) const;
+
+  // Shows the entries in the menu in place of the placeholder item that pCmdUI stands for, or
+  // the placeholder, grayed, when the list is empty. On a toolbar button: enabled or not.
+  void UpdateMenu(CCmdUI* pCmdUI);
+
+  UINT GetStartId() const { return m_nStart; }
+
+  static CString NormalizePath(LPCTSTR lpszPathName);
+
+ private:
+  UINT m_nStart;
+  CString m_strSection;
+  CString m_strEntryFormat;
+  int m_nSize;
+  int m_nMaxDispLen;
+  std::vector<CString> m_names;
+};

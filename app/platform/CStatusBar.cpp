@@ -1,0 +1,127 @@
+#include "CStatusBar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "AfxKeyboardState.h"
+#include "AfxRes.h"
+#include "CFrameWnd.h"
+
+const CRuntimeClass CStatusBar::runtimeClass = MakeRuntimeClass<CStatusBar, CControlBar>("CStatusBar", 0xFFFF);
+const CRuntimeClass* CStatusBar::GetRuntimeClass() const { return &runtimeClass; }
+
+// Watches the whole application's key events and activation: a lock key may be pressed while
+// a menu or a dialog has the keyboard, or while another program has it.
+class CStatusBar::KeyWatcher : public QObject {
+ public:
+  KeyWatcher(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        AfxFollowLockKey(*static_cast<QKeyEvent*>(event));
+        m_bar->UpdateIndicators();
+        break;
+      case QEvent::ApplicationStateChange:
+      case QEvent::WindowActivate:
+        m_bar->UpdateIndicators();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  CStatusBar* m_bar;
+};
+
+CStatusBar::CStatusBar() = default;
+
+CStatusBar::~CStatusBar() {
+  // The watcher is a child of the bar's widget; if the widget outlives this object, stop it.
+  if (m_pWatcher && GetWidget()) delete m_pWatcher;
+}
+
+QStatusBar* CStatusBar::GetStatusBarCtrl() const { return qobject_cast<QStatusBar*>(GetWidget()); }
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
+  auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
+  QMainWindow* window = frame ? frame->GetMainWindow() : nullptr;
+  if (!window || GetWidget()) return FALSE;
+  auto* bar = new QStatusBar(window);
+  bar->setObjectName(QStringLiteral("statusbar"));
+  if (!AttachToFrame(pParentWnd, bar, dwStyle, nID)) return FALSE;
+  window->setStatusBar(bar);
+  bar->setVisible((dwStyle & WS_VISIBLE) != 0);
+  m_pWatcher = new KeyWatcher(this, bar);
+  return TRUE;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
+  QStatusBar* bar = GetStatusBarCtrl();
+  if (!bar || nIDCount < 0 || (nIDCount > 0 && !lpIDArray)) return FALSE;
+  for (Pane& pane : m_panes) {
+    bar->removeWidget(pane.label);
+    delete pane.label;
+  }
+  m_panes.clear();
+  for (int i = 0; i < nIDCount; ++i) {
+    const UINT id = lpIDArray[i];
+    auto* label = new QLabel(bar);
+    if (id == ID_SEPARATOR) {
+      label->setText(QString::fromUtf8(AfxLoadString(AFX_IDS_IDLEMESSAGE).str()));
+      label->setObjectName(QStringLiteral("messagePane"));
+      bar->addWidget(label, 1);
+    } else {
+      // An indicator keeps the width of its text, so the bar does not jump when it shows.
+      const QString text = QString::fromUtf8(AfxLoadString(id).str());
+      label->setAlignment(Qt::AlignCenter);
+      label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+      label->setAccessibleName(text);
+      label->setObjectName(QStringLiteral("indicator%1").arg(i));
+      bar->addPermanentWidget(label);
+    }
+    m_panes.push_back({id, label});
+  }
+  UpdateIndicators();
+  return TRUE;
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const {
+  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<std::size_t>(nIndex)].id : 0;
+}
+
+int CStatusBar::CommandToIndex(UINT nIDFind) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (m_panes[static_cast<std::size_t>(i)].id == nIDFind) return i;
+  return -1;
+}
+
+void CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
+  if (nIndex < 0 || nIndex >= GetCount()) return;
+  m_panes[static_cast<std::size_t>(nIndex)].label->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCount()) return CString();
+  return CString(m_panes[static_cast<std::size_t>(nIndex)].label->text().toUtf8().toStdString());
+}
+
+void CStatusBar::UpdateIndicators() {
+  for (Pane& pane : m_panes) {
+    AfxLockKey key;
+    switch (pane.id) {
+      case ID_INDICATOR_CAPS: key = AfxLockKey::Caps; break;
+      case ID_INDICATOR_NUM: key = AfxLockKey::Num; break;
+      case ID_INDICATOR_SCRL: key = AfxLockKey::Scroll; break;
+      default: continue;
+    }
+    const QString text = AfxIsLockOn(key) ? QString::fromUtf8(AfxLoadString(pane.id).str()) : QString();
+    if (pane.label->text() != text) pane.label->setText(text);
+  }
+}

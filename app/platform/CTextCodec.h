@@ -1,0 +1,92 @@
+// Bytes of a text file to lines of text and back, byte for byte.
+//
+// A file decodes as UTF-8 when the whole of it is valid UTF-8, otherwise as Windows-1252 with
+// every byte its own character (the five bytes that code page leaves unassigned become the C1
+// control characters of the same value), so every file has a decoding and every decoding
+// encodes back to the same bytes. A leading UTF-8 byte-order mark is kept as a flag, not as
+// text. Lines keep the end that closed them: CR LF, LF, a lone CR, or (in UTF-8) the Unicode
+// paragraph separator and the two characters the editor would otherwise take as paragraph
+// breaks. Lines longer than a limit may be cut into pieces joined by an empty line end, so an
+// editor can hold them as separate paragraphs.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+enum class CTextEncoding : std::uint8_t { Utf8, Windows1252 };
+
+// What closes a line. None: nothing (the last line, or a piece of a long line).
+enum class CLineEnd : std::uint8_t { None, LF, CR, CRLF, ParagraphSeparator, Fdd0, Fdd1 };
+
+// How a document's file is written.
+struct CTextFormat {
+  CTextEncoding encoding = CTextEncoding::Utf8;
+  bool byteOrderMark = false;
+  // The first line end of the file; new lines take it. CR LF for a new document.
+  CLineEnd usualLineEnd = CLineEnd::CRLF;
+};
+
+struct CDecodedText {
+  CTextFormat format;
+  // The lines joined by '\n', one '\n' for each line end (a piece boundary counts too).
+  QString text;
+  // ends[i] closes line i; there is one entry fewer than there are lines.
+  std::vector<CLineEnd> ends;
+};
+
+// A character the encoding cannot store.
+struct CUnencodable {
+  bool found = false;
+  char32_t codePoint = 0;
+  qsizetype line = 0;    // 0-based line (piece) of the text handed to the encoder
+  qsizetype column = 0;  // 0-based offset in that line, in UTF-16 units
+};
+
+class CTextCodec {
+ public:
+  // Lines longer than this many UTF-16 units are cut into pieces of about kPieceLength.
+  static constexpr qsizetype kDefaultMaxLineLength = 8192;
+  static constexpr qsizetype kPieceLength = 4096;
+
+  // maxLineLength 0: lines are never cut; longer lines become pieces of about pieceLength.
+  static CDecodedText Decode(const QByteArray& bytes, qsizetype maxLineLength = 0,
+                             qsizetype pieceLength = kPieceLength);
+  // Text from elsewhere (the clipboard, say) cut at its line breaks (CR LF, LF, CR, paragraph
+  // separator) the same way; ends records which break each was.
+  static CDecodedText SplitText(QStringView text, qsizetype maxLineLength = 0,
+                                qsizetype pieceLength = kPieceLength);
+  static bool IsValidUtf8(const char* data, qsizetype size);
+
+  // The bytes of one line end (empty for None) in an encoding.
+  static QByteArray LineEndBytes(CLineEnd end);
+
+  // Builds a file's bytes line by line: AppendLine, then AppendEnd between lines.
+  class Encoder {
+   public:
+    explicit Encoder(const CTextFormat& format, qsizetype reserveBytes = 0);
+    // Appends a line's text; false (and the first such character in Unencodable()) when the
+    // encoding cannot hold one of its characters. The rest of the line is still appended, with
+    // replacement bytes where the character was, so a caller that goes on anyway gets
+    // something, but the result is not the text.
+    bool AppendLine(QStringView line);
+    void AppendEnd(CLineEnd end);
+    const CUnencodable& Unencodable() const { return m_unencodable; }
+    QByteArray Take();
+
+   private:
+    CTextFormat m_format;
+    QByteArray m_out;
+    qsizetype m_line = 0;
+    CUnencodable m_unencodable;
+  };
+
+  // The whole of a decoded text back to bytes (for tests and simple callers).
+  static QByteArray Encode(const CDecodedText& decoded, CUnencodable* pUnencodable = nullptr);
+
+  // The Windows-1252 character of a byte, and the byte of a character (-1 when there is none).
+  static char16_t Windows1252ToUnicode(unsigned char byte);
+  static int UnicodeToWindows1252(char16_t ch);
+};

@@ -1,0 +1,376 @@
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSessionManager>
+#include <QSettings>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "AfxFileDialog.h"
+#include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "CDocTemplate.h"
+#include "CFrameWnd.h"
+#include "CRecentFileList.h"
+#include "afxres.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+
+QString FromBytes(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+// True only when the file is known to be gone, not merely out of reach for now (a folder
+// without permission, a network mount that is away): only then does it leave the list.
+bool IsGone(const CString& path) {
+  struct stat st;
+  if (::stat(path, &st) == 0) return false;
+  return errno == ENOENT || errno == ENOTDIR;
+}
+}  // namespace
+
+const CRuntimeClass CWinApp::runtimeClass = MakeAbstractRuntimeClass<CWinApp, CCmdTarget>("CWinApp");
+const CRuntimeClass* CWinApp::GetRuntimeClass() const { return &runtimeClass; }
+
+const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
+    ON_COMMAND<&CWinApp::OnAppExit>(ID_APP_EXIT),
+    ON_COMMAND_RANGE<&CWinApp::OnOpenRecentFile>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
+    ON_UPDATE_COMMAND_UI<&CWinApp::OnUpdateRecentFileMenu>(ID_FILE_MRU_FILE1),
+};
+const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+
+CWinApp* AfxGetApp() { return g_app; }
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+void AfxEnableControlContainer() {}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName) {
+  if (!m_strAppName.IsEmpty()) m_pszAppName = m_strAppName;
+  g_app = this;
+}
+
+CWinApp::~CWinApp() {
+  for (CDocTemplate* t : m_templates) delete t;
+  m_templates.clear();
+  if (g_app == this) g_app = nullptr;
+}
+
+void CWinApp::InitAppName() {
+  if (m_strAppName.IsEmpty()) m_strAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+  if (m_strAppName.IsEmpty() && m_argc > 0 && m_argv && m_argv[0])
+    m_strAppName = CString(QFileInfo(QFile::decodeName(m_argv[0])).baseName().toUtf8().toStdString());
+  m_pszAppName = m_strAppName;
+  if (QCoreApplication::instance()) QCoreApplication::setApplicationName(FromBytes(m_pszAppName));
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::Run() {
+  // Nothing to drive without a window (the command line did its job already).
+  if (!m_pMainWnd || !QCoreApplication::instance()) return m_nExitCode;
+  int status = QApplication::exec();
+  return status != 0 ? status : m_nExitCode;
+}
+
+int CWinApp::ExitInstance() {
+  SaveStdProfileSettings();
+  return m_nExitCode;
+}
+
+// ---- settings --------------------------------------------------------------------------------
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
+  m_strRegistryKey = lpszRegistryKey;
+  m_pszRegistryKey = m_strRegistryKey;
+  m_strProfileName = m_strAppName;
+  m_pszProfileName = m_strProfileName;
+  m_pSettings = std::make_unique<QSettings>(FromBytes(m_pszRegistryKey), FromBytes(m_pszProfileName));
+}
+
+QSettings* CWinApp::GetSettings() {
+  if (!m_pSettings) {
+    // No registry key: a file of the application's own name.
+    QString name = FromBytes(m_pszAppName);
+    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
+  }
+  return m_pSettings.get();
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
+  m_pRecentFileList.reset();
+  if (nMaxMRU > 0) {
+    m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, "Recent File List", "File%d",
+                                                          static_cast<int>(std::min<UINT>(nMaxMRU, 16)));
+    m_pRecentFileList->ReadList(*GetSettings());
+  }
+}
+
+void CWinApp::SaveStdProfileSettings() {
+  // A store that cannot be written costs the list, never the program.
+  if (m_pRecentFileList) m_pRecentFileList->WriteList(*GetSettings());
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
+  QVariant v = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry));
+  if (v.typeId() != QMetaType::QString) return CString(lpszDefault);
+  return CString(v.toString().toUtf8().toStdString());
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
+  QSettings* s = GetSettings();
+  QString key = FromBytes(lpszSection) + '/' + FromBytes(lpszEntry);
+  if (lpszValue)
+    s->setValue(key, FromBytes(lpszValue));
+  else
+    s->remove(key);
+  s->sync();
+  return s->status() == QSettings::NoError;
+}
+
+int CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
+  bool ok = false;
+  int value = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry)).toInt(&ok);
+  return ok ? value : nDefault;
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) {
+  QSettings* s = GetSettings();
+  s->setValue(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry), nValue);
+  s->sync();
+  return s->status() == QSettings::NoError;
+}
+
+// ---- documents -------------------------------------------------------------------------------
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+  if (pTemplate) m_templates.push_back(pTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+  if (m_templates.empty() || !lpszFileName) return nullptr;
+  // The file already open is not read again: its window comes to the front.
+  CString path = CRecentFileList::NormalizePath(lpszFileName);
+  for (CDocTemplate* t : m_templates) {
+    POSITION pos = t->GetFirstDocPosition();
+    while (CDocument* doc = t->GetNextDoc(pos)) {
+      if (!doc->GetPathName().IsEmpty() && CRecentFileList::NormalizePath(doc->GetPathName()) == path) {
+        if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) frame->ActivateFrame(m_nCmdShow);
+        return doc;
+      }
+    }
+  }
+  return m_templates.front()->OpenDocumentFile(lpszFileName, TRUE);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
+  if (!m_pRecentFileList) return;
+  m_pRecentFileList->Add(lpszPathName);
+  // Stored at once, so the list survives a crash or a second instance that exits later.
+  m_pRecentFileList->WriteList(*GetSettings());
+}
+
+BOOL CWinApp::SaveAllModified() {
+  for (CDocTemplate* t : m_templates)
+    if (!t->SaveAllModified()) return FALSE;
+  return TRUE;
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession) {
+  for (CDocTemplate* t : m_templates) t->CloseAllDocuments(bEndSession);
+}
+
+// ---- command line ------------------------------------------------------------------------------
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+  std::vector<std::string> args;
+  if (m_argv) {
+    for (int i = 1; i < m_argc; ++i)
+      if (m_argv[i]) args.emplace_back(m_argv[i]);
+  } else if (QCoreApplication::instance()) {
+    const QStringList list = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < list.size(); ++i) args.push_back(QFile::encodeName(list[i]).toStdString());
+  }
+  rCmdInfo.ParseArguments(args);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+  if (!rCmdInfo.IsValid()) return FALSE;
+  switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+      // The program's own table decides what New does; the platform's New otherwise.
+      if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
+      return m_pMainWnd != nullptr;
+
+    case CCommandLineInfo::FileOpen:
+      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr;
+
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+      m_nCmdShow = SW_HIDE;
+      m_pCmdInfo = &rCmdInfo;
+      CDocument* doc = OpenDocumentFile(rCmdInfo.m_strFileName);
+      auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+      if (!doc || !frame) {
+        m_pCmdInfo = nullptr;
+        return FALSE;
+      }
+      // The view prints; m_pCmdInfo tells it the printer of --print-to.
+      if (!frame->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr)) {
+        std::fprintf(stderr, "%s: printing is not available in this build\n", m_pszAppName ? m_pszAppName : "");
+        m_nExitCode = 1;
+      }
+      m_pCmdInfo = nullptr;
+      // Done: the hidden window goes without a prompt (the file was only read).
+      if (CWnd* main = m_pMainWnd) {
+        m_pMainWnd = nullptr;
+        main->DestroyWindow();
+      }
+      m_bShellCommandEnded = TRUE;
+      return TRUE;
+    }
+
+    default:
+      return TRUE;
+  }
+}
+
+// ---- the session manager ---------------------------------------------------------------------
+
+BOOL CWinApp::OnSessionEnding(BOOL bMayAsk) {
+  if (bMayAsk) return SaveAllModified();
+  // Without a way to ask, unsaved text keeps the session from ending.
+  for (CDocTemplate* t : m_templates) {
+    POSITION pos = t->GetFirstDocPosition();
+    while (CDocument* doc = t->GetNextDoc(pos))
+      if (doc->IsModified()) return FALSE;
+  }
+  return TRUE;
+}
+
+// ---- commands --------------------------------------------------------------------------------
+
+void CWinApp::OnFileNew() {
+  if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr, TRUE);
+}
+
+void CWinApp::OnFileOpen() {
+  CString name;
+  if (!AfxDoPromptFileName(name, TRUE)) return;
+  OpenDocumentFile(name);
+}
+
+void CWinApp::OnAppExit() {
+  // The same road as the window's close box: the save prompt, and Cancel keeps running.
+  if (m_pMainWnd && m_pMainWnd->GetWidget())
+    m_pMainWnd->GetWidget()->close();
+  else
+    QCoreApplication::quit();
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID) {
+  if (!m_pRecentFileList) return;
+  const int index = static_cast<int>(nID) - ID_FILE_MRU_FILE1;
+  if (index < 0 || index >= m_pRecentFileList->GetCount()) return;
+  const CString path = (*m_pRecentFileList)[index];
+  if (IsGone(path)) {
+    AfxMessageBox(CString("Cannot open " + path.str() +
+                          ".\nThe file no longer exists, so it has been removed from the list of recent files."),
+                  MB_OK | MB_ICONWARNING);
+    m_pRecentFileList->Remove(index);
+    m_pRecentFileList->WriteList(*GetSettings());
+    return;
+  }
+  // Any other failure has been explained by the document, and the entry stays.
+  OpenDocumentFile(path);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
+  if (!m_pRecentFileList) {
+    pCmdUI->Enable(FALSE);
+    return;
+  }
+  m_pRecentFileList->UpdateMenu(pCmdUI);
+}
+
+// ---- the entry point ---------------------------------------------------------------------------
+
+namespace {
+bool WriteAll(std::FILE* out, const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+}
+
+std::string ProgramName(CWinApp* app) {
+  return app && app->m_pszAppName && *app->m_pszAppName ? app->m_pszAppName : "tonvista";
+}
+}  // namespace
+
+int AfxWinMain(int argc, char** argv) {
+  CWinApp* app = AfxGetApp();
+  if (!app) {
+    std::fprintf(stderr, "no application object\n");
+    return 1;
+  }
+  app->m_argc = argc;
+  app->m_argv = argv;
+  app->InitAppName();
+  const std::string program = ProgramName(app);
+
+  // Help, the version and a wrong command line need no display: answer them before Qt opens one.
+  {
+    CCommandLineInfo early;
+    app->ParseCommandLine(early);
+    if (!early.IsValid()) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), early.m_strError.str().c_str());
+      return 2;
+    }
+    if (early.m_bShowHelp || early.m_bShowVersion) {
+      std::string text;
+      if (early.m_bShowHelp) text += CCommandLineInfo::UsageText(program.c_str()).str();
+      if (early.m_bShowVersion) {
+        const CVersionResource* version = AfxLoadVersion();
+        text += program + " " + (version ? version->FileVersionText() : std::string("(unknown version)")) + "\n";
+        if (version && !version->Value("LegalCopyright").empty()) text += version->Value("LegalCopyright") + "\n";
+      }
+      if (!WriteAll(stdout, text)) {
+        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+        return 1;
+      }
+      return 0;
+    }
+  }
+
+  QApplication qtApp(argc, argv);
+  // QApplication took its own options out of argv.
+  app->m_argc = argc;
+  app->m_argv = argv;
+  QApplication::setApplicationName(QString::fromStdString(program));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(program));
+  // The application decides when it ends: when its main window is gone.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &qtApp, [app](QSessionManager& manager) {
+    if (!app->OnSessionEnding(manager.allowsInteraction())) manager.cancel();
+    manager.release();
+  });
+
+  int status;
+  if (!app->InitInstance()) {
+    if (CWnd* main = app->m_pMainWnd) {
+      app->m_pMainWnd = nullptr;
+      main->DestroyWindow();
+    }
+    status = app->ExitInstance();
+    // Ending without a window is a failure unless the command line finished its job.
+    if (!app->m_bShellCommandEnded && status == 0) status = 1;
+  } else {
+    status = app->Run();
+    int exitStatus = app->ExitInstance();
+    if (status == 0) status = exitStatus;
+  }
+  // The documents go while Qt is still there; the application object goes at exit.
+  app->CloseAllDocuments(TRUE);
+  return status;
+}

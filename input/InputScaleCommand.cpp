@@ -1,0 +1,50 @@
+// The view's Input Scale command: the dialog's selection turned into a report that replaces the
+// document's text.
+#include <string>
+
+#include "AnalysisReport.h"
+#include "CInputScaleDialog.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+
+namespace {
+
+struct NoteBit {
+  int CInputScaleDialog::*member;
+  PitchClassSet bit;
+};
+
+constexpr NoteBit kNoteBits[] = {
+    {&CInputScaleDialog::m_noteC, 0x001},      {&CInputScaleDialog::m_noteCSharp, 0x002},
+    {&CInputScaleDialog::m_noteD, 0x004},      {&CInputScaleDialog::m_noteDSharp, 0x008},
+    {&CInputScaleDialog::m_noteE, 0x010},      {&CInputScaleDialog::m_noteF, 0x020},
+    {&CInputScaleDialog::m_noteFSharp, 0x040}, {&CInputScaleDialog::m_noteG, 0x080},
+    {&CInputScaleDialog::m_noteGSharp, 0x100}, {&CInputScaleDialog::m_noteA, 0x200},
+    {&CInputScaleDialog::m_noteASharp, 0x400}, {&CInputScaleDialog::m_noteB, 0x800},
+};
+
+}  // namespace
+
+void CTonvistaView::OnInputScale() {
+  // One dialog for the whole run, made on first use and destroyed at exit: its members are the
+  // selection the next visit opens with. It holds no window between visits.
+  static CInputScaleDialog dialog;
+
+  if (dialog.DoModal() != IDOK) return;
+
+  PitchClassSet set = 0;
+  for (const NoteBit& note : kNoteBits) {
+    if (dialog.*note.member) set |= note.bit;
+  }
+
+  // Both preferences ticked cancel out: the analysis chooses, as with neither.
+  Accidental override = kNoAccidental;
+  if (!(dialog.m_preferFlats && dialog.m_preferSharps)) {
+    if (dialog.m_preferFlats) override = kFlat;
+    if (dialog.m_preferSharps) override = kSharp;
+  }
+
+  std::string report = BuildAnalysisReport(set, override);
+  SetWindowText(report.c_str());
+  if (CTonvistaDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
+}

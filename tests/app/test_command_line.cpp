@@ -1,0 +1,136 @@
+// The command-line parser: what each line asks for, and the lines it refuses.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CCommandLineInfo.h"
+
+namespace {
+
+using Cmd = CCommandLineInfo::ShellCommand;
+
+struct Good {
+  std::vector<std::string> args;
+  bool slash;  // "/x" tokens other than "/p" and "/pt" are switches (Windows)
+  Cmd command;
+  std::string file;
+  std::string printer;
+  bool help = false;
+  bool version = false;
+};
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string s = "[";
+  for (const auto& a : args) s += (s.size() > 1 ? " " : "") + ("'" + a + "'");
+  return s + "]";
+}
+void PrintTo(const Good& c, std::ostream* os) { *os << Joined(c.args); }
+
+class GoodLines : public ::testing::TestWithParam<Good> {};
+
+TEST_P(GoodLines, ParsedAsAsked) {
+  const Good& c = GetParam();
+  CCommandLineInfo info;
+  info.ParseArguments(c.args, c.slash);
+  ASSERT_TRUE(info.IsValid()) << info.m_strError.str();
+  EXPECT_EQ(info.m_nShellCommand, c.command);
+  EXPECT_EQ(info.m_strFileName.str(), c.file);
+  EXPECT_EQ(info.m_strPrinterName.str(), c.printer);
+  EXPECT_EQ(info.m_bShowHelp != FALSE, c.help);
+  EXPECT_EQ(info.m_bShowVersion != FALSE, c.version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GoodLines,
+    ::testing::Values(
+        Good{{}, false, Cmd::FileNew, "", ""},
+        Good{{"notes.txt"}, false, Cmd::FileOpen, "notes.txt", ""},
+        // An absolute path starts with "/" on Linux: a file, never a switch.
+        Good{{"/tmp/scale.txt"}, false, Cmd::FileOpen, "/tmp/scale.txt", ""},
+        Good{{"/P"}, false, Cmd::FileOpen, "/P", ""},
+        Good{{"/pt.txt"}, false, Cmd::FileOpen, "/pt.txt", ""},
+        Good{{"-"}, false, Cmd::FileOpen, "-", ""},
+        Good{{"a file with spaces"}, false, Cmd::FileOpen, "a file with spaces", ""},
+        Good{{"\xff\xfe.txt"}, false, Cmd::FileOpen, "\xff\xfe.txt", ""},
+        Good{{"--", "-p"}, false, Cmd::FileOpen, "-p", ""},
+        Good{{"--", "--help"}, false, Cmd::FileOpen, "--help", ""},
+        // The print switches, each spelling, the switch before or after the file.
+        Good{{"/p", "/tmp/a.txt"}, false, Cmd::FilePrint, "/tmp/a.txt", ""},
+        Good{{"-p", "a.txt"}, false, Cmd::FilePrint, "a.txt", ""},
+        Good{{"--print", "a.txt"}, false, Cmd::FilePrint, "a.txt", ""},
+        Good{{"--print=a.txt"}, false, Cmd::FilePrint, "a.txt", ""},
+        Good{{"a.txt", "-p"}, false, Cmd::FilePrint, "a.txt", ""},
+        Good{{"-p", "--", "-odd.txt"}, false, Cmd::FilePrint, "-odd.txt", ""},
+        Good{{"/pt", "a.txt", "Office Laser"}, false, Cmd::FilePrintTo, "a.txt", "Office Laser"},
+        Good{{"--print-to", "/home/u/a.txt", "pdf"}, false, Cmd::FilePrintTo, "/home/u/a.txt", "pdf"},
+        // Where "/" cannot start a path, switches are any case and "/?" asks for help.
+        Good{{"/P", "a.txt"}, true, Cmd::FilePrint, "a.txt", ""},
+        Good{{"/PT", "a.txt", "lp"}, true, Cmd::FilePrintTo, "a.txt", "lp"},
+        Good{{"/?"}, true, Cmd::FileNew, "", "", true},
+        Good{{"--help"}, false, Cmd::FileNew, "", "", true},
+        Good{{"-h"}, false, Cmd::FileNew, "", "", true},
+        Good{{"--version"}, false, Cmd::FileNew, "", "", false, true},
+        // Qt's own options are left for Qt, with their values.
+        Good{{"-platform", "offscreen", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""},
+        Good{{"--style", "fusion", "-reverse"}, false, Cmd::FileNew, "", ""},
+        Good{{"-style=fusion", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""}));
+
+struct Bad {
+  std::vector<std::string> args;
+  std::string mustMention;  // the argument the message names
+};
+
+void PrintTo(const Bad& c, std::ostream* os) { *os << Joined(c.args); }
+
+class BadLines : public ::testing::TestWithParam<Bad> {};
+
+TEST_P(BadLines, RefusedWithOneLineNamingTheArgument) {
+  const Bad& c = GetParam();
+  CCommandLineInfo info;
+  info.ParseArguments(c.args, false);
+  ASSERT_FALSE(info.IsValid());
+  const std::string& message = info.m_strError.str();
+  EXPECT_NE(message.find(c.mustMention), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  // A refused line asks for nothing: no file is opened or printed by mistake.
+  EXPECT_EQ(info.m_nShellCommand, Cmd::FileNew);
+  EXPECT_TRUE(info.m_strFileName.IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadLines,
+                         ::testing::Values(Bad{{"--bogus"}, "--bogus"},
+                                           Bad{{"-x", "a.txt"}, "-x"},
+                                           Bad{{"a.txt", "--frobnicate"}, "--frobnicate"},
+                                           Bad{{"--help", "--bogus"}, "--bogus"},
+                                           Bad{{"a.txt", "b.txt"}, "b.txt"},
+                                           Bad{{"-p"}, "-p"},
+                                           Bad{{"/p"}, "/p"},
+                                           Bad{{"--print"}, "--print"},
+                                           Bad{{"-p", "a.txt", "b.txt"}, "b.txt"},
+                                           Bad{{"/pt", "a.txt"}, "/pt"},
+                                           Bad{{"--print-to", "a.txt", "lp", "more"}, "more"},
+                                           Bad{{"-p", "a.txt", "--print-to", "b", "lp"}, "--print-to"},
+                                           Bad{{""}, "empty"},
+                                           Bad{{"--print-to", "a.txt", ""}, "printer"}));
+
+TEST(CommandLine, ParsingAgainStartsFromScratch) {
+  CCommandLineInfo info;
+  info.ParseArguments({"--bogus"});
+  ASSERT_FALSE(info.IsValid());
+  info.ParseArguments({"-p", "a.txt"});
+  EXPECT_TRUE(info.IsValid());
+  EXPECT_EQ(info.m_nShellCommand, Cmd::FilePrint);
+  info.ParseArguments({});
+  EXPECT_EQ(info.m_nShellCommand, Cmd::FileNew);
+  EXPECT_TRUE(info.m_strFileName.IsEmpty());
+}
+
+TEST(CommandLine, UsageNamesEverySwitch) {
+  std::string usage = CCommandLineInfo::UsageText("tonvista").str();
+  for (const char* s : {"--print", "--print-to", "/p", "/pt", "--help", "--version"})
+    EXPECT_NE(usage.find(s), std::string::npos) << s;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "DocTestSupport.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+DocHarness::DocHarness() : m_frameWidget(new QWidget) {
+  m_frame.Attach(m_frameWidget);
+  m_frameWidget->resize(640, 480);
+  m_doc = new CTonvistaDoc;
+  m_view = new CTonvistaView;
+  m_view->Create(m_frameWidget, AFX_WS_DEFAULT_VIEW, m_doc);
+  m_view->GetWidget()->resize(640, 480);
+  m_doc->OnNewDocument();
+  AfxSetMessageBoxHook([this](const CString& text, UINT type) {
+    m_messages.texts.push_back(text.str());
+    m_messages.types.push_back(type);
+    return m_messages.next < m_messages.answers.size() ? m_messages.answers[m_messages.next++] : IDOK;
+  });
+  AfxSetFileDialogHook([this](CString& name, BOOL) {
+    ++saveAsPrompts;
+    if (saveAsAnswer.IsEmpty()) return FALSE;
+    name = saveAsAnswer;
+    return TRUE;
+  });
+}
+
+DocHarness::~DocHarness() {
+  AfxSetMessageBoxHook({});
+  AfxSetFileDialogHook({});
+  delete m_frameWidget;  // the view goes with its widget
+  delete m_doc;
+}
+
+QPlainTextEdit* DocHarness::edit() const { return m_view->GetEditCtrl(); }
+
+QByteArray ReadFile(const std::string& path) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
+  return f.readAll();
+}
+
+void WriteFile(const std::string& path, const QByteArray& bytes) {
+  QFile f(QString::fromStdString(path));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+    throw std::runtime_error("cannot write fixture " + path);
+  }
+}

@@ -1,0 +1,422 @@
+// The program's document and view: open, edit and save byte for byte, the modified flag, the
+// save prompt, the view's styles and editing commands.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "CArchive.h"
+#include "CFile.h"
+#include "DocTestSupport.h"
+#include "afxres.h"
+
+namespace {
+
+QByteArray B(const char* s, qsizetype n = -1) { return n < 0 ? QByteArray(s) : QByteArray(s, n); }
+
+// Types text the way a keyboard does, one key event per character (any character).
+void TypeAtEnd(QPlainTextEdit* e, const QString& text) {
+  e->moveCursor(QTextCursor::End);
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(e, &press);
+  }
+}
+
+// ---- open and save, byte for byte -----------------------------------------------------------
+
+TEST(DocumentFiles, OpenedFilesSaveBackByteForByte) {
+  QByteArray all;
+  for (int i = 0; i < 256; ++i) all.append(static_cast<char>(i));
+  QByteArray oneMegLine(1 << 20, 'x');
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"report with CR LF", B("Scale: C D E F G A B\r\n\r\nMajor: C F G\r\n")},
+      {"LF only", B("one\ntwo\n")},
+      {"lone CR and mixed", B("a\rb\r\nc\nd\n\r")},
+      {"no final line end", B("x\r\ny")},
+      {"empty", B("")},
+      {"NUL bytes", B("\0a\0\r\n\0", 6)},
+      {"every byte value", all},
+      {"invalid UTF-8", B("caf\xE9 \xC0\x80 \xED\xA0\x80\r\n")},
+      {"UTF-8 with BOM", B("\xEF\xBB\xBFnot\xC2\xA0plain\xE2\x80\xA8text\xE2\x80\xA9more\xEF\xB7\x90\n")},
+      {"UTF-16 with BOM", B("\xFF\xFEh\0i\0\r\0\n\0", 10)},
+      {"one 1 MB line", oneMegLine + "\n" + oneMegLine},
+      {"spaces and tabs", B("  \t x \t\r\n\t")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    WriteFile(h.P("in"), c.bytes);
+    ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("in").toUtf8()));
+    EXPECT_FALSE(h.doc()->IsModified());
+    EXPECT_EQ(h.view()->GetTextBytes(), c.bytes);
+    ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("out").toUtf8()));
+    EXPECT_EQ(ReadFile(h.P("out")), c.bytes);
+    EXPECT_TRUE(h.messages().texts.empty());
+  }
+}
+
+TEST(DocumentFiles, NewLinesTakeTheDocumentsUsualLineEnd) {
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;  // after typing "x", Enter, "y" at the end
+  } cases[] = {
+      {"LF file", B("a\nb"), B("a\nbx\ny")},
+      {"CR LF file", B("a\r\nb"), B("a\r\nbx\r\ny")},
+      {"CR file", B("a\rb"), B("a\rbx\ry")},
+      {"mixed: the first end wins", B("a\nb\r\nc"), B("a\nb\r\ncx\ny")},
+      {"no line end yet: CR LF", B("a"), B("ax\r\ny")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    WriteFile(h.P("f"), c.before);
+    ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+    TypeAtEnd(h.edit(), "x");
+    QTest::keyClick(h.edit(), Qt::Key_Return);
+    QTest::keyClick(h.edit(), Qt::Key_Y);
+    EXPECT_TRUE(h.doc()->IsModified());
+    ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("f").toUtf8()));
+    EXPECT_EQ(ReadFile(h.P("f")), c.after);
+  }
+}
+
+TEST(DocumentFiles, EditsKeepTheLineEndsOfLinesAroundThem) {
+  DocHarness h;
+  WriteFile(h.P("f"), B("one\r\ntwo\nthree\rfour"));
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+  QPlainTextEdit* e = h.edit();
+  // Split "two" in the middle (Shift+Enter too makes a real new line), join "three" and
+  // "four", and paste two lines.
+  QTextCursor c(e->document()->findBlockByNumber(1));
+  c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 1);
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Return, Qt::ShiftModifier);
+  c = QTextCursor(e->document()->findBlockByNumber(3));
+  c.movePosition(QTextCursor::EndOfBlock);
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Delete);
+  QApplication::clipboard()->setText("P\nQ");
+  e->moveCursor(QTextCursor::Start);
+  e->paste();
+  ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("f").toUtf8()));
+  // The pasted and typed breaks are CR LF (the usual end); the others stay as they were.
+  EXPECT_EQ(ReadFile(h.P("f")), B("P\r\nQone\r\nt\r\nwo\nthreefour"));
+  // Undo every edit: the file's bytes are back.
+  while (e->document()->isUndoAvailable()) e->undo();
+  EXPECT_EQ(h.view()->GetTextBytes(), B("one\r\ntwo\nthree\rfour"));
+}
+
+TEST(DocumentFiles, ALongLineStaysOneLineThroughEdits) {
+  // Held in pieces inside the editor; none of that may show in the file or on the clipboard.
+  DocHarness h;
+  QByteArray line(100000, 'm');
+  WriteFile(h.P("f"), line + "\nend");
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+  QPlainTextEdit* e = h.edit();
+  QTextDocument* d = e->document();
+  ASSERT_GT(d->blockCount(), 10);  // in pieces
+  QTextBlock second = d->findBlockByNumber(1);
+
+  // Delete at the end of a piece and Backspace at the start of the next each remove a letter.
+  QTextCursor c(d->findBlockByNumber(0));
+  c.movePosition(QTextCursor::EndOfBlock);
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Delete);
+  c = QTextCursor(second);
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Backspace);
+  EXPECT_EQ(h.view()->GetTextBytes(), QByteArray(99998, 'm') + "\nend");
+
+  // Copy across pieces gives one line.
+  e->selectAll();
+  e->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString(99998, u'm') + "\nend");
+
+  // Replace a selection across a join, then undo: the same bytes as before.
+  c = QTextCursor(d->findBlockByNumber(2));
+  c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 5);
+  c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 10);
+  e->setTextCursor(c);
+  QTest::keyClicks(e, "Z");
+  // The join counts as a position but holds no letter: nine letters went.
+  EXPECT_EQ(h.view()->GetTextBytes().size(), 99998 - 9 + 1 + 4);
+  EXPECT_EQ(h.view()->GetTextBytes().count('Z'), 1);
+  e->undo();
+  EXPECT_EQ(h.view()->GetTextBytes(), QByteArray(99998, 'm') + "\nend");
+
+  // Enter inside a piece is a real new line, exactly where it was typed.
+  c = QTextCursor(d->findBlockByNumber(3));
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7);
+  int at = c.position() - 3;  // three joins before it
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Return);
+  QByteArray want = QByteArray(99998, 'm') + "\nend";
+  want.insert(at, '\n');
+  EXPECT_EQ(h.view()->GetTextBytes(), want);
+}
+
+TEST(DocumentFiles, PastedLongLineIsHeldInPiecesAndSavedWhole) {
+  DocHarness h;
+  QString big(50000, u'p');
+  QApplication::clipboard()->setText(big + "\r\nq");
+  h.edit()->paste();
+  EXPECT_GT(h.edit()->document()->blockCount(), 3);
+  EXPECT_EQ(h.view()->GetTextBytes(), big.toUtf8() + "\r\nq");
+}
+
+TEST(DocumentFiles, CharactersTheFileCannotHoldAreNeverDroppedSilently) {
+  DocHarness h;
+  WriteFile(h.P("f"), B("caf\xE9\r\n"));  // Windows-1252
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+  h.doc()->SetPathName(h.Path("f").toUtf8(), FALSE);
+  TypeAtEnd(h.edit(), QString::fromUtf8("\xC4\x81"));  // a with macron: not in Windows-1252
+
+  h.messages().answers = {IDCANCEL};
+  EXPECT_FALSE(h.doc()->DoFileSave());
+  ASSERT_EQ(h.messages().texts.size(), 1u);
+  EXPECT_NE(h.messages().texts[0].find("U+0101 on line 2"), std::string::npos) << h.messages().texts[0];
+  EXPECT_NE(h.messages().texts[0].find("UTF-8"), std::string::npos);
+  EXPECT_EQ(ReadFile(h.P("f")), B("caf\xE9\r\n"));
+  EXPECT_TRUE(h.doc()->IsModified());
+
+  h.messages().answers = {IDOK};
+  h.messages().next = 0;
+  EXPECT_TRUE(h.doc()->DoFileSave());
+  EXPECT_EQ(ReadFile(h.P("f")), B("caf\xC3\xA9\r\n\xC4\x81"));
+  EXPECT_FALSE(h.doc()->IsModified());
+  // From now on the file is UTF-8: no more questions.
+  TypeAtEnd(h.edit(), "!");
+  EXPECT_TRUE(h.doc()->DoFileSave());
+  EXPECT_EQ(h.messages().texts.size(), 2u);
+}
+
+// ---- what the program's classes add ----------------------------------------------------------
+
+TEST(TonvistaClasses, AreCreatedFromTheirRunTimeClasses) {
+  struct Case {
+    const CRuntimeClass* cls;
+    const char* name;
+    const CRuntimeClass* base;
+  } cases[] = {{RUNTIME_CLASS(CTonvistaDoc), "CTonvistaDoc", RUNTIME_CLASS(CDocument)},
+               {RUNTIME_CLASS(CTonvistaView), "CTonvistaView", RUNTIME_CLASS(CEditView)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_STREQ(c.cls->m_lpszClassName, c.name);
+    EXPECT_EQ(c.cls->m_wSchema, 0xFFFFu);
+    EXPECT_EQ(c.cls->m_pBaseClass, c.base);
+    CObject* obj = c.cls->CreateObject();
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->GetRuntimeClass(), c.cls);
+    EXPECT_TRUE(obj->IsKindOf(c.base));
+    delete obj;
+  }
+  EXPECT_EQ(RUNTIME_CLASS(CDocument)->CreateObject(), nullptr);
+}
+
+TEST(TonvistaClasses, NewDocumentEmptiesTheEditorAndForgetsTheFile) {
+  DocHarness h;
+  WriteFile(h.P("report.txt"), B("Scale: C\r\n"));
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("report.txt").toUtf8()));
+  h.doc()->SetPathName(h.Path("report.txt").toUtf8(), FALSE);
+  TypeAtEnd(h.edit(), "more");
+  ASSERT_TRUE(h.doc()->OnNewDocument());
+  EXPECT_TRUE(h.edit()->document()->isEmpty());
+  EXPECT_EQ(h.view()->GetTextBytes(), QByteArray());
+  EXPECT_FALSE(h.edit()->document()->isUndoAvailable());
+  EXPECT_FALSE(h.doc()->IsModified());
+  EXPECT_EQ(h.doc()->GetPathName(), "");
+  EXPECT_EQ(h.doc()->GetTitle(), "Untitled");
+}
+
+TEST(TonvistaClasses, SetWindowTextReplacesEverythingAndEmptiesTheUndoHistory) {
+  DocHarness h;
+  TypeAtEnd(h.edit(), "typed");
+  ASSERT_TRUE(h.edit()->document()->isUndoAvailable());
+  h.view()->SetWindowText("Scale: C D\r\nMajor: C\r\n");
+  EXPECT_EQ(h.view()->GetTextBytes(), B("Scale: C D\r\nMajor: C\r\n"));
+  EXPECT_FALSE(h.edit()->document()->isUndoAvailable());
+  EXPECT_FALSE(h.edit()->document()->isModified());
+  CString text;
+  h.view()->GetWindowText(text);
+  EXPECT_EQ(text, "Scale: C D\r\nMajor: C\r\n");
+  h.view()->SetWindowText(nullptr);
+  EXPECT_TRUE(h.edit()->document()->isEmpty());
+}
+
+TEST(TonvistaClasses, TheViewWrapsAtTheWindowEdgeWithoutAHorizontalScrollBar) {
+  DocHarness h;
+  QPlainTextEdit* e = h.edit();
+  EXPECT_EQ(e->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(e->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  h.view()->SetWindowText(QByteArray(2000, 'w').prepend("a long report line ").constData());
+  h.frame().GetWidget()->show();
+  QApplication::processEvents();
+  EXPECT_GT(e->document()->begin().layout()->lineCount(), 3);
+  EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0);
+
+  // The base edit view, without the program's change, scrolls sideways instead.
+  QWidget parent;
+  auto* plain = static_cast<CEditView*>(RUNTIME_CLASS(CEditView)->CreateObject());
+  ASSERT_TRUE(plain->Create(&parent));
+  EXPECT_EQ(plain->GetEditCtrl()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_EQ(plain->GetEditCtrl()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+  CREATESTRUCT cs;
+  cs.style = static_cast<LONG>(WS_CHILD | WS_VISIBLE);
+  CTonvistaView probe;
+  ASSERT_TRUE(probe.PreCreateWindow(cs));
+  EXPECT_EQ(static_cast<DWORD>(cs.style) & (ES_AUTOHSCROLL | WS_HSCROLL), 0u);
+  EXPECT_NE(static_cast<DWORD>(cs.style) & (ES_MULTILINE | WS_VSCROLL), 0u);
+}
+
+TEST(TonvistaClasses, SerializeGoesThroughTheFirstView) {
+  DocHarness h;
+  CMemFile in(B("loaded\n"));
+  CArchive load(&in, CArchive::load);
+  h.doc()->Serialize(load);
+  EXPECT_EQ(h.edit()->toPlainText(), "loaded\n");
+  CMemFile out;
+  CArchive store(&out, CArchive::store);
+  h.doc()->Serialize(store);
+  EXPECT_EQ(out.GetBuffer(), B("loaded\n"));
+}
+
+// ---- the modified flag, titles and the save prompt ------------------------------------------
+
+TEST(DocumentState, EditingSetsTheFlagAndTheFrameHearsOfIt) {
+  DocHarness h;
+  int before = h.frame().titleUpdates;
+  EXPECT_FALSE(h.doc()->IsModified());
+  TypeAtEnd(h.edit(), "x");
+  EXPECT_TRUE(h.doc()->IsModified());
+  EXPECT_GT(h.frame().titleUpdates, before);
+  before = h.frame().titleUpdates;
+  h.doc()->SetPathName(h.Path("name.txt").toUtf8(), FALSE);
+  EXPECT_EQ(h.doc()->GetTitle(), "name.txt");
+  EXPECT_EQ(h.doc()->GetPathName(), h.Path("name.txt").toStdString());
+  EXPECT_GT(h.frame().titleUpdates, before);
+  ASSERT_TRUE(h.doc()->DoFileSave());
+  EXPECT_FALSE(h.doc()->IsModified());
+  EXPECT_EQ(ReadFile(h.P("name.txt")), B("x"));
+  // The next keystroke marks it again.
+  TypeAtEnd(h.edit(), "y");
+  EXPECT_TRUE(h.doc()->IsModified());
+}
+
+TEST(DocumentState, SaveModifiedAsksAndFollowsTheAnswer) {
+  struct Case {
+    const char* name;
+    int answer;
+    const char* saveAs;  // the Save As dialog's answer ("" cancels)
+    BOOL result;
+    bool saved;
+  } cases[] = {
+      {"Yes saves", IDYES, "out.txt", TRUE, true},
+      {"Yes, then Save As cancelled", IDYES, "", FALSE, false},
+      {"No discards", IDNO, "", TRUE, false},
+      {"Cancel stops", IDCANCEL, "", FALSE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    TypeAtEnd(h.edit(), "report");
+    h.messages().answers = {c.answer};
+    h.saveAsAnswer = *c.saveAs ? CString(h.Path(c.saveAs).toStdString()) : CString();
+    EXPECT_EQ(h.doc()->SaveModified(), c.result);
+    ASSERT_EQ(h.messages().texts.size(), 1u);
+    EXPECT_EQ(h.messages().texts[0], "Save changes to Untitled?");
+    EXPECT_EQ(h.messages().types[0] & 0x0F, MB_YESNOCANCEL);
+    EXPECT_EQ(QFile::exists(h.Path("out.txt")), c.saved);
+    EXPECT_EQ(h.doc()->IsModified(), c.answer != IDYES || !c.saved);
+    if (c.saved) {
+      EXPECT_EQ(h.doc()->GetTitle(), "out.txt");
+    }
+  }
+  DocHarness h;
+  EXPECT_TRUE(h.doc()->SaveModified());  // nothing to save: no question
+  EXPECT_TRUE(h.messages().texts.empty());
+}
+
+TEST(DocumentState, SaveAsTakesTheNewNameOnlyWhenItWorked) {
+  DocHarness h;
+  TypeAtEnd(h.edit(), "text");
+  h.saveAsAnswer = CString(h.Path("missing-folder/x.txt").toStdString());
+  EXPECT_FALSE(h.doc()->DoSave(nullptr));
+  EXPECT_EQ(h.doc()->GetTitle(), "Untitled");
+  EXPECT_TRUE(h.doc()->IsModified());
+  ASSERT_EQ(h.messages().texts.size(), 1u);
+  h.saveAsAnswer = CString(h.Path("x.txt").toStdString());
+  // The Save As command routes from the view to its document.
+  EXPECT_TRUE(h.view()->OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(h.doc()->GetTitle(), "x.txt");
+  EXPECT_EQ(ReadFile(h.P("x.txt")), B("text"));
+  EXPECT_EQ(h.saveAsPrompts, 2);
+  // Save with a name asks nothing.
+  TypeAtEnd(h.edit(), "!");
+  EXPECT_TRUE(h.view()->OnCmdMsg(ID_FILE_SAVE, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(h.saveAsPrompts, 2);
+  EXPECT_EQ(ReadFile(h.P("x.txt")), B("text!"));
+}
+
+// ---- editing commands ------------------------------------------------------------------------
+
+struct ProbeUI : CCmdUI {
+  explicit ProbeUI(UINT id) { m_nID = id; }
+};
+
+bool Enabled(CView* view, UINT id) {
+  ProbeUI ui(id);
+  ui.DoUpdate(view, TRUE);
+  return ui.m_bEnabled;
+}
+
+TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
+  DocHarness h;
+  QPlainTextEdit* e = h.edit();
+  QApplication::clipboard()->clear();
+  EXPECT_FALSE(Enabled(h.view(), ID_EDIT_UNDO));
+  EXPECT_FALSE(Enabled(h.view(), ID_EDIT_CUT));
+  EXPECT_FALSE(Enabled(h.view(), ID_EDIT_COPY));
+  EXPECT_FALSE(Enabled(h.view(), ID_EDIT_PASTE));
+
+  TypeAtEnd(e, "hello world");
+  EXPECT_TRUE(Enabled(h.view(), ID_EDIT_UNDO));
+  EXPECT_FALSE(Enabled(h.view(), ID_EDIT_COPY));
+  QTextCursor c = e->textCursor();
+  c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 5);
+  e->setTextCursor(c);
+  EXPECT_TRUE(Enabled(h.view(), ID_EDIT_CUT));
+  EXPECT_TRUE(Enabled(h.view(), ID_EDIT_COPY));
+
+  h.view()->OnCmdMsg(ID_EDIT_CUT, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(QApplication::clipboard()->text(), "world");
+  EXPECT_EQ(e->toPlainText(), "hello ");
+  EXPECT_TRUE(Enabled(h.view(), ID_EDIT_PASTE));
+  h.view()->OnCmdMsg(ID_EDIT_PASTE, CN_COMMAND, nullptr, nullptr);
+  h.view()->OnCmdMsg(ID_EDIT_PASTE, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(e->toPlainText(), "hello worldworld");
+  h.view()->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(e->toPlainText(), "hello world");
+  e->selectAll();
+  h.view()->OnCmdMsg(ID_EDIT_COPY, CN_COMMAND, nullptr, nullptr);
+  EXPECT_EQ(QApplication::clipboard()->text(), "hello world");
+
+  // Only one pane: the pane commands are there, grayed, and do nothing.
+  for (UINT id : {ID_NEXT_PANE, ID_PREV_PANE}) {
+    EXPECT_FALSE(Enabled(h.view(), id));
+    EXPECT_TRUE(h.view()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr));
+  }
+  EXPECT_EQ(e->toPlainText(), "hello world");
+}
+
+}  // namespace
