@@ -149,8 +149,8 @@ bool SaveByReplacing(const std::string& target, const QByteArray& bytes, const s
     // errno after commit is not reliable; name the kind of failure.
     int cause = file.error() == QFileDevice::ResourceError ? CFileException::diskFull
                                                            : CFileException::genericException;
-    return Fail(pError, cause, 0, shownPath,
-                cause == CFileException::genericException ? file.errorString().toStdString().c_str() : nullptr);
+    std::string detail = "The new file could not take the old one's place (" + file.errorString().toStdString() + ").";
+    return Fail(pError, cause, 0, shownPath, cause == CFileException::genericException ? detail.c_str() : nullptr);
   }
   SyncDirectory(DirName(target));
   return true;

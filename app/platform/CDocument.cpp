@@ -10,6 +10,7 @@
 #include "CArchive.h"
 #include "CFile.h"
 #include "CView.h"
+#include "CWinApp.h"
 #include "afxres.h"
 
 namespace {
@@ -46,7 +47,8 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
 }
 
 void CDocument::AddToRecentFileList() {
-  // The application keeps the list; it adds m_strPathName to it here.
+  // The application keeps the list.
+  if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
 }
 
 void CDocument::SetTitle(LPCTSTR lpszTitle) {

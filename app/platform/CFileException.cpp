@@ -43,12 +43,14 @@ void CFileException::SetFromErrno(int err, const CString& fileName) {
 
 CString CFileException::GetErrorMessage() const {
   CString reason;
+  // A cause too general to say much: the detail says it all.
+  if (m_cause == genericException && !m_strDetail.IsEmpty()) return m_strDetail;
   switch (m_cause) {
     case none: reason = "No error occurred."; break;
     case fileNotFound: reason = "The file does not exist."; break;
     case badPath: reason = "The folder it is in does not exist, or the name is not valid."; break;
     case tooManyOpenFiles: reason = "Too many files are open. Close some programs and try again."; break;
-    case accessDenied: reason = "You do not have permission to do this."; break;
+    case accessDenied: reason = "You do not have permission to use this file or the folder it is in."; break;
     case invalidFile: reason = "The file is not valid."; break;
     case directoryFull: reason = "The folder is full."; break;
     case hardIO: reason = "The disk reported an input/output error."; break;

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Saving under faults the operating system really produces: a full disk, no permission, a
+# read-only file system, failing system calls, a short write, and kill -9 in the middle. Each
+# case first makes sure its fault really happened, then that the old file is whole and the
+# user was told.
+#
+#   faults.sh CASE DOC_TOOL [SHIM]
+set -u
+CASE=$1
+TOOL=$2
+SHIM=${3:-}
+W=$(mktemp -d)
+trap 'umount -l "$W/mnt" 2>/dev/null; rm -rf "$W"' EXIT
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$W/run HOME=$W/home
+mkdir -p "$W/run" "$W/home" && chmod 700 "$W/run"
+
+fail() { echo "FAIL ($CASE): $*" >&2; exit 1; }
+skip() { echo "SKIP ($CASE): $*" >&2; exit 77; }
+need_root() { [ "$(id -u)" -eq 0 ] || skip "needs root"; }
+run() { timeout -k 1 5 "$@"; }
+expect_message() {  # FILE WORDS: the tool showed a message naming the file, with these words
+  grep -q "^message: Cannot save /" "$1" && grep -q -- "$2" "$1" || { cat "$1" >&2; fail "no message saying '$2'"; }
+  grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
+}
+old_file() { printf 'the old file, which must survive\r\n%.0s' $(seq 1 "$1") ; }
+
+case $CASE in
+full-disk)
+  need_root
+  old_file 200 >"$W/old"  # about 7 KiB
+  # 64 KiB of tmpfs in a private mount namespace; the second run leaves 8 KiB free for a
+  # 12 KiB document, which fits the write buffer and fails only when flushed.
+  cat >"$W/inner.sh" <<'INNER'
+set -u
+W=$1 TOOL=$2
+mount -t tmpfs -o size=64k tmpfs "$W/mnt" || exit 90
+[ "$(stat -f -c %T "$W/mnt")" = tmpfs ] || exit 91
+for size in 204800 12288; do
+  rm -f "$W/mnt/"* "$W/mnt/".??* 2>/dev/null
+  cp "$W/old" "$W/mnt/doc.txt"
+  if [ $size = 12288 ]; then
+    head -c $((64 * 1024 - 8 * 1024 - 8 * 1024)) /dev/zero >"$W/mnt/filler" || exit 92
+  fi
+  timeout -k 1 5 "$TOOL" fill $size "$W/mnt/doc.txt" >"$W/out.$size" 2>&1
+  echo $? >"$W/rc.$size"
+  cp "$W/mnt/doc.txt" "$W/after.$size"
+  ls -A "$W/mnt" >"$W/left.$size"
+done
+INNER
+  mkdir "$W/mnt"
+  unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL"
+  rc=$?
+  [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
+  for size in 204800 12288; do
+    [ "$(cat "$W/rc.$size")" = 1 ] || { cat "$W/out.$size" >&2; fail "saving $size bytes did not fail cleanly"; }
+    expect_message "$W/out.$size" "not enough free space"
+    cmp -s "$W/old" "$W/after.$size" || fail "the old file changed when saving $size bytes"
+    grep -qv -e '^doc.txt$' -e '^filler$' "$W/left.$size" && fail "left behind: $(cat "$W/left.$size")"
+  done
+  ;;
+no-permission)
+  need_root
+  mkdir -p "$W/closed" && chmod 755 "$W" "$W/closed"
+  old_file 3 >"$W/closed/doc.txt"
+  old_file 3 >"$W/secret.txt" && chmod 600 "$W/secret.txt"
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR=)
+  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
+  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  [ $? = 1 ] || { cat "$W/out" >&2; fail "saving into a closed folder did not fail cleanly"; }
+  expect_message "$W/out" "permission"
+  cmp -s "$W/closed/doc.txt" <(old_file 3) || fail "the old file changed"
+  run "${nobody[@]}" "$TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
+  [ $? = 1 ] || fail "opening an unreadable file did not fail cleanly"
+  grep -q "^message: Cannot open $W/secret.txt" "$W/out2" && grep -q permission "$W/out2" ||
+    { cat "$W/out2" >&2; fail "no message for the unreadable file"; }
+  ;;
+read-only)
+  need_root
+  mkdir "$W/src" "$W/mnt"
+  old_file 3 >"$W/src/doc.txt"
+  unshare --mount --propagation private bash -c '
+    mount --bind "$1/src" "$1/mnt" && mount -o remount,ro,bind "$1/mnt" || exit 90
+    touch "$1/mnt/probe" 2>/dev/null && exit 91
+    timeout -k 1 5 "$2" edit-save "$1/mnt/doc.txt" >"$1/out" 2>&1
+    echo $? >"$1/rc"' _ "$W" "$TOOL"
+  [ $? = 0 ] || fail "the read-only mount did not hold"
+  [ "$(cat "$W/rc")" = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly"; }
+  expect_message "$W/out" "read-only"
+  cmp -s "$W/src/doc.txt" <(old_file 3) || fail "the old file changed"
+  ;;
+fsync-eio | rename-exdev | write-enospc)
+  command -v strace >/dev/null || skip "strace is missing"
+  old_file 3 >"$W/doc.txt"
+  cp "$W/doc.txt" "$W/old"
+  case $CASE in
+  fsync-eio) args=(-e trace=fsync,fdatasync -e inject=fsync,fdatasync:error=EIO); words="input/output error" ;;
+  rename-exdev) args=(-e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EXDEV); words="could not take the old one.s place" ;;
+  write-enospc)
+    # when= counts the calls of each thread: find the document's first write in the main thread.
+    run strace -f -qq -o "$W/probe" -e trace=write -e signal=none "$TOOL" fill 50000 "$W/probe.txt" >/dev/null 2>&1
+    main=$(head -1 "$W/probe" | cut -d' ' -f1)
+    n=$(grep "^$main " "$W/probe" | grep -n 'write([0-9]*, "line 000001' | head -1 | cut -d: -f1)
+    [ -n "$n" ] || fail "could not find the document's first write"
+    args=(-e trace=write -e inject=write:error=ENOSPC:when=$n); words="not enough free space" ;;
+  esac
+  if [ $CASE = write-enospc ]; then
+    run strace -f -qq -o "$W/trace" "${args[@]}" "$TOOL" fill 50000 "$W/doc.txt" >"$W/out" 2>&1
+  else
+    run strace -f -qq -o "$W/trace" "${args[@]}" "$TOOL" edit-save "$W/doc.txt" >"$W/out" 2>&1
+  fi
+  rc=$?
+  grep -q INJECTED "$W/trace" || fail "the fault was not injected"
+  [ $rc = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly (status $rc)"; }
+  expect_message "$W/out" "$words"
+  cmp -s "$W/doc.txt" "$W/old" || fail "the old file changed"
+  [ "$(ls -A "$W" | grep -c '^doc.txt')" = 1 ] || fail "a temporary file was left: $(ls -A "$W")"
+  ;;
+short-write)
+  [ -n "$SHIM" ] || skip "no shim"
+  mkdir "$W/d"
+  old_file 300 >"$W/d/doc.txt"
+  cp "$W/d/doc.txt" "$W/old"
+  SHIM_DIR=$W/d SHIM_LIMIT=57344 LD_PRELOAD=$SHIM run "$TOOL" fill 204800 "$W/d/doc.txt" >"$W/out" 2>"$W/err"
+  rc=$?
+  grep -q "shim: write shortened at 57344" "$W/err" || { cat "$W/err" >&2; fail "the write was not shortened"; }
+  [ $rc = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly (status $rc)"; }
+  expect_message "$W/out" "not enough free space"
+  cmp -s "$W/d/doc.txt" "$W/old" || fail "the old file changed"
+  ;;
+kill-mid-save)
+  size=100000000
+  timeout -k 1 30 "$TOOL" write-bytes $size "$W/new" >/dev/null || fail "could not make the new file"
+  head -c $size /dev/zero | tr '\0' 'o' >"$W/old"
+  killed=0
+  for delay in 0.05 0.15 0.3 0.5; do
+    cp "$W/old" "$W/doc.txt"
+    "$TOOL" write-bytes $size "$W/doc.txt" >"$W/out" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do grep -q saving "$W/out" && break; sleep 0.02; done
+    sleep $delay
+    kill -9 $pid 2>/dev/null
+    wait $pid
+    rc=$?
+    if [ $rc = 137 ] && ! grep -q saved "$W/out"; then killed=$((killed + 1)); fi
+    if cmp -s "$W/doc.txt" "$W/old"; then :; elif cmp -s "$W/doc.txt" "$W/new"; then :; else
+      fail "after kill -9 (delay $delay) the file is neither the old nor the new one"
+    fi
+  done
+  [ $killed -gt 0 ] || fail "no save was killed in the middle"
+  echo "$killed of 4 saves killed in the middle"
+  ;;
+*) fail "unknown case" ;;
+esac
+echo "ok ($CASE)"

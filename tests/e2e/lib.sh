@@ -1,0 +1,208 @@
+# End-to-end test harness: tonvista in a private X server, driven as a user would drive it.
+# shellcheck shell=bash
+#
+# A scenario is a bash script that sources this file, calls e2e_init, then drives the program:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init                              # private Xvfb, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
+#   e2e_start some-file.txt               # build/bin/tonvista with these arguments, in background
+#   win=$(e2e_wait_window 'some-file.txt - tonvista$')
+#   e2e_keys ctrl+s                       # xdotool key, to the focused window
+#   e2e_type 'hello'                      # xdotool type
+#   e2e_wait_title "$win" '\* - tonvista$'
+#   e2e_shot after-save                   # screenshot into $E2E_ARTIFACTS
+#   e2e_wm_close "$win"                   # the window manager's close (WM_DELETE_WINDOW)
+#   e2e_wait_exit                         # the program's exit status in $E2E_STATUS
+#
+# Environment (set by tests/e2e/CMakeLists.txt; defaults for running a scenario by hand):
+#   TONVISTA       the program (default: build/bin/tonvista of this checkout)
+#   E2E_X11        the e2e-x11 helper (WM close, clipboard)
+#   E2E_ARTIFACTS  where screenshots and the program's output go (default: a folder in $E2E_TMP)
+#   E2E_TIMEOUT    seconds every wait may take at most (default 15)
+#
+# Every wait is bounded; a failed check prints what was expected and what was there, takes a
+# screenshot and ends the scenario with status 1. Cleanup (the program, Xvfb, the temporary
+# folder unless E2E_KEEP=1) runs on any exit. Nothing here uses a fixed display number.
+
+set -euo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+: "${TONVISTA:=$E2E_ROOT/build/bin/tonvista}"
+: "${E2E_X11:=$E2E_ROOT/build/bin/e2e-x11}"
+: "${E2E_TIMEOUT:=15}"
+E2E_NAME=$(basename "$0" .sh)
+E2E_PID=
+E2E_XVFB_PID=
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
+
+e2e_fail() {
+  e2e_log "FAIL: $*"
+  e2e_shot "failure" || true
+  if [ -n "${E2E_OUT:-}" ] && [ -s "$E2E_OUT" ]; then
+    e2e_log "the program said:"
+    sed 's/^/    /' "$E2E_OUT" >&2 || true
+  fi
+  exit 1
+}
+
+e2e_cleanup() {
+  local status=$?
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then kill -KILL "$E2E_PID" 2>/dev/null || true; fi
+  if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; wait "$E2E_XVFB_PID" 2>/dev/null || true; fi
+  if [ "${E2E_KEEP:-0}" != 1 ] && [ -n "${E2E_TMP:-}" ]; then rm -rf "$E2E_TMP"; fi
+  exit "$status"
+}
+
+# Starts the private X server and the private home. Call once, first.
+e2e_init() {
+  command -v Xvfb >/dev/null || e2e_fail "Xvfb is not installed"
+  command -v xdotool >/dev/null || e2e_fail "xdotool is not installed"
+  [ -x "$TONVISTA" ] || e2e_fail "no program at $TONVISTA"
+  E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tonvista-e2e.XXXXXX")
+  trap e2e_cleanup EXIT
+  : "${E2E_ARTIFACTS:=$E2E_TMP/artifacts}"
+  E2E_ARTIFACTS="$E2E_ARTIFACTS/$E2E_NAME"
+  mkdir -p "$E2E_ARTIFACTS"
+  export HOME="$E2E_TMP/home"
+  export XDG_CONFIG_HOME="$HOME/.config"
+  export XDG_RUNTIME_DIR="$E2E_TMP/run"
+  export XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+  export LC_ALL=C.UTF-8 QT_ACCESSIBILITY=0
+
+  # A cookie only this test knows: the server reads it from its -auth file, the clients from
+  # XAUTHORITY once the display number is known.
+  export XAUTHORITY="$E2E_TMP/xauth"
+  local cookie
+  cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  : >"$E2E_TMP/server-auth"
+  xauth -q -f "$E2E_TMP/server-auth" add :0 . "$cookie" 2>/dev/null
+
+  local fifo="$E2E_TMP/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$E2E_TMP/server-auth" \
+    3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local number
+  number=$(timeout "$E2E_TIMEOUT" head -n1 "$fifo") || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$number"
+  : >"$XAUTHORITY"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+  E2E_OUT="$E2E_ARTIFACTS/program.log"
+  e2e_log "display $DISPLAY, home $HOME"
+}
+
+# The settings file tonvista keeps its recent-file list in.
+e2e_settings_file() { printf '%s\n' "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/tonvista.conf"; }
+
+# Starts tonvista with these arguments in the background (output into $E2E_OUT).
+e2e_start() {
+  "$TONVISTA" "$@" >>"$E2E_OUT" 2>&1 </dev/null &
+  E2E_PID=$!
+}
+
+# Runs tonvista in the foreground with these arguments; its status on stdout, output in the
+# files $E2E_TMP/stdout and $E2E_TMP/stderr.
+e2e_run() {
+  local status=0
+  timeout "$E2E_TIMEOUT" "$TONVISTA" "$@" >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" </dev/null || status=$?
+  echo "$status"
+}
+
+# The id of a visible window of the program whose title matches the regular expression.
+e2e_wait_window() {
+  local pattern=$1 deadline=$((SECONDS + ${2:-$E2E_TIMEOUT})) id
+  while [ $SECONDS -le $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    if [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then e2e_fail "the program ended while waiting for a window '$pattern'"; fi
+    sleep 0.1
+  done
+  e2e_fail "no window titled '$pattern' within ${2:-$E2E_TIMEOUT} s (windows: $(e2e_titles))"
+}
+
+# Titles of every visible window, for messages.
+e2e_titles() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do printf "'%s' " "$(xdotool getwindowname "$id" 2>/dev/null)"; done
+}
+
+e2e_title() { xdotool getwindowname "$1"; }
+
+# Waits until the window's title matches the regular expression.
+e2e_wait_title() {
+  local id=$1 pattern=$2 deadline=$((SECONDS + ${3:-$E2E_TIMEOUT})) title=
+  while [ $SECONDS -le $deadline ]; do
+    title=$(xdotool getwindowname "$id" 2>/dev/null || true)
+    if [[ $title =~ $pattern ]]; then return 0; fi
+    sleep 0.1
+  done
+  e2e_fail "title of window $id is '$title', expected /$pattern/"
+}
+
+# Waits until no visible window matches the regular expression.
+e2e_wait_no_window() {
+  local pattern=$1 deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  while [ $SECONDS -le $deadline ]; do
+    xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  e2e_fail "a window titled '$pattern' is still there"
+}
+
+e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
+
+# Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another.
+e2e_keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+e2e_type() { xdotool type --delay 30 -- "$1"; sleep 0.3; }
+
+# The window manager's close: what the title bar's close button sends.
+e2e_wm_close() { "$E2E_X11" close "$1"; }
+
+# The clipboard's text.
+e2e_clipboard() { "$E2E_X11" clipboard; }
+
+# Selects all the editor's text and copies it; prints it. The editor must have the focus.
+e2e_editor_text() {
+  xdotool key --delay 60 ctrl+Home ctrl+shift+End ctrl+c
+  sleep 0.3
+  e2e_clipboard
+}
+
+e2e_shot() {
+  import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null || e2e_log "no screenshot $1"
+}
+
+# Waits for the program to end; its exit status goes to E2E_STATUS. (Not printed: a command
+# substitution's subshell cannot wait for the program.)
+e2e_wait_exit() {
+  local deadline=$((SECONDS + ${1:-$E2E_TIMEOUT}))
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    [ $SECONDS -le $deadline ] || e2e_fail "the program is still running after ${1:-$E2E_TIMEOUT} s"
+    sleep 0.1
+  done
+  E2E_STATUS=0
+  wait "$E2E_PID" || E2E_STATUS=$?
+  E2E_PID=
+}
+
+# Checks that the program is still running.
+e2e_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program is not running"; }
+
+e2e_expect_eq() {
+  local what=$1 expected=$2 actual=$3
+  [ "$expected" == "$actual" ] || e2e_fail "$what: expected '$expected', got '$actual'"
+}
+
+# Compares two files byte for byte.
+e2e_expect_same_file() {
+  cmp -s "$1" "$2" || e2e_fail "$2 differs from $1: $(cmp "$1" "$2" 2>&1 | head -n1)"
+}
+
+e2e_pass() { e2e_log "passed"; }
