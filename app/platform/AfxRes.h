@@ -70,6 +70,9 @@ struct CDialogItemResource {
   int x, y, cx, cy;  // dialog units
   DWORD style;       // WS_TABSTOP, WS_GROUP, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, SS_NOPREFIX, ...
   UINT iconId = 0;   // for an icon: its resource id
+  // What the control stands for, for assistive tools, where the label alone does not say it
+  // ("C sharp or D flat" for "C#/Db"); empty for most controls.
+  std::string description{};
 };
 
 struct CDialogResource {
