@@ -80,6 +80,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     action->setIcon(faces[face++]);
     action->setIconVisibleInMenu(false);  // menus show text only
     bar->addAction(action);
+    // A screen reader names the button by its tooltip, as the pointer shows it, and describes
+    // it with the command's prompt.
+    if (QWidget* button = bar->widgetForAction(action)) {
+      button->setAccessibleName(action->toolTip());
+      button->setAccessibleDescription(action->statusTip());
+    }
   }
   m_buttons = resource->items;
   return TRUE;

@@ -378,13 +378,15 @@ def run_keyboard(app, frame, exp):
     wait_for("the edit view to have the focus", lambda: "focused" in states(view), 5)
     names = [m["name"] for m in exp["menus"]]
 
-    # F10 and a lone Alt each take the keyboard to the menu bar's first entry; Escape gives it
-    # back to the view.
-    for key in ("F10", "alt"):
+    # F10 (which opens the first menu) and a lone Alt (which highlights it) each take the
+    # keyboard to the menu bar's first entry; Escape gives it back to the view: once from the
+    # bar, twice from an open menu (the first closes the menu and leaves the bar highlighted).
+    for key, escapes in (("F10", 2), ("alt", 1)):
         keys(key)
         wait_focused_menu_entry(frame, names[0])
-        keys("Escape")
-        wait_for(f"the view to have the focus again after {key}", lambda: "focused" in states(view), 5)
+        keys(*(["Escape"] * escapes))
+        wait_for(f"the view to have the focus again after {key} and {escapes} Escape",
+                 lambda: "focused" in states(view), 5)
     print(f"F10 and Alt reach {names[0]!r}")
 
     # From there the arrows reach the Action menu, which has no mnemonic, and its item; the
@@ -416,14 +418,17 @@ def run_keyboard(app, frame, exp):
                      lambda: (lambda o: o if o is not None and o.name == want else None)(focused_in(dlg)), 5)
         seen.append(f.name)
     print(f"Tab order: {seen}")
-    # Space ticks the focused box (the last stop is Clear: go back to "flats").
-    keys("shift+Tab")
-    flats = wait_for("the focus back on the last box", lambda: focused_in(dlg), 5)
+    # Shift+Tab goes back (OK, then Clear, then the last box); Space ticks the focused box.
+    boxes = [c["name"] for c in exp["input_scale"]["controls"] if c["tabstop"] and c["role"] == "check box"]
+    back = len(stops) - stops.index(boxes[-1])
+    keys(*(["shift+Tab"] * back))
+    flats = wait_for(f"the focus back on {boxes[-1]!r} after {back} Shift+Tab",
+                     lambda: (lambda o: o if o is not None and o.name == boxes[-1] else None)(focused_in(dlg)), 5)
     keys("space")
     wait_for(f"{flats.name!r} ticked by Space", lambda: "checked" in states(flats), 5)
+    # (Where the focus goes next is the window manager's to say, and this X server has none.)
     keys("Escape")
     wait_closed(app, dlg, "Escape")
-    wait_for("the view to have the focus after the dialog", lambda: "focused" in states(view), 5)
 
 
 def run_about(app, frame, exp):
