@@ -284,8 +284,12 @@ void CEditView::GetWindowText(CString& rString) const {
 
 void CEditView::SerializeRaw(CArchive& ar) {
   if (ar.IsLoading()) {
+    if (!Edit()) return;
     QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
-    SetTextBytes(bytes);
+    CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
+    bytes = QByteArray();  // a large file need not be held three times over
+    m_format = decoded.format;
+    LoadDecoded(decoded);
     return;
   }
   CUnencodable bad;

@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "AfxFileIO.h"
@@ -25,17 +27,15 @@ namespace {
 int g_messages = 0;
 
 QByteArray FillText(qint64 n) {
-  QByteArray b;
-  b.reserve(n);
-  for (qint64 line = 1; b.size() < n; ++line) {
-    char head[32];
-    std::snprintf(head, sizeof head, "line %06lld ", static_cast<long long>(line));
-    QByteArray l(head);
-    while (l.size() < 99) l.append('x');
-    l.append('\n');
-    b.append(l);
+  // Lines of 100 bytes: "line 000001 xxx...x\n".
+  QByteArray b(n, 'x');
+  char* p = b.data();
+  for (qint64 at = 0, line = 1; at < n; at += 100, ++line) {
+    char head[16];
+    int len = std::snprintf(head, sizeof head, "line %06lld ", static_cast<long long>(line % 1000000));
+    std::memcpy(p + at, head, static_cast<std::size_t>(std::min<qint64>(len, n - at)));
+    if (at + 99 < n) p[at + 99] = '\n';
   }
-  b.truncate(n);
   return b;
 }
 

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Every shortcut of the accelerator table reaches its command. (Ctrl+P comes with printing.)
+source "$(dirname "$0")/lib.sh"
+e2e_init
+e2e_start
+win=$(e2e_wait_window '^Untitled - tonvista$')
+e2e_focus "$win"
+text() { e2e_editor_text; }
+
+# Undo: Ctrl+Z and Alt+Backspace.
+for undo in ctrl+z alt+BackSpace; do
+  e2e_type 'abc'
+  e2e_keys "$undo"
+  e2e_type 'Z'
+  e2e_expect_eq "text after typing and $undo" "Z" "$(text)"
+  e2e_keys ctrl+Home ctrl+shift+End Delete
+done
+
+# Copy, cut and paste, both spellings of each.
+for keys in "ctrl+c ctrl+x ctrl+v" "ctrl+Insert shift+Delete shift+Insert"; do
+  read -r copy cut paste <<<"$keys"
+  e2e_type 'one two'
+  e2e_keys ctrl+Home ctrl+shift+End "$copy"
+  e2e_expect_eq "clipboard after $copy" "one two" "$(e2e_clipboard)"
+  e2e_keys ctrl+End shift+ctrl+Left "$cut"
+  e2e_expect_eq "clipboard after $cut" "two" "$(e2e_clipboard)"
+  e2e_keys ctrl+Home "$paste"
+  e2e_expect_eq "text after $paste" "twoone " "$(text)"
+  e2e_keys ctrl+Home ctrl+shift+End Delete
+done
+
+# F6 and Shift+F6: there is no other pane, so nothing changes.
+e2e_type 'still here'
+e2e_keys F6 shift+F6
+e2e_type '!'
+e2e_expect_eq "text after F6, Shift+F6" "still here!" "$(text)"
+
+# Ctrl+S on a new document asks for a name; Ctrl+O asks for a file.
+e2e_keys ctrl+s
+dialog=$(e2e_wait_window '^Save As$')
+e2e_keys Escape
+e2e_wait_no_window '^Save As$'
+e2e_focus "$win"
+e2e_keys ctrl+o
+dialog=$(e2e_wait_window '^Open$')
+e2e_keys Escape
+e2e_wait_no_window '^Open$'
+
+# Ctrl+N: the save prompt for the unsaved text, then an empty document.
+e2e_focus "$win"
+e2e_keys ctrl+n
+e2e_wait_window '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_title "$win" '^Untitled - tonvista$'
+e2e_focus "$win"
+e2e_type 'Z'
+e2e_expect_eq "text after Ctrl+N" "Z" "$(text)"
+e2e_wm_close "$win"
+e2e_wait_window '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+e2e_expect_eq "exit status" 0 "$E2E_STATUS"
+e2e_pass
