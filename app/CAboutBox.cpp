@@ -1,5 +1,6 @@
 #include "CAboutBox.h"
 
+#include "CTonvistaApp.h"
 #include "resource.h"
 
 const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap, nullptr, 0};
@@ -7,3 +8,8 @@ const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap, nullptr, 0};
 CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX) {}
 
 void CAboutBox::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+void CTonvistaApp::OnAppAbout() {
+  CAboutBox aboutDlg;
+  aboutDlg.DoModal();
+}

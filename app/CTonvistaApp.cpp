@@ -9,6 +9,7 @@
 const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnFileNew>(ID_FILE_NEW),
     ON_COMMAND<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
+    ON_COMMAND<&CTonvistaApp::OnAppAbout>(ID_APP_ABOUT),
 };
 const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
 

@@ -13,6 +13,10 @@ class CTonvistaApp : public CWinApp {
 
   BOOL InitInstance() override;
 
+ protected:
+  // Help > About: the About box, modal; nothing else changes. Defined with the box.
+  void OnAppAbout();
+
  private:
   static const AFX_MSGMAP_ENTRY messageEntries[];
 };

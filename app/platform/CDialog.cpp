@@ -182,6 +182,7 @@ int CDialog::DoModal() {
   if (!tmpl || m_bRunning || !qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
 
   QWidget* owner = m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget()->window() : DefaultOwner();
+  QPointer<QWidget> ownerGuard = owner;
   QPointer<CDialogWidget> dialog = new CDialogWidget(*this, owner);
   dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -226,6 +227,9 @@ int CDialog::DoModal() {
   m_controls.clear();
   delete Detach();
   m_bRunning = false;
+  // The owner takes the keyboard back, as it did when the old platform ended a dialog; without
+  // this, a desktop with no window manager (or a plain one) leaves no window active.
+  if (ownerGuard && ownerGuard->isVisible()) ownerGuard->activateWindow();
   return m_nModalResult;
 }
 

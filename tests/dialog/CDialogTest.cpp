@@ -235,7 +235,7 @@ TEST_F(CDialogTest, FontFallsBackToTheDesktopsAtTheTemplatesSize) {
   }
 }
 
-TEST_F(CDialogTest, CentredOverItsOwner) {
+TEST_F(CDialogTest, CentredOverItsOwnerWhichGetsTheKeyboardBack) {
   QWidget ownerWidget;
   ownerWidget.setGeometry(40, 60, 700, 500);
   ownerWidget.show();
@@ -251,6 +251,8 @@ TEST_F(CDialogTest, CentredOverItsOwner) {
       EXPECT_EQ(d.GetWidget()->parentWidget(), &ownerWidget);
       d.EndDialog(IDCANCEL);
     });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ownerWidget; }, 1000))
+        << "the owner has the keyboard back";
   }
   owner.Detach();
 }
