@@ -426,9 +426,9 @@ def run_keyboard(app, frame, exp):
                      lambda: (lambda o: o if o is not None and o.name == boxes[-1] else None)(focused_in(dlg)), 5)
     keys("space")
     wait_for(f"{flats.name!r} ticked by Space", lambda: "checked" in states(flats), 5)
-    # (Where the focus goes next is the window manager's to say, and this X server has none.)
     keys("Escape")
     wait_closed(app, dlg, "Escape")
+    wait_for("the view to have the focus after the dialog", lambda: "focused" in states(view), 5)
 
 
 def run_about(app, frame, exp):
@@ -436,9 +436,10 @@ def run_about(app, frame, exp):
                                               if i.get("id") == 0xE140))
     dlg = wait_new_dialog(app, had, "Help > About")
     controls = check_dialog_controls(dlg, exp["about"])
+    name = dlg.name
     press(controls[("push button", "OK")], ("Press",))
     wait_closed(app, dlg, "OK")
-    print(f"About: {dlg.name!r} read and closed")
+    print(f"About: {name!r} read and closed")
 
 
 def run_screenshots(app, frame, exp):
