@@ -62,7 +62,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   QToolBar* bar = GetToolBarCtrl();
   const CToolBarResource* resource = AfxLoadToolBarResource(nIDResource);
   if (!bar || !resource || !m_pDockSite) return FALSE;
-  std::vector<QIcon> faces = AfxLoadToolBarIcons(nIDResource);
+  // Faces drawn in black for a light button face get a light outline on a dark toolbar.
+  const bool dark = bar->palette().color(QPalette::Button).lightness() < 128;
+  std::vector<QIcon> faces = AfxLoadToolBarIcons(nIDResource, dark);
   std::size_t buttons = 0;
   for (UINT id : resource->items)
     if (id != ID_SEPARATOR) ++buttons;

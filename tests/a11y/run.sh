@@ -9,7 +9,6 @@
 #       A11Y_KEEP=1    keep the work folder (logs, screenshots) even on success
 #       A11Y_SHOTS     folder where walk.py's --shot screenshots go (default: the work folder)
 #       A11Y_SCALE     QT_SCALE_FACTOR for the program (default: none)
-#       A11Y_SCHEME    "dark" runs the program with a dark palette (the platform theme's own)
 # Exit status: walk.py's; 77 when a tool this needs is not installed (the test is skipped).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -105,11 +104,6 @@ has_owner org.a11y.Bus || { echo "at-spi-bus-launcher did not register"; cat "$W
 # --- the program, with Qt's AT-SPI bridge on (Qt 6 ignores QT_ACCESSIBILITY) ------------------
 env=(QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 [ -n "${A11Y_SCALE:-}" ] && env+=("QT_SCALE_FACTOR=$A11Y_SCALE")
-if [ "${A11Y_SCHEME:-}" = dark ]; then
-  # The GTK platform theme gives Qt the desktop's palette; Adwaita's dark variant stands in for
-  # a desktop set to dark.
-  env+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
-fi
 env "${env[@]}" "$PROGRAM" >"$WORK/program.log" 2>&1 </dev/null &
 APP_PID=$!
 

@@ -239,10 +239,15 @@ def focused_in(root):
     return next(iter(find_all(root, lambda o: "focused" in states(o))), None)
 
 
-def shot(name):
+def shot(name, o):
+    """The screen's part that o covers, as a PNG in SHOTS. Qt reports extents in its own
+    (scaled) pixels: multiply by the scale factor to get the screen's."""
+    e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    f = float(os.environ.get("A11Y_SCALE") or 1)
+    geom = f"{round(e.width * f)}x{round(e.height * f)}+{round(e.x * f)}+{round(e.y * f)}"
     path = os.path.join(SHOTS, name + ".png")
-    subprocess.run(["import", "-window", "root", path], check=True, timeout=30)
-    print(f"screenshot {path}")
+    subprocess.run(["import", "-window", "root", "-crop", geom, "+repage", path], check=True, timeout=30)
+    print(f"screenshot {path} ({geom})")
 
 
 # --- the checks --------------------------------------------------------------------------------
@@ -444,19 +449,19 @@ def run_about(app, frame, exp):
 
 def run_screenshots(app, frame, exp):
     time.sleep(0.3)  # let the window finish painting
-    shot("main-window")
+    shot("main-window", frame)
     for path, name in (("Action>Input Scale", "input-scale"),):
         had = trigger(app, frame, path)
         dlg = wait_new_dialog(app, had, path)
         time.sleep(0.3)
-        shot(name)
+        shot(name, dlg)
         press(next(b for b in find_role(dlg, pyatspi.ROLE_PUSH_BUTTON) if b.name == "Cancel"), ("Press",))
         wait_closed(app, dlg, "Cancel")
     about = next(i["name"] for m in exp["menus"] for i in m["items"] if i.get("id") == 0xE140)
     had = trigger(app, frame, "Help>" + about)
     dlg = wait_new_dialog(app, had, "Help > About")
     time.sleep(0.3)
-    shot("about-box")
+    shot("about-box", dlg)
     press(next(b for b in find_role(dlg, pyatspi.ROLE_PUSH_BUTTON) if b.name == "OK"), ("Press",))
     wait_closed(app, dlg, "OK")
 
