@@ -82,6 +82,7 @@ QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"),
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
+  delete m_pGuard;
   if (auto* w = dynamic_cast<Window*>(GetWidget())) w->Release();
   CWinApp* app = AfxGetApp();
   if (app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
@@ -120,12 +121,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
                    std::clamp(room.height() * 2 / 3, std::min(480, room.height()), 900));
   }
 
+  m_pGuard = new QObject;
   m_pIdleTimer = new QTimer(window);
   m_pIdleTimer->setSingleShot(true);
   m_pIdleTimer->setInterval(0);
-  QObject::connect(m_pIdleTimer, &QTimer::timeout, window, [this] { UpdateCmdUI(); });
-  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, window, [this] { DelayUpdateCmdUI(); });
-  QObject::connect(qApp, &QApplication::focusChanged, window, [this] { DelayUpdateCmdUI(); });
+  QObject::connect(m_pIdleTimer, &QTimer::timeout, m_pGuard, [this] { UpdateCmdUI(); });
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_pGuard, [this] { DelayUpdateCmdUI(); });
+  QObject::connect(qApp, &QApplication::focusChanged, m_pGuard, [this] { DelayUpdateCmdUI(); });
 
   BuildMenu(nIDResource);
   BuildAccelerators(nIDResource);
@@ -174,7 +176,7 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext) {
 }
 
 void CFrameWnd::WatchView(CView* pView) {
-  QWidget* window = GetWidget();
+  QObject* window = m_pGuard;
   QObject::connect(pView->GetWidget(), &QObject::destroyed, window, [this, pView] {
     if (m_pViewActive == pView) m_pViewActive = nullptr;
   });
@@ -271,7 +273,7 @@ QAction* CFrameWnd::GetCommandAction(UINT nID) {
   action->setIconVisibleInMenu(false);
   // Part of the window, so its shortcuts work whether or not a menu or button shows it.
   window->addAction(action);
-  QObject::connect(action, &QAction::triggered, window, [this, nID] { SendCommand(nID); });
+  QObject::connect(action, &QAction::triggered, m_pGuard, [this, nID] { SendCommand(nID); });
   m_actions[nID] = action;
   return action;
 }
@@ -332,7 +334,7 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
             menu->addAction(action);
           }
         }
-        QObject::connect(menu, &QMenu::aboutToShow, window, [this, menu] { UpdateMenuCmdUI(menu); });
+        QObject::connect(menu, &QMenu::aboutToShow, m_pGuard, [this, menu] { UpdateMenuCmdUI(menu); });
       };
   // A lone Alt and F10 take the keyboard to the menu bar, the Action menu without a mnemonic
   // included. Qt's bar does Alt only where its style says so: this bar's style always does.

@@ -133,5 +133,8 @@ class CFrameWnd : public CWnd {
   std::map<UINT, QAction*> m_actions;
   std::vector<CControlBar*> m_controlBars;
   QTimer* m_pIdleTimer = nullptr;
+  // The context of every connection that calls back into this object: it goes first when the
+  // frame goes, while the window's children (whose signals still fire) may outlive the frame.
+  QObject* m_pGuard = nullptr;
   bool m_bClosing = false;
 };

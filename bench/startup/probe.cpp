@@ -1,7 +1,8 @@
 // Starts a program under X and reports, on one line:
 //   first_frame_ms  from exec to the first frame of its window on screen (a mapped top-level
 //                   window whose centre is no longer the empty screen's black)
-//   rss_kib pss_kib its memory once it has been at rest for a while
+//   rss_kib private_kib  its memory once it has been at rest for a while (resident, and the
+//                   part no other process shares: it does not depend on what else runs)
 // then ends it.   usage: startup-probe REST_MS PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -81,11 +82,11 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  long rss = -1, pss = -1;
+  long rss = -1, priv = -1;
   if (firstFrameMs >= 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(restMs));
     rss = ReadKiB(pid, "status", "VmRSS:");
-    pss = ReadKiB(pid, "smaps_rollup", "Pss:");
+    priv = ReadKiB(pid, "smaps_rollup", "Private_Clean:") + ReadKiB(pid, "smaps_rollup", "Private_Dirty:");
   }
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
@@ -94,6 +95,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup-probe: no frame from %s within 30 s\n", argv[2]);
     return 1;
   }
-  std::printf("%.1f %ld %ld\n", firstFrameMs, rss, pss);
+  std::printf("%.1f %ld %ld\n", firstFrameMs, rss, priv);
   return 0;
 }

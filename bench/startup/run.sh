@@ -2,7 +2,7 @@
 # Start-up of tonvista beside a floor (bench/startup/floor.cpp: a bare QMainWindow with a menu
 # bar, a toolbar, a status bar and a QPlainTextEdit), in one run, in a private Xvfb:
 #   - exec to first frame on screen, empty document (goal: tonvista <= 1.3 x floor)
-#   - memory at rest, RSS and PSS (goal: <= 1.3 x floor)
+#   - memory at rest, resident (goal: <= 1.3 x floor) and private (shared with no other process)
 #   - a 10 MB text file on the command line: exec to its first frame (goal: <= 1.5 s)
 # Medians of RUNS runs (default 9), the two programs taking turns.
 # usage: bench/startup/run.sh [BUILD_DIR]
@@ -58,5 +58,5 @@ echo "| measure (median of $runs) | floor | tonvista | ratio | goal |"
 echo "|---|---|---|---|---|"
 echo "| exec to first frame, empty | $ff ms | $ft ms | $(ratio "$ft" "$ff") | <= 1.3 ($(verdict "$(ratio "$ft" "$ff")" 1.3)) |"
 echo "| memory at rest, RSS | $rf KiB | $rt KiB | $(ratio "$rt" "$rf") | <= 1.3 ($(verdict "$(ratio "$rt" "$rf")" 1.3)) |"
-echo "| memory at rest, PSS | $pf KiB | $pt KiB | $(ratio "$pt" "$pf") | |"
+echo "| memory at rest, private | $pf KiB | $pt KiB | $(ratio "$pt" "$pf") | |"
 echo "| 10 MB file, exec to first frame | $bf ms | $bt ms | $(ratio "$bt" "$bf") | <= 1500 ms ($(verdict "$bt" 1500)) |"

@@ -90,8 +90,9 @@ TEST_F(RecentFileSettings, BrokenSettingsGiveAnEmptyOrPartialListNeverAFailure) 
     QByteArray content;
     std::vector<std::string> expected;
   };
+  static const char garbage[] = "\x00\xff\xfe[[[\x01\n=\n\x80";
   const std::vector<Case> cases = {
-      {"binary garbage", QByteArray("\x00\xff\xfe[[[\x01\n=\n\x80", 13), {}},
+      {"binary garbage", QByteArray(garbage, sizeof garbage - 1), {}},
       {"entries of the wrong kind, a gap, a repeat, too many",
        "[Recent File List]\nFile1=/a\nFile2=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nFile3=\n"
        "File4=/a\nFile5=/b\nList=x, y\n",
