@@ -206,3 +206,23 @@ e2e_expect_same_file() {
 }
 
 e2e_pass() { e2e_log "passed"; }
+
+# Clicks the toolbar button whose face is number INDEX of the toolbar strip (res/images/toolbar.bmp:
+# 0 New, 1 Open, 2 Save, 3 Cut, 4 Copy, 5 Paste, 6 Print, 7 About, 8 Input Scale), found as a
+# user finds it: by its look, in a picture of the window.
+e2e_click_toolbar_face() {
+  local win=$1 index=$2 bg match x y X Y WIDTH HEIGHT SCREEN WINDOW
+  import -window "$win" "$E2E_TMP/window.png"
+  convert "$E2E_TMP/window.png" -crop 100%x90+0+0 +repage "$E2E_TMP/top.png"
+  # The strip's button-face grey is transparent on screen: the toolbar's own colour shows.
+  bg=$(convert "$E2E_TMP/top.png" -format '%[pixel:p{w-3,h/2}]' info:)
+  convert "$E2E_ROOT/res/images/toolbar.bmp" -crop "16x15+$((index * 16))+0" +repage \
+    -fill "$bg" -opaque 'srgb(192,192,192)' "$E2E_TMP/face.png"
+  match=$(compare -metric RMSE -subimage-search "$E2E_TMP/top.png" "$E2E_TMP/face.png" null: 2>&1 || true)
+  [[ $match =~ \(([0-9.e-]+)\)\ @\ ([0-9]+),([0-9]+) ]] || e2e_fail "toolbar face $index not found: $match"
+  awk -v e="${BASH_REMATCH[1]}" 'BEGIN { exit !(e < 0.05) }' || e2e_fail "toolbar face $index: best match poor: $match"
+  x=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove $((X + x + 8)) $((Y + y + 7)) click 1
+  sleep 0.3
+}
