@@ -245,7 +245,7 @@ def shot(name, o):
     e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     f = float(os.environ.get("A11Y_SCALE") or 1)
     geom = f"{round(e.width * f)}x{round(e.height * f)}+{round(e.x * f)}+{round(e.y * f)}"
-    path = os.path.join(SHOTS, name + ".png")
+    path = os.path.join(SHOTS, name + (f"-{f:g}x" if f != 1 else "") + ".png")
     subprocess.run(["import", "-window", "root", "-crop", geom, "+repage", path], check=True, timeout=30)
     print(f"screenshot {path} ({geom})")
 
