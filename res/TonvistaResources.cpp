@@ -155,6 +155,14 @@ CDialogItemResource Control(CDialogItemKind kind, int id, const char* text, int 
   return CDialogItemResource{kind, id, text, x, y, cx, cy, style, 0};
 }
 
+// A note's box: its label gives both enharmonic spellings, its description says the pitch class
+// in words, as a screen reader should read it.
+CDialogItemResource Note(int id, const char* text, int x, int y, int cx, int cy, const char* pitchClass) {
+  CDialogItemResource note = Control(CDialogItemKind::CheckBox, id, text, x, y, cx, cy, kCheckBox);
+  note.description = pitchClass;
+  return note;
+}
+
 CDialogResource InputScaleDialog() {
   using K = CDialogItemKind;
   CDialogResource d;
@@ -169,18 +177,18 @@ CDialogResource InputScaleDialog() {
   d.items = {
       Control(K::PushButton, IDOK, "OK", 99, 75, 38, 14, kDefButton),
       Control(K::PushButton, IDCANCEL, "Cancel", 7, 75, 38, 14, kButton),
-      Control(K::CheckBox, IDC_NOTE_C, "B#/C", 10, 5, 32, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_CSHARP, "C#/Db", 10, 15, 36, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_D, "D", 10, 25, 21, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_DSHARP, "D#/Eb", 10, 35, 36, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_E, "E/Fb", 55, 5, 31, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_F, "E#/F", 55, 15, 31, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_FSHARP, "F#/Gb", 55, 25, 36, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_G, "G", 55, 35, 22, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_GSHARP, "G#/Ab", 100, 5, 36, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_A, "A", 100, 15, 21, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_ASHARP, "A#/Bb", 100, 25, 36, 10, kCheckBox),
-      Control(K::CheckBox, IDC_NOTE_B, "B/Cb", 100, 35, 32, 10, kCheckBox),
+      Note(IDC_NOTE_C, "B#/C", 10, 5, 32, 10, "C"),
+      Note(IDC_NOTE_CSHARP, "C#/Db", 10, 15, 36, 10, "C sharp or D flat"),
+      Note(IDC_NOTE_D, "D", 10, 25, 21, 10, "D"),
+      Note(IDC_NOTE_DSHARP, "D#/Eb", 10, 35, 36, 10, "D sharp or E flat"),
+      Note(IDC_NOTE_E, "E/Fb", 55, 5, 31, 10, "E"),
+      Note(IDC_NOTE_F, "E#/F", 55, 15, 31, 10, "F"),
+      Note(IDC_NOTE_FSHARP, "F#/Gb", 55, 25, 36, 10, "F sharp or G flat"),
+      Note(IDC_NOTE_G, "G", 55, 35, 22, 10, "G"),
+      Note(IDC_NOTE_GSHARP, "G#/Ab", 100, 5, 36, 10, "G sharp or A flat"),
+      Note(IDC_NOTE_A, "A", 100, 15, 21, 10, "A"),
+      Note(IDC_NOTE_ASHARP, "A#/Bb", 100, 25, 36, 10, "A sharp or B flat"),
+      Note(IDC_NOTE_B, "B/Cb", 100, 35, 32, 10, "B"),
       Control(K::Static, IDC_STATIC, "Prefer", 15, 61, 20, 8, kLabel),
       Control(K::CheckBox, IDC_PREFER_SHARPS, "sharps", 40, 60, 37, 10, kCheckBox),
       Control(K::CheckBox, IDC_PREFER_FLATS, "flats", 80, 60, 29, 10, kCheckBox),

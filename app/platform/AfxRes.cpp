@@ -206,9 +206,29 @@ std::vector<QImage> AfxLoadToolBarFaceImages(UINT nID) {
   return faces;
 }
 
-std::vector<QIcon> AfxLoadToolBarIcons(UINT nID) {
+QImage AfxOutlineToolBarFace(const QImage& face) {
+  const QImage in = face.convertToFormat(QImage::Format_ARGB32);
+  QImage out = in;
+  auto darkStroke = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= in.width() || y >= in.height()) return false;
+    const QRgb p = in.pixel(x, y);
+    return qAlpha(p) >= 128 && qGray(p) < 128;
+  };
+  for (int y = 0; y < in.height(); ++y)
+    for (int x = 0; x < in.width(); ++x) {
+      if (qAlpha(in.pixel(x, y)) >= 128) continue;
+      bool touches = false;
+      for (int dy = -1; dy <= 1 && !touches; ++dy)
+        for (int dx = -1; dx <= 1 && !touches; ++dx) touches = darkStroke(x + dx, y + dy);
+      if (touches) out.setPixel(x, y, qRgba(0xE0, 0xE0, 0xE0, 0xFF));
+    }
+  return out;
+}
+
+std::vector<QIcon> AfxLoadToolBarIcons(UINT nID, bool darkBackground) {
   std::vector<QIcon> icons;
-  for (const QImage& face : AfxLoadToolBarFaceImages(nID)) {
+  for (QImage face : AfxLoadToolBarFaceImages(nID)) {
+    if (darkBackground) face = AfxOutlineToolBarFace(face);
     QIcon icon(QPixmap::fromImage(face));
     for (int factor = 2; factor <= 4; ++factor) {
       QPixmap big = QPixmap::fromImage(AfxScaleImageCrisp(face, factor));

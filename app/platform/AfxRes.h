@@ -70,6 +70,9 @@ struct CDialogItemResource {
   int x, y, cx, cy;  // dialog units
   DWORD style;       // WS_TABSTOP, WS_GROUP, BS_DEFPUSHBUTTON, BS_AUTOCHECKBOX, SS_NOPREFIX, ...
   UINT iconId = 0;   // for an icon: its resource id
+  // What the control stands for, for assistive tools, where the label alone does not say it
+  // ("C sharp or D flat" for "C#/Db"); empty for most controls.
+  std::string description{};
 };
 
 struct CDialogResource {
@@ -161,7 +164,12 @@ std::vector<QKeySequence> AfxAccelKeysFor(UINT nID, UINT cmd);
 std::vector<QImage> AfxLoadToolBarFaceImages(UINT nID);
 // The same faces as icons that hold the face at 1x and enlarged by whole pixels (nearest
 // neighbour) at 2x, 3x and 4x, so a scaled screen shows them crisp.
-std::vector<QIcon> AfxLoadToolBarIcons(UINT nID);
+// With darkBackground, each face is outlined first (AfxOutlineToolBarFace), for a dark toolbar.
+std::vector<QIcon> AfxLoadToolBarIcons(UINT nID, bool darkBackground = false);
+
+// The face with a light one-pixel outline in the transparent pixels that touch its dark
+// strokes, so black lines stay visible on a dark toolbar.
+QImage AfxOutlineToolBarFace(const QImage& face);
 
 // A copy of image enlarged by factor whole pixels, without smoothing.
 QImage AfxScaleImageCrisp(const QImage& image, int factor);

@@ -286,6 +286,8 @@ void CDialog::BuildControls(QDialog& dialog, const CDialogResource& tmpl) {
     w->setGeometry(r);
     w->setProperty(kControlIdProperty, item.nID);
     if (item.style & WS_DISABLED) w->setEnabled(false);
+    // Assistive tools read the label as the name; the description says what a terse label means.
+    if (!item.description.empty()) w->setAccessibleDescription(QString::fromUtf8(item.description.c_str()));
 
     bool isButton = item.kind == CDialogItemKind::PushButton || item.kind == CDialogItemKind::CheckBox;
     if (isButton) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -62,6 +63,17 @@ class CFrameWnd::Window : public QMainWindow {
 
 namespace {
 QString FromBytes(const CString& s) { return QString::fromUtf8(s.str()); }
+
+// The desktop's style with one change: a lone Alt reaches the menu bar on every platform.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  explicit MenuBarStyle(QObject* parent) { setParent(parent); }
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 // "[*]" is Qt's place for the unsaved mark; one that is part of a file name is written twice.
 QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
@@ -310,18 +322,36 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
           } else if (item.IsPopup()) {
             fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
           } else if (QAction* action = GetCommandAction(item.nID)) {
-            // The text keeps its "\t" part: the menu shows it as the shortcut.
-            action->setText(QString::fromUtf8(item.text));
+            // The menu shows an item's first key as its shortcut; the text's "\t" part only
+            // says the same where the accelerators bind it, and a screen reader would read it
+            // as part of the name. Kept where no accelerator binds it.
+            const std::vector<QKeySequence> keys = AfxAccelKeysFor(nIDResource, item.nID);
+            const std::string shortcut = AfxMenuShortcutText(item.text);
+            const bool bound = !keys.empty() &&
+                               keys.front().toString(QKeySequence::PortableText).toStdString() == shortcut;
+            action->setText(QString::fromUtf8(shortcut.empty() || bound ? AfxMenuLabel(item.text) : item.text));
             if (item.flags & MF_GRAYED) action->setEnabled(false);
             menu->addAction(action);
           }
         }
         QObject::connect(menu, &QMenu::aboutToShow, m_pGuard, [this, menu] { UpdateMenuCmdUI(menu); });
       };
+  // A lone Alt and F10 take the keyboard to the menu bar, the Action menu without a mnemonic
+  // included. Qt's bar does Alt only where its style says so: this bar's style always does.
+  auto* menuBar = new QMenuBar(window);
+  menuBar->setStyle(new MenuBarStyle(window));
+  window->setMenuBar(menuBar);
   for (const CMenuItemResource& popup : resource->items) {
     if (!popup.IsPopup()) continue;
-    fill(window->menuBar()->addMenu(QString::fromUtf8(popup.text)), popup.items);
+    fill(menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items);
   }
+  // F10 opens the first menu, as on other desktops' programs.
+  auto* f10 = new QAction(window);
+  f10->setShortcut(QKeySequence(Qt::Key_F10));
+  window->addAction(f10);
+  QObject::connect(f10, &QAction::triggered, menuBar, [menuBar] {
+    if (!menuBar->actions().isEmpty()) menuBar->setActiveAction(menuBar->actions().first());
+  });
 }
 
 void CFrameWnd::BuildAccelerators(UINT nIDResource) {
@@ -354,6 +384,9 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   }
   if (window->windowTitle() != title) window->setWindowTitle(title);
   window->setWindowModified(modified);
+  // Assistive tools name the view by the document it shows.
+  if (doc && m_pViewActive && m_pViewActive->GetWidget())
+    m_pViewActive->GetWidget()->setAccessibleName(FromBytes(doc->GetTitle()));
 }
 
 // ---- control bars ----------------------------------------------------------------------------

@@ -62,7 +62,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   QToolBar* bar = GetToolBarCtrl();
   const CToolBarResource* resource = AfxLoadToolBarResource(nIDResource);
   if (!bar || !resource || !m_pDockSite) return FALSE;
-  std::vector<QIcon> faces = AfxLoadToolBarIcons(nIDResource);
+  // Faces drawn in black for a light button face get a light outline on a dark toolbar.
+  const bool dark = bar->palette().color(QPalette::Button).lightness() < 128;
+  std::vector<QIcon> faces = AfxLoadToolBarIcons(nIDResource, dark);
   std::size_t buttons = 0;
   for (UINT id : resource->items)
     if (id != ID_SEPARATOR) ++buttons;
@@ -80,6 +82,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     action->setIcon(faces[face++]);
     action->setIconVisibleInMenu(false);  // menus show text only
     bar->addAction(action);
+    // A screen reader names the button by its tooltip, as the pointer shows it, and describes
+    // it with the command's prompt.
+    if (QWidget* button = bar->widgetForAction(action)) {
+      button->setAccessibleName(action->toolTip());
+      button->setAccessibleDescription(action->statusTip());
+    }
   }
   m_buttons = resource->items;
   return TRUE;
