@@ -45,6 +45,9 @@ class PrintView : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    // Each test runs in a process of its own, side by side with the others: each keeps its
+    // settings in its own folder, or one test's page count shows up in another's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings().clear();
     frame = new QMainWindow;
     frame->resize(800, 600);
