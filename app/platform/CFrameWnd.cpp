@@ -24,6 +24,7 @@
 #include "CControlBar.h"
 #include "CDocument.h"
 #include "CEditView.h"
+#include "CPreviewView.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
 #include "CView.h"
@@ -242,6 +243,12 @@ void CFrameWnd::ActivateFrame(int nCmdShow) {
 // ---- commands ------------------------------------------------------------------------------
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  // A print preview in this window has the first word: it closes itself or grays what cannot
+  // work while the view is out of sight.
+  CPreviewView* preview = CPreviewView::Current();
+  if (preview && GetWidget() && preview->GetFrameWindow() == GetWidget() &&
+      preview->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    return TRUE;
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
@@ -468,6 +475,9 @@ void CFrameWnd::OnClose() {
   if (!window || m_bClosing) return;
   QPointer<QWidget> alive(window);
   if (!CanCloseFrame() || !alive) return;
+  // The view comes back before the window goes, so it ends its printing as it would otherwise.
+  if (CPreviewView* preview = CPreviewView::Current(); preview && preview->GetFrameWindow() == window)
+    preview->OnPreviewClose();
   m_bClosing = true;
   window->hide();
   // Not at once: the close may have come from one of the window's own menu items.

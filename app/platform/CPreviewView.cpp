@@ -18,6 +18,7 @@
 
 #include "AfxRes.h"
 #include "CDC.h"
+#include "CControlBar.h"
 #include "CFrameWnd.h"
 #include "CPrintInfo.h"
 #include "CWinApp.h"
@@ -128,6 +129,23 @@ class CPreviewView::Canvas : public QWidget {
 const CRuntimeClass CPreviewView::runtimeClass = MakeAbstractRuntimeClass<CPreviewView, CView>("CPreviewView");
 const CRuntimeClass* CPreviewView::GetRuntimeClass() const { return &runtimeClass; }
 
+const AFX_MSGMAP_ENTRY CPreviewView::messageEntries[] = {
+    ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_NEW, ID_FILE_OPEN),
+    ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_PRINT, ID_FILE_PRINT_DIRECT),
+    ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
+    ON_COMMAND<&CPreviewView::OnPrintSetup>(ID_FILE_PRINT_SETUP),
+    ON_COMMAND<&CPreviewView::OnPreviewAgain>(ID_FILE_PRINT_PREVIEW),
+    ON_UPDATE_COMMAND_UI<&CPreviewView::OnUpdateDisabled>(ID_FILE_PRINT_PREVIEW),
+};
+const AFX_MSGMAP CPreviewView::messageMap = {&CView::messageMap, messageEntries, std::size(messageEntries)};
+
+QString CPreviewView::ButtonText(UINT nButton) {
+  static const char* const texts[kButtonTexts] = {
+      "&Print...", "&Next Page", "P&rev Page", "&Two Page", "&One Page", "Zoom &In", "Zoom O&ut", "&Close",
+  };
+  return nButton < kButtonTexts ? QString::fromLatin1(texts[nButton]) : QString();
+}
+
 CPreviewView::CPreviewView() = default;
 
 CPreviewView::~CPreviewView() {
@@ -174,14 +192,8 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   if (!pPrintView->OnPreparePrinting(m_pInfo.get()) || !m_pInfo->GetPrinter()) return FALSE;
   m_pPrintView = pPrintView;
   m_pFrame = frame;
-  QPrinter* printer = m_pInfo->GetPrinter();
-  m_pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
   m_pInfo->m_nNumPreviewPages = static_cast<UINT>(LoadPreviewPages());
-  {
-    CDC dc(nullptr, printer, TRUE);  // measures only: nothing is drawn while pages are laid out
-    pPrintView->OnBeginPrinting(&dc, m_pInfo.get());
-  }
-  if (m_pInfo->GetMaxPage() < m_pInfo->GetMinPage()) m_pInfo->SetMaxPage(m_pInfo->GetMinPage());
+  BeginPages(m_pInfo.get());
   m_nFirstPage = m_pInfo->GetMinPage();
 
   // The preview's window: its toolbar above the pages.
@@ -192,23 +204,22 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   layout->setSpacing(0);
   m_pToolBar = new QToolBar(QStringLiteral("Print Preview"), root);
   m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto add = [this](const QString& text, const QString& tip, void (CPreviewView::*fn)()) {
-    QAction* a = m_pToolBar->addAction(text);
+  auto add = [this](UINT button, const QString& tip, void (CPreviewView::*fn)()) {
+    QAction* a = m_pToolBar->addAction(QString());
+    SetButtonText(a, ButtonText(button));
     a->setStatusTip(tip);
-    a->setToolTip(QString(text).remove('&'));
     QObject::connect(a, &QAction::triggered, m_pToolBar, [this, fn] { (this->*fn)(); });
     return a;
   };
-  m_pPrint = add(QStringLiteral("&Print..."), QStringLiteral("Print the document"), &CPreviewView::OnPreviewPrint);
-  m_pNext = add(QStringLiteral("&Next Page"), QStringLiteral("Go to the next page"), &CPreviewView::OnNextPage);
-  m_pPrev = add(QStringLiteral("Pr&ev Page"), QStringLiteral("Go to the previous page"), &CPreviewView::OnPrevPage);
-  m_pNumPage = add(QStringLiteral("&Two Page"), QStringLiteral("Show one page or two pages side by side"),
-                   &CPreviewView::OnNumPageChange);
-  m_pZoomIn = add(QStringLiteral("Zoom &In"), QStringLiteral("Show the pages larger"), &CPreviewView::OnZoomIn);
-  m_pZoomOut = add(QStringLiteral("Zoom &Out"), QStringLiteral("Show the pages smaller"), &CPreviewView::OnZoomOut);
+  m_pPrint = add(kPrint, QStringLiteral("Print the document"), &CPreviewView::OnPreviewPrint);
+  m_pNext = add(kNext, QStringLiteral("Go to the next page"), &CPreviewView::OnNextPage);
+  m_pPrev = add(kPrev, QStringLiteral("Go to the previous page"), &CPreviewView::OnPrevPage);
+  m_pNumPage = add(kTwoPage, QStringLiteral("Show one page or two pages side by side"), &CPreviewView::OnNumPageChange);
+  m_pZoomIn = add(kZoomIn, QStringLiteral("Show the pages larger"), &CPreviewView::OnZoomIn);
+  m_pZoomOut = add(kZoomOut, QStringLiteral("Show the pages smaller"), &CPreviewView::OnZoomOut);
   QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
   if (closeTip.isEmpty()) closeTip = QStringLiteral("Close print preview mode");
-  m_pClose = add(QStringLiteral("&Close"), closeTip, &CPreviewView::OnPreviewClose);
+  m_pClose = add(kClose, closeTip, &CPreviewView::OnPreviewClose);
   layout->addWidget(m_pToolBar);
 
   m_pScroll = new QScrollArea(root);
@@ -275,7 +286,104 @@ BOOL CPreviewView::Open(CView* pPrintView) {
 
   UpdateControls();
   m_pCanvas->setFocus();
+  // The frame's menu items and shortcuts now follow the preview's rules.
+  if (CFrameWnd* frameWnd = GetFrame()) frameWnd->DelayUpdateCmdUI();
   return TRUE;
+}
+
+void CPreviewView::BeginPages(CPrintInfo* pInfo) {
+  QPrinter* printer = pInfo->GetPrinter();
+  pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
+  CDC dc(nullptr, printer, TRUE);  // measures only: nothing is drawn while pages are laid out
+  m_pPrintView->OnBeginPrinting(&dc, pInfo);
+  if (pInfo->GetMaxPage() < pInfo->GetMinPage()) pInfo->SetMaxPage(pInfo->GetMinPage());
+}
+
+// The button shows the text as given, so its "&" gives it its Alt+letter; the tooltip and
+// what assistive tools read go without it.
+void CPreviewView::SetButtonText(QAction* action, const QString& text) {
+  action->setText(text);
+  action->setIconText(text);
+  action->setToolTip(QString(text).remove('&'));
+}
+
+QMainWindow* CPreviewView::GetFrameWindow() const { return m_pFrame; }
+
+CFrameWnd* CPreviewView::GetFrame() const {
+  return m_pFrame ? dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)) : nullptr;
+}
+
+bool CPreviewView::IsHiddenBar(const QWidget* bar) const {
+  return bar && std::any_of(m_hiddenBars.begin(), m_hiddenBars.end(),
+                            [bar](const QPointer<QToolBar>& hidden) { return hidden == bar; });
+}
+
+BOOL CPreviewView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+  if (m_bRouting || m_bClosing || g_current != this) return FALSE;
+  // A bar the preview hid comes back when it closes; until then its View item is grayed.
+  if (CFrameWnd* frame = GetFrame()) {
+    CControlBar* bar = frame->GetControlBar(nID);
+    if (bar && IsHiddenBar(bar->GetWidget())) {
+      if (pHandlerInfo) return FALSE;
+      if (nCode == CN_UPDATE_COMMAND_UI) {
+        static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+        static_cast<CCmdUI*>(pExtra)->SetCheck(1);
+      }
+      return TRUE;
+    }
+  }
+  if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  // The view's own commands wait until it shows again: its text is out of sight.
+  AFX_CMDHANDLERINFO probe;
+  if (m_pPrintView && m_pPrintView->CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) {
+    if (pHandlerInfo) return FALSE;
+    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CPreviewView::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CPreviewView::OnPreviewAgain() {
+  if (m_pCanvas) m_pCanvas->setFocus();
+}
+
+// New, Open, a recent file and Print: the editor comes back first, then the command runs as it
+// would have without the preview.
+void CPreviewView::OnCloseAndRun(UINT nID) {
+  CView* view = m_pPrintView;
+  CFrameWnd* frame = GetFrame();
+  QPointer<QWidget> viewAlive(view ? view->GetWidget() : nullptr);
+  OnPreviewClose();  // this object goes once control is back in the event loop
+  if (frame)
+    frame->SendCommand(nID);
+  else if (viewAlive)
+    view->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
+}
+
+// The setup may change the printer, the paper or its orientation: the pages follow.
+void CPreviewView::OnPrintSetup() {
+  CFrameWnd* frame = GetFrame();
+  if (!frame) return;
+  QPointer<QWidget> alive(GetWidget());
+  m_bRouting = true;
+  frame->OnCmdMsg(ID_FILE_PRINT_SETUP, CN_COMMAND, nullptr, nullptr);
+  if (!alive) return;  // the window went while the dialog showed, and this preview with it
+  m_bRouting = false;
+  if (m_bClosing) return;
+
+  auto info = std::make_unique<CPrintInfo>();
+  info->m_bPreview = TRUE;
+  if (!m_pPrintView->OnPreparePrinting(info.get()) || !info->GetPrinter()) return;
+  {
+    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
+  }
+  info->m_nNumPreviewPages = m_pInfo->m_nNumPreviewPages;
+  m_pInfo = std::move(info);
+  BeginPages(m_pInfo.get());
+  UpdateControls();
 }
 
 bool CPreviewView::HandleKey(int key) {
@@ -314,8 +422,7 @@ void CPreviewView::UpdateControls() {
   m_nFirstPage = first;
   m_pNext->setEnabled(first + GetNumPages() - 1 < GetPageCount());
   m_pPrev->setEnabled(first > m_pInfo->GetMinPage());
-  m_pNumPage->setText(GetNumPages() == 2 ? QStringLiteral("&One Page") : QStringLiteral("&Two Page"));
-  m_pNumPage->setToolTip(QString(m_pNumPage->text()).remove('&'));
+  SetButtonText(m_pNumPage, ButtonText(GetNumPages() == 2 ? kOnePage : kTwoPage));
   m_pNumPage->setEnabled(m_nZoom == 0 && (GetPageCount() > 1 || GetNumPages() > 1));
   m_pZoomIn->setEnabled(m_nZoom < kMaxZoom);
   m_pZoomOut->setEnabled(m_nZoom > 0);
@@ -357,14 +464,7 @@ void CPreviewView::OnZoomOut() {
   UpdateControls();
 }
 
-void CPreviewView::OnPreviewPrint() {
-  CView* view = m_pPrintView;
-  OnPreviewClose();
-  // Printing runs once the preview has gone, as the Print command.
-  QTimer::singleShot(0, [view] {
-    if (view && view->GetWidget()) view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr);
-  });
-}
+void CPreviewView::OnPreviewPrint() { OnCloseAndRun(ID_FILE_PRINT); }
 
 void CPreviewView::OnPreviewClose() {
   if (m_bClosing) return;
@@ -385,10 +485,12 @@ void CPreviewView::OnPreviewClose() {
     }
     for (const QPointer<QToolBar>& bar : m_hiddenBars)
       if (bar) bar->show();
-    if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+    if (CFrameWnd* frame = GetFrame()) {
       frame->SetMessageText(nullptr);
-    else
+      frame->DelayUpdateCmdUI();
+    } else {
       m_pFrame->statusBar()->clearMessage();
+    }
   }
   // The widget goes later (a toolbar button's signal may be running); this object with it.
   if (root) root->deleteLater();

@@ -5,14 +5,24 @@
 // The pages come from the view's own printing steps (OnBeginPrinting, OnPrepareDC, OnPrint,
 // OnEndPrinting) laid out on the printer and drawn scaled on the screen. The number of pages
 // shown side by side is kept in the settings ("Settings/PreviewPages").
+//
+// While it shows, the frame asks the preview first about every command (OnCmdMsg). The hidden
+// view's own commands (editing, and whatever a program adds to its view) are disabled; commands
+// that replace the text or print (New, Open, a recent file, Print) close the preview first;
+// Print Setup lays the pages out again on the printer picked; Print Preview is disabled; the bars
+// the preview hid stay hidden (their View items grayed) until it closes. The document's,
+// frame's and application's other commands work as ever.
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <memory>
 #include <vector>
 
 #include "CView.h"
 
+class CCmdUI;
+class CFrameWnd;
 class CPrintInfo;
 class QAction;
 class QLabel;
@@ -25,14 +35,22 @@ class CPreviewView : public CView {
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
 
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
   CPreviewView();
   ~CPreviewView() override;
 
   // Shows the preview of pView's pages in its main window. FALSE (nothing changes) when the view
   // has no main window, a preview already shows, or the view's OnPreparePrinting refuses.
   static BOOL Show(CView* pPrintView);
-  // The preview showing in the window of pView (or of any view), or nullptr.
+  // The preview showing (there is at most one), or nullptr.
   static CPreviewView* Current();
+  // The main window it shows in.
+  QMainWindow* GetFrameWindow() const;
+
+  // Asked by the frame before its usual route while the preview shows.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
   // The toolbar's commands.
   void OnPreviewPrint();
@@ -53,6 +71,11 @@ class CPreviewView : public CView {
 
   void OnDraw(CDC* pDC) override;
 
+  // The toolbar's texts, with "&" before each button's mnemonic letter (Alt+letter presses it).
+  // None is a letter of the main menu bar's (File, Edit, View, Help), which keep theirs.
+  static QString ButtonText(UINT nButton);
+  enum : UINT { kPrint, kNext, kPrev, kTwoPage, kOnePage, kZoomIn, kZoomOut, kClose, kButtonTexts };
+
   // The settings key of the page count, and its reading and writing (1 or 2).
   static int LoadPreviewPages();
   static void SavePreviewPages(int nPages);
@@ -60,7 +83,18 @@ class CPreviewView : public CView {
  private:
   class Canvas;
   friend class Canvas;
+  static const AFX_MSGMAP_ENTRY messageEntries[];
   BOOL Open(CView* pPrintView);
+  // Lays the pages out for pInfo (its printer set): the view's OnBeginPrinting.
+  void BeginPages(CPrintInfo* pInfo);
+  void SetButtonText(QAction* action, const QString& text);
+  CFrameWnd* GetFrame() const;
+  bool IsHiddenBar(const QWidget* bar) const;
+  // Command handlers while the preview shows.
+  void OnCloseAndRun(UINT nID);
+  void OnPrintSetup();
+  void OnPreviewAgain();
+  void OnUpdateDisabled(CCmdUI* pCmdUI);
   void UpdateControls();
   void ShowIdleMessage();
   bool HandleKey(int key);
@@ -83,4 +117,5 @@ class CPreviewView : public CView {
   UINT m_nFirstPage = 1;  // the first page shown (drawing moves the job's m_nCurPage)
   int m_nZoom = 0;        // 0: whole pages fit; 1, 2: larger
   bool m_bClosing = false;
+  bool m_bRouting = false;  // passing a command on to the rest of the frame's route
 };
