@@ -97,6 +97,7 @@ class CPreviewView::Canvas : public QWidget {
     QPrinter* printer = info.GetPrinter();
     const QPointF margin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
                            printer->paperRect(QPrinter::DevicePixel).topLeft();
+    if (!m_owner->m_pPrintView) return;
     const UINT first = m_owner->GetCurrentPage();
     for (UINT slot = 0; slot < m_owner->GetNumPages(); ++slot) {
       const UINT page = first + slot;
@@ -241,6 +242,8 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   m_pScroll->viewport()->installEventFilter(new ResizeFilter(this, root));
   layout->addWidget(m_pScroll, 1);
   Attach(root);
+  // The view can go first while the window is taken down: the preview no longer asks it.
+  QObject::connect(viewWidget, &QObject::destroyed, root, [this] { m_pPrintView = nullptr; });
 
   // Keys: Escape closes; Page Down/Up turn pages; + and - zoom. Keys the buttons do not take
   // come up to the preview's window.
@@ -333,8 +336,10 @@ BOOL CPreviewView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINF
     }
   }
   if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  // The view's own commands wait until it shows again: its text is out of sight.
+  // A command of the preview's own is enabled as any handled command is.
   AFX_CMDHANDLERINFO probe;
+  if (CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) return FALSE;
+  // The view's own commands wait until it shows again: its text is out of sight.
   if (m_pPrintView && m_pPrintView->CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) {
     if (pHandlerInfo) return FALSE;
     if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
@@ -375,7 +380,7 @@ void CPreviewView::OnPrintSetup() {
 
   auto info = std::make_unique<CPrintInfo>();
   info->m_bPreview = TRUE;
-  if (!m_pPrintView->OnPreparePrinting(info.get()) || !info->GetPrinter()) return;
+  if (!m_pPrintView || !m_pPrintView->OnPreparePrinting(info.get()) || !info->GetPrinter()) return;
   {
     CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
