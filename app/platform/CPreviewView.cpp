@@ -251,7 +251,7 @@ BOOL CPreviewView::Open(CView* pPrintView) {
     CPreviewView* owner;
     explicit KeyFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
     bool eventFilter(QObject* obj, QEvent* e) override {
-      if (e->type() == QEvent::KeyPress && owner->HandleKey(static_cast<QKeyEvent*>(e)->key())) return true;
+      if (e->type() == QEvent::KeyPress && owner->HandleKey(*static_cast<QKeyEvent*>(e))) return true;
       return QObject::eventFilter(obj, e);
     }
   };
@@ -391,8 +391,20 @@ void CPreviewView::OnPrintSetup() {
   UpdateControls();
 }
 
-bool CPreviewView::HandleKey(int key) {
-  switch (key) {
+bool CPreviewView::HandleKey(const QKeyEvent& event) {
+  // Alt and a button's letter reach the button through its mnemonic while it shows; in a narrow
+  // window the buttons at the end wait behind the toolbar's overflow arrow: the letter still works.
+  if (event.modifiers() == Qt::AltModifier) {
+    const QKeySequence pressed(event.key() | Qt::AltModifier);
+    for (QAction* action : m_pToolBar->actions()) {
+      if (action->isEnabled() && QKeySequence::mnemonic(action->text()) == pressed) {
+        action->trigger();
+        return true;
+      }
+    }
+    return false;
+  }
+  switch (event.key()) {
     case Qt::Key_Escape: OnPreviewClose(); return true;
     case Qt::Key_PageDown: OnNextPage(); return true;
     case Qt::Key_PageUp: OnPrevPage(); return true;

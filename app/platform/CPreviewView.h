@@ -25,6 +25,7 @@ class CCmdUI;
 class CFrameWnd;
 class CPrintInfo;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMainWindow;
 class QScrollArea;
@@ -97,7 +98,7 @@ class CPreviewView : public CView {
   void OnUpdateDisabled(CCmdUI* pCmdUI);
   void UpdateControls();
   void ShowIdleMessage();
-  bool HandleKey(int key);
+  bool HandleKey(const QKeyEvent& event);
 
   CView* m_pPrintView = nullptr;
   std::unique_ptr<CPrintInfo> m_pInfo;

@@ -441,4 +441,29 @@ TEST_F(PreviewCommands, AltAndAButtonsLetterPressItWhileTheMenuBarKeepsItsOwn) {
   EXPECT_EQ(view->GetTextBytes(), before);
 }
 
+// A narrow window puts the last buttons behind the toolbar's overflow arrow: their letters
+// still press them.
+TEST_F(PreviewCommands, ButtonsOutOfSightInANarrowWindowStillTakeTheirLetters) {
+  window->resize(320, 400);
+  CPreviewView* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr);
+  QToolBar* bar = preview->GetToolBar();
+  QAction* zoomIn = bar->actions().at(4);
+  QAction* close = bar->actions().at(6);
+  ASSERT_FALSE(bar->widgetForAction(close)->isVisible()) << "the window is not narrow enough";
+  ASSERT_FALSE(bar->widgetForAction(zoomIn)->isVisible());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+  EXPECT_EQ(preview->GetZoomLevel(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(preview->GetZoomLevel(), 0);
+  // A grayed button's letter does nothing.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(preview->GetZoomLevel(), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ExpectEditorBack("Alt+C, out of sight");
+  EXPECT_EQ(view->GetTextBytes(), before);
+}
+
 }  // namespace
