@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -463,6 +465,56 @@ TEST_F(PreviewCommands, ButtonsOutOfSightInANarrowWindowStillTakeTheirLetters) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ExpectEditorBack("Alt+C, out of sight");
+  EXPECT_EQ(view->GetTextBytes(), before);
+}
+
+// Run again by print-server.sh, with a private print server and a PDF queue: Print Setup while
+// the preview shows lays the pages out again on the paper picked; Cancel leaves them.
+TEST_F(PreviewCommands, PrintSetupLaysThePagesOutAgainOnThePaperPicked) {
+  if (qEnvironmentVariableIsEmpty("TONVISTA_PRINT_HELPERS"))
+    GTEST_SKIP() << "needs the private print server (the print.server_preview test)";
+  QProcess shell;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TONVISTA_PRINT_SOURCE", "1");
+  shell.setProcessEnvironment(env);
+  shell.start("bash", {"-c", "source \"$TONVISTA_PRINT_HELPERS\" && add_pdf_queue PDF default"});
+  ASSERT_TRUE(shell.waitForFinished(60000));
+  ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+
+  CPreviewView* preview = OpenPreview();
+  ASSERT_NE(preview, nullptr);
+  const UINT portrait = preview->GetPageCount();
+  preview->OnNextPage();
+  ASSERT_TRUE(frame->FindCommandAction(ID_FILE_PRINT_SETUP)->isEnabled());
+
+  struct Answer {
+    int result;
+    QPageLayout::Orientation orientation;
+    bool more;  // more pages than in portrait
+  } answers[] = {
+      {QDialog::Rejected, QPageLayout::Landscape, false},
+      {QDialog::Accepted, QPageLayout::Landscape, true},
+      {QDialog::Accepted, QPageLayout::Portrait, false},
+  };
+  for (const Answer& a : answers) {
+    SCOPED_TRACE(a.result == QDialog::Accepted ? "accepted" : "cancelled");
+    CPrintJob::SetDialogHook([&](QPrintDialog& dialog) {
+      dialog.printer()->setPageOrientation(a.orientation);
+      return a.result;
+    });
+    frame->FindCommandAction(ID_FILE_PRINT_SETUP)->trigger();
+    ASSERT_EQ(CPreviewView::Current(), preview);
+    if (a.more)
+      EXPECT_GT(preview->GetPageCount(), portrait);
+    else
+      EXPECT_EQ(preview->GetPageCount(), portrait);
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    preview->GetWidget()->findChild<QScrollArea*>()->widget()->repaint();  // draws the new pages
+  }
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+  preview->OnPreviewClose();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ExpectEditorBack("after Print Setup");
   EXPECT_EQ(view->GetTextBytes(), before);
 }
 
