@@ -419,4 +419,41 @@ TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
   EXPECT_EQ(e->toPlainText(), "hello world");
 }
 
+TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
+  // Alt+letter is for the menus: one that names no menu or shortcut leaves the text alone (and
+  // goes on to the window). AltGr compositions type: on X11 AltGr sets no Alt, on Windows it
+  // is Ctrl+Alt.
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    const char* typed;  // what lands in the document
+  } cases[] = {
+      {"Alt+A", Qt::Key_A, Qt::AltModifier, "a", ""},
+      {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Q", ""},
+      {"Alt+1", Qt::Key_1, Qt::AltModifier, "1", ""},
+      {"Alt+Space", Qt::Key_Space, Qt::AltModifier, " ", ""},
+      {"Alt+e acute", Qt::Key_Eacute, Qt::AltModifier, "\xC3\xA9", ""},
+      {"AltGr+Q on X11", Qt::Key_At, Qt::NoModifier, "@", "@"},
+      {"AltGr+E on Windows", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"Shift+A", Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    QPlainTextEdit* e = h.edit();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
+    QApplication::sendEvent(e, &press);
+    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(h.doc()->IsModified(), *c.typed != '\0');
+    EXPECT_EQ(press.isAccepted(), *c.typed != '\0');
+  }
+  // Alt with keys that type nothing still reaches the editor: Alt+Backspace undoes.
+  DocHarness h;
+  TypeAtEnd(h.edit(), "abc");
+  QTest::keyClick(h.edit(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(h.edit()->toPlainText(), "");
+}
+
 }  // namespace
