@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -143,6 +145,15 @@ class CEditView::Editor : public QPlainTextEdit {
       }
     }
     QPlainTextEdit::keyPressEvent(e);
+  }
+
+  // Files dragged onto the window are not opened, nor typed in as their names; dragged text is.
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    if (source && source->hasUrls()) {
+      const QList<QUrl> urls = source->urls();
+      if (std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return false;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
   }
 
   void insertFromMimeData(const QMimeData* source) override {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 
 #include "CArchive.h"
 #include "CFile.h"
@@ -454,6 +455,42 @@ TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
   TypeAtEnd(h.edit(), "abc");
   QTest::keyClick(h.edit(), Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_EQ(h.edit()->toPlainText(), "");
+}
+
+TEST(EditKeys, DroppedFilesAreNeitherOpenedNorTypedInWhileDroppedTextIs) {
+  struct Case {
+    const char* name;
+    QList<QUrl> urls;
+    const char* text;
+    const char* after;
+  } cases[] = {
+      {"a file, with its name as text", {QUrl::fromLocalFile("/tmp/notes.txt")}, "/tmp/notes.txt", "ab"},
+      {"two files", {QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b")}, "/a\n/b", "ab"},
+      {"text", {}, "x", "axb"},
+      {"a web link", {QUrl("https://tonvista.example/")}, "https://tonvista.example/",
+       "ahttps://tonvista.example/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    QPlainTextEdit* e = h.edit();
+    e->setPlainText("ab");
+    QTextCursor at = e->textCursor();
+    at.setPosition(1);
+    e->setTextCursor(at);
+    const QPoint where = e->cursorRect().center();
+    QMimeData data;
+    if (!c.urls.isEmpty()) data.setUrls(c.urls);
+    data.setText(QString::fromUtf8(c.text));
+    // As a drag arrives: enter, move, drop.
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &enter);
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &move);
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &drop);
+    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.after));
+  }
 }
 
 }  // namespace
