@@ -264,6 +264,8 @@ CResourceTable BuildTable() {
   t.dialogs[IDD_ABOUTBOX] = AboutBox();
   t.bitmaps[IDR_MAINFRAME] = ":/res/toolbar.bmp";
   t.icons[IDR_MAINFRAME] = ":/res/mainframe.ico";
+  t.largeIcons[IDR_MAINFRAME] = {":/res/mainframe-48.png", ":/res/mainframe-64.png", ":/res/mainframe-128.png",
+                                 ":/res/mainframe-256.png"};
   t.icons[IDR_DOCTYPE] = ":/res/doctype.ico";
   t.version = VersionBlock();
   return t;

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 
 #include "afxres.h"
@@ -58,20 +59,40 @@ QImage AfxLoadBitmap(UINT nID) {
 QIcon AfxLoadIcon(UINT nID) {
   const std::string* path = g_table ? FindIn(g_table->icons, nID) : nullptr;
   if (!path) return QIcon();
-  // Every image the file holds (32x32 and 16x16), each also enlarged by whole pixels so that a
-  // scaled screen gets a crisp copy instead of a smoothed one.
+  // The drawings: every image the icon's file holds (32x32 and 16x16), then any larger ones.
+  std::vector<QImage> drawings;
   QImageReader reader(QString::fromStdString(*path));
-  std::vector<QImage> images;
   do {
     QImage image = reader.read();
-    if (!image.isNull()) images.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    if (!image.isNull()) drawings.push_back(image.convertToFormat(QImage::Format_ARGB32));
   } while (reader.jumpToNextImage());
-  if (images.empty()) return QIcon();
+  if (drawings.empty()) return QIcon();
+  if (const auto* large = FindIn(g_table->largeIcons, nID)) {
+    for (const std::string& file : *large) {
+      QImage image(QString::fromStdString(file));
+      if (!image.isNull()) drawings.push_back(image.convertToFormat(QImage::Format_ARGB32));
+    }
+  }
+  auto drawnAt = [&drawings](int width) -> const QImage* {
+    for (const QImage& d : drawings)
+      if (d.width() == width) return &d;
+    return nullptr;
+  };
   QIcon icon;
-  for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+  for (const QImage& d : drawings) icon.addPixmap(QPixmap::fromImage(d));
+  // A scaled screen gets, for each size, the drawing made for its pixels where there is one
+  // (the 32x32 image for a small icon at twice the size), else a copy enlarged by whole pixels:
+  // never a smoothed one; up to four times the 32x32 image, or the largest drawing.
+  int limit = 4 * 32;
+  for (const QImage& d : drawings) limit = std::max(limit, d.width());
   for (int factor = 2; factor <= 4; ++factor) {
-    for (const QImage& image : images) {
-      QPixmap big = QPixmap::fromImage(AfxScaleImageCrisp(image, factor));
+    for (const QImage& d : drawings) {
+      const int pixels = d.width() * factor;
+      if (pixels > limit) continue;
+      const QImage* exact = drawnAt(pixels);
+      QPixmap big = QPixmap::fromImage(exact && exact->height() == d.height() * factor
+                                           ? *exact
+                                           : AfxScaleImageCrisp(d, factor));
       big.setDevicePixelRatio(factor);
       icon.addPixmap(big);
     }

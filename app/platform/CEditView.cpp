@@ -15,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 #include <iterator>
 #include <limits>
 
@@ -47,6 +49,21 @@ QTextBlockFormat WithoutLineEnd(QTextBlockFormat f) {
 QTextBlockFormat WithLineEnd(QTextBlockFormat f, CLineEnd end) {
   f.setProperty(kLineEndProperty, static_cast<int>(end));
   return f;
+}
+
+// A key that Qt would type although Alt is held. AltGr is not Alt: on X11 it sets no Alt
+// modifier, on Windows it arrives as Ctrl+Alt. On macOS Option types characters, and keypad
+// digits with Alt spell a character code on Windows: both are left to type.
+bool IsAltLetter(const QKeyEvent& e) {
+#ifdef Q_OS_MACOS
+  Q_UNUSED(e);
+  return false;
+#else
+  const Qt::KeyboardModifiers mods = e.modifiers();
+  if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::KeypadModifier))) return false;
+  const QString text = e.text();
+  return !text.isEmpty() && text.at(0).isPrint();
+#endif
 }
 
 bool IsPieceBoundary(const QTextBlock& block) {
@@ -87,6 +104,11 @@ class CEditView::Editor : public QPlainTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
+    if (IsAltLetter(*e)) {
+      // Alt+letter belongs to the menus; one that names no menu or shortcut types nothing.
+      e->ignore();
+      return;
+    }
     if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
     if (e == QKeySequence::InsertParagraphSeparator || e == QKeySequence::InsertLineSeparator) {
       // A new line, never the in-paragraph line separator, and with the usual line end.
@@ -123,6 +145,15 @@ class CEditView::Editor : public QPlainTextEdit {
       }
     }
     QPlainTextEdit::keyPressEvent(e);
+  }
+
+  // Files dragged onto the window are not opened, nor typed in as their names; dragged text is.
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    if (source && source->hasUrls()) {
+      const QList<QUrl> urls = source->urls();
+      if (std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return false;
+    }
+    return QPlainTextEdit::canInsertFromMimeData(source);
   }
 
   void insertFromMimeData(const QMimeData* source) override {

@@ -82,7 +82,6 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
       const QString text = QString::fromUtf8(AfxLoadString(id).str());
       label->setAlignment(Qt::AlignCenter);
       label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
-      label->setAccessibleName(text);
       label->setObjectName(QStringLiteral("indicator%1").arg(i));
       bar->addPermanentWidget(label);
     }
@@ -121,6 +120,7 @@ void CStatusBar::UpdateIndicators() {
       case ID_INDICATOR_SCRL: key = AfxLockKey::Scroll; break;
       default: continue;
     }
+    // The pane's text is also what a screen reader reads: blank while the lock is off.
     const QString text = AfxIsLockOn(key) ? QString::fromUtf8(AfxLoadString(pane.id).str()) : QString();
     if (pane.label->text() != text) pane.label->setText(text);
   }

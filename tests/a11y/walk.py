@@ -295,7 +295,8 @@ def check_status_bar(frame, exp):
     sb = status_bar(frame)
     panes = [c for c in children(sb) if c.getRole() == pyatspi.ROLE_LABEL]
     names = [p.name for p in panes]
-    expect_eq("status bar panes", [exp["idle_message"]] + exp["indicators"], names)
+    # The private server starts with every lock off: the lock panes show nothing and read nothing.
+    expect_eq("status bar panes", [exp["idle_message"]] + [""] * len(exp["indicators"]), names)
     expect_eq("status bar message", exp["idle_message"], status_message(frame))
     print(f"status bar: {names}")
 
@@ -382,6 +383,13 @@ def run_keyboard(app, frame, exp):
     view = edit_view(frame)
     wait_for("the edit view to have the focus", lambda: "focused" in states(view), 5)
     names = [m["name"] for m in exp["menus"]]
+
+    # Caps Lock on: its pane reads its name; off: nothing again.
+    cap = [c for c in children(status_bar(frame)) if c.getRole() == pyatspi.ROLE_LABEL][1]
+    for want in (exp["indicators"][0], ""):
+        keys("Caps_Lock")
+        wait_for(f"the Caps Lock pane to read {want!r}", lambda: cap.name == want, 5)
+    print(f"Caps Lock pane reads {exp['indicators'][0]!r} while on, nothing while off")
 
     # F10 (which opens the first menu) and a lone Alt (which highlights it) each take the
     # keyboard to the menu bar's first entry; Escape gives it back to the view: once from the

@@ -2,10 +2,12 @@
 // commands, a frame whose creation fails, and the session manager's question.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -144,6 +146,35 @@ TEST_F(Shell, CaptionFollowsTheDocument) {
   frame->UpdateCmdUI();
   EXPECT_EQ(window->windowTitle(), QString("odd[*][*]name.txt[*] - tonvista"));
   doc->SetModifiedFlag(FALSE);
+}
+
+TEST_F(Shell, LockPanesReadAloudWhatTheyShow) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  QList<QLabel*> panes = window->statusBar()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(panes.size(), 4);
+  auto readAloud = [](QLabel* pane) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pane);
+    return a ? a->text(QAccessible::Name) : QString("(no interface)");
+  };
+  const QString names[] = {"CAP", "NUM", "SCRL"};
+  const Qt::Key keys[] = {Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(names[i].toStdString());
+    QLabel* pane = panes[i + 1];
+    // Each press turns the lock over (here the bar follows the lock keys' events); twice leaves
+    // it as it was.
+    const bool wasOn = !pane->text().isEmpty();
+    for (bool on : {!wasOn, wasOn}) {
+      QKeyEvent press(QEvent::KeyPress, keys[i], Qt::NoModifier);
+      QApplication::sendEvent(window, &press);
+      EXPECT_EQ(pane->text(), on ? names[i] : QString());
+      EXPECT_EQ(readAloud(pane), pane->text());
+    }
+  }
+  EXPECT_EQ(readAloud(panes[0]), QString("Ready"));
 }
 
 TEST_F(Shell, ViewMenuTogglesTheBarsAndChecksThem) {

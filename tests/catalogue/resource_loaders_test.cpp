@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QPixmap>
 
@@ -32,6 +33,36 @@ std::set<QRgb> Colours(const QImage& image) {
   for (int y = 0; y < argb.height(); ++y)
     for (int x = 0; x < argb.width(); ++x) out.insert(argb.pixel(x, y));
   return out;
+}
+
+QImage Same(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// The desktop's drawing of the application icon at this size, as installed.
+QImage DesktopIcon(int size) {
+  return QImage(QString("%1/res/icons/hicolor/%2x%2/apps/tonvista.png").arg(TONVISTA_SOURCE_DIR).arg(size));
+}
+
+// Every drawing of an icon: the images of its ICO file, and for the application icon the
+// desktop's.
+std::vector<QImage> Drawings(UINT id) {
+  std::vector<QImage> out;
+  QImageReader reader(QString("%1/res/images/%2").arg(TONVISTA_SOURCE_DIR,
+                                                        id == IDR_MAINFRAME ? "mainframe.ico" : "doctype.ico"));
+  do {
+    QImage image = reader.read();
+    if (!image.isNull()) out.push_back(image);
+  } while (reader.jumpToNextImage());
+  if (id == IDR_MAINFRAME)
+    for (int size : {48, 64, 128, 256}) out.push_back(DesktopIcon(size));
+  return out;
+}
+
+bool IsDrawnOrCrisp(const QImage& shown, const std::vector<QImage>& drawings) {
+  for (const QImage& d : drawings) {
+    if (d.isNull() || shown.width() % d.width() != 0) continue;
+    if (Same(AfxScaleImageCrisp(d, shown.width() / d.width())) == Same(shown)) return true;
+  }
+  return false;
 }
 
 class Loaders : public ::testing::Test {
@@ -225,28 +256,44 @@ TEST_F(Loaders, IconsHoldBothSizesInSixteenColoursAndScaleCrisply) {
     SCOPED_TRACE(id);
     const QIcon icon = AfxLoadIcon(id);
     ASSERT_FALSE(icon.isNull());
-    std::set<QRgb> source;
     for (int size : {16, 32}) {
       const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
       ASSERT_EQ(image.size(), QSize(size, size));
-      const auto colours = Colours(image);
-      EXPECT_LE(colours.size(), 17u) << "16 colours and transparent";
-      source.insert(colours.begin(), colours.end());
+      EXPECT_LE(Colours(image).size(), 17u) << "16 colours and transparent";
     }
-    // A scaled screen gets whole-pixel copies: no colour that the drawings do not have.
-    for (qreal dpr : {2.0, 3.0}) {
-      const QImage shown = icon.pixmap(QSize(16, 16), dpr).toImage();
-      EXPECT_EQ(shown.size(), QSize(16, 16) * dpr);
-      for (QRgb c : Colours(shown)) EXPECT_TRUE(source.count(c)) << std::hex << c;
-    }
+    // At every size and scale the icon shows a drawing made for those pixels or a copy of one
+    // enlarged by whole pixels: never a smoothed one. (The document icon has only its two.)
+    const std::vector<QImage> drawings = Drawings(id);
+    const std::vector<int> sizes = id == IDR_MAINFRAME ? std::vector<int>{16, 32, 48, 64, 128, 256}
+                                                       : std::vector<int>{16, 32};
+    for (int size : sizes)
+      for (qreal dpr : {1.0, 2.0, 3.0}) {
+        if (size * dpr > 256) continue;
+        SCOPED_TRACE(testing::Message() << size << " at " << dpr << "x");
+        const QImage shown = icon.pixmap(QSize(size, size), dpr).toImage();
+        EXPECT_EQ(shown.size(), QSize(size, size) * dpr);
+        EXPECT_TRUE(IsDrawnOrCrisp(shown, drawings));
+      }
+  }
+  // The application icon's larger sizes are the desktop's drawings, the ones installed with
+  // the program: the About box's icon at twice the size, and the window's large icons.
+  const QIcon main = AfxLoadIcon(IDR_MAINFRAME);
+  struct {
+    int size;
+    qreal dpr;
+    int drawing;
+  } large[] = {{32, 2.0, 64}, {64, 1.0, 64}, {48, 1.0, 48}, {128, 2.0, 256}, {256, 1.0, 256}, {16, 3.0, 48}};
+  for (const auto& l : large) {
+    SCOPED_TRACE(testing::Message() << l.size << " at " << l.dpr << "x");
+    EXPECT_EQ(Same(main.pixmap(QSize(l.size, l.size), l.dpr).toImage()), Same(DesktopIcon(l.drawing)));
   }
   // The application icon is the clef on white: mostly white and black.
-  const QImage main = AfxLoadIcon(IDR_MAINFRAME).pixmap(QSize(32, 32), 1.0).toImage();
+  const QImage main32 = main.pixmap(QSize(32, 32), 1.0).toImage();
   int white = 0, black = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      white += main.pixel(x, y) == 0xFFFFFFFF;
-      black += main.pixel(x, y) == 0xFF000000;
+      white += main32.pixel(x, y) == 0xFFFFFFFF;
+      black += main32.pixel(x, y) == 0xFF000000;
     }
   EXPECT_GT(white, 32 * 32 / 2);
   EXPECT_GT(black, 40);

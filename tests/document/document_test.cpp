@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QUrl>
 
 #include "CArchive.h"
 #include "CFile.h"
@@ -417,6 +418,79 @@ TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
     EXPECT_TRUE(h.view()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr));
   }
   EXPECT_EQ(e->toPlainText(), "hello world");
+}
+
+TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
+  // Alt+letter is for the menus: one that names no menu or shortcut leaves the text alone (and
+  // goes on to the window). AltGr compositions type: on X11 AltGr sets no Alt, on Windows it
+  // is Ctrl+Alt.
+  struct Case {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    const char* typed;  // what lands in the document
+  } cases[] = {
+      {"Alt+A", Qt::Key_A, Qt::AltModifier, "a", ""},
+      {"Alt+Shift+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Q", ""},
+      {"Alt+1", Qt::Key_1, Qt::AltModifier, "1", ""},
+      {"Alt+Space", Qt::Key_Space, Qt::AltModifier, " ", ""},
+      {"Alt+e acute", Qt::Key_Eacute, Qt::AltModifier, "\xC3\xA9", ""},
+      {"AltGr+Q on X11", Qt::Key_At, Qt::NoModifier, "@", "@"},
+      {"AltGr+E on Windows", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"Shift+A", Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    QPlainTextEdit* e = h.edit();
+    QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
+    QApplication::sendEvent(e, &press);
+    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(h.doc()->IsModified(), *c.typed != '\0');
+    EXPECT_EQ(press.isAccepted(), *c.typed != '\0');
+  }
+  // Alt with keys that type nothing still reaches the editor: Alt+Backspace undoes.
+  DocHarness h;
+  TypeAtEnd(h.edit(), "abc");
+  QTest::keyClick(h.edit(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_EQ(h.edit()->toPlainText(), "");
+}
+
+TEST(EditKeys, DroppedFilesAreNeitherOpenedNorTypedInWhileDroppedTextIs) {
+  struct Case {
+    const char* name;
+    QList<QUrl> urls;
+    const char* text;
+    const char* after;
+  } cases[] = {
+      {"a file, with its name as text", {QUrl::fromLocalFile("/tmp/notes.txt")}, "/tmp/notes.txt", "ab"},
+      {"two files", {QUrl::fromLocalFile("/a"), QUrl::fromLocalFile("/b")}, "/a\n/b", "ab"},
+      {"text", {}, "x", "axb"},
+      {"a web link", {QUrl("https://tonvista.example/")}, "https://tonvista.example/",
+       "ahttps://tonvista.example/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    QPlainTextEdit* e = h.edit();
+    e->setPlainText("ab");
+    QTextCursor at = e->textCursor();
+    at.setPosition(1);
+    e->setTextCursor(at);
+    const QPoint where = e->cursorRect().center();
+    QMimeData data;
+    if (!c.urls.isEmpty()) data.setUrls(c.urls);
+    data.setText(QString::fromUtf8(c.text));
+    // As a drag arrives: enter, move, drop.
+    QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &enter);
+    QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &move);
+    QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e->viewport(), &drop);
+    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.after));
+  }
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks libqt6widgets6"
 # Every library the programs load is in a package the package depends on.
+cache=$(ldconfig -p)  # whole, for the same reason as above: awk leaves at its first match
 for program in tonvista tonvista-report; do
   for lib in $(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
-    # awk reads to the end: leaving early would kill ldconfig with SIGPIPE, and pipefail with it.
-    path=$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')
+    path=$(awk -v l="$lib" '$1 == l { print $NF; exit }' <<<"$cache")
     [ -n "$path" ] || fail "$program needs $lib, which this system does not have"
     owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1) || true
     [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1) || true
