@@ -28,7 +28,7 @@ install_missing() {
   say "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   if ! "${sudo[@]}" apt-get update -q </dev/null ||
-     ! "${sudo[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}" </dev/null; then
+     ! "${sudo[@]}" apt-get install -y -q -o DPkg::Lock::Timeout=300 "${missing[@]}" </dev/null; then
     say "could not install: ${missing[*]} (see the messages above)"
     exit 1
   fi
