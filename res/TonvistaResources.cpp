@@ -163,17 +163,23 @@ CDialogItemResource Note(int id, const char* text, int x, int y, int cx, int cy,
   return note;
 }
 
-CDialogResource InputScaleDialog() {
-  using K = CDialogItemKind;
+// Both dialogs stand at 0, 0, which has the framework centre them over their owner.
+CDialogResource Dialog(const char* caption, int cx, int cy, int pointSize) {
   CDialogResource d;
   d.style = kDialogStyle;
   d.x = 0;
   d.y = 0;
-  d.cx = 144;
-  d.cy = 96;
-  d.caption = "Input Scale";
-  d.pointSize = 10;
+  d.cx = cx;
+  d.cy = cy;
+  d.caption = caption;
+  d.pointSize = pointSize;
   d.faceName = "MS Sans Serif";
+  return d;
+}
+
+CDialogResource InputScaleDialog() {
+  using K = CDialogItemKind;
+  CDialogResource d = Dialog("Input Scale", 144, 96, 10);
   d.items = {
       Control(K::PushButton, IDOK, "OK", 99, 75, 38, 14, kDefButton),
       Control(K::PushButton, IDCANCEL, "Cancel", 7, 75, 38, 14, kButton),
@@ -200,15 +206,7 @@ CDialogResource InputScaleDialog() {
 
 CDialogResource AboutBox() {
   using K = CDialogItemKind;
-  CDialogResource d;
-  d.style = kDialogStyle;
-  d.x = 0;
-  d.y = 0;
-  d.cx = 262;
-  d.cy = 126;
-  d.caption = "About tonvista";
-  d.pointSize = 8;
-  d.faceName = "MS Sans Serif";
+  CDialogResource d = Dialog("About tonvista", 262, 126, 8);
   CDialogItemResource icon = Control(K::Icon, IDC_STATIC, "", 11, 17, 20, 20, SS_ICON);
   icon.iconId = IDR_MAINFRAME;
   d.items = {

@@ -79,6 +79,23 @@ inline int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) 
   return 0;
 }
 
+// c is the byte just read, p the one after it. LF, CR LF and a lone CR each end a line: the
+// same bytes in either encoding.
+inline bool TakeLineEnd(unsigned char c, const unsigned char*& p, const unsigned char* end, LineSink& sink) {
+  if (c == '\n') {
+    sink.End(CLineEnd::LF);
+    return true;
+  }
+  if (c != '\r') return false;
+  if (p < end && *p == '\n') {
+    ++p;
+    sink.End(CLineEnd::CRLF);
+  } else {
+    sink.End(CLineEnd::CR);
+  }
+  return true;
+}
+
 void DecodeUtf8(const unsigned char* p, const unsigned char* end, LineSink& sink) {
   while (p < end) {
     unsigned char c = *p;
@@ -108,36 +125,14 @@ void DecodeUtf8(const unsigned char* p, const unsigned char* end, LineSink& sink
       continue;
     }
     ++p;
-    if (c == '\n') {
-      sink.End(CLineEnd::LF);
-    } else if (c == '\r') {
-      if (p < end && *p == '\n') {
-        ++p;
-        sink.End(CLineEnd::CRLF);
-      } else {
-        sink.End(CLineEnd::CR);
-      }
-    } else {
-      sink.Put(c);
-    }
+    if (!TakeLineEnd(c, p, end, sink)) sink.Put(c);
   }
 }
 
 void DecodeWindows1252(const unsigned char* p, const unsigned char* end, LineSink& sink) {
   while (p < end) {
     unsigned char c = *p++;
-    if (c == '\n') {
-      sink.End(CLineEnd::LF);
-    } else if (c == '\r') {
-      if (p < end && *p == '\n') {
-        ++p;
-        sink.End(CLineEnd::CRLF);
-      } else {
-        sink.End(CLineEnd::CR);
-      }
-    } else {
-      sink.Put(CTextCodec::Windows1252ToUnicode(c));
-    }
+    if (!TakeLineEnd(c, p, end, sink)) sink.Put(CTextCodec::Windows1252ToUnicode(c));
   }
 }
 
