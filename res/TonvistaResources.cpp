@@ -235,6 +235,9 @@ CVersionResource VersionBlock() {
   constexpr WORD number[4] = {TONVISTA_VERSION_MAJOR, TONVISTA_VERSION_MINOR,
                               TONVISTA_VERSION_PATCH, TONVISTA_VERSION_BUILD};
   for (int i = 0; i < 4; ++i) v.fileVersion[i] = v.productVersion[i] = number[i];
+  v.fileFlags = VS_FF_NONE;
+  v.fileOS = VOS_WINDOWS32;
+  v.fileType = VFT_APP;
   v.strings = {
       {"CompanyName", ""},
       {"FileDescription", "tonvista MFC Application"},

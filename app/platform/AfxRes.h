@@ -84,9 +84,17 @@ struct CDialogResource {
   std::vector<CDialogItemResource> items;  // template order, which is the tab order
 };
 
+// The version block's fixed values, as the old resource compiler wrote them.
+constexpr DWORD VS_FF_NONE = 0x0;
+constexpr DWORD VOS_WINDOWS32 = 0x4;
+constexpr DWORD VFT_APP = 0x1;
+
 struct CVersionResource {
   WORD fileVersion[4];
   WORD productVersion[4];
+  DWORD fileFlags = VS_FF_NONE;
+  DWORD fileOS = VOS_WINDOWS32;
+  DWORD fileType = VFT_APP;
   std::vector<std::pair<std::string, std::string>> strings;  // FileVersion, ProductName, ...
   WORD language;  // 0x0409
   WORD codePage;  // 1200

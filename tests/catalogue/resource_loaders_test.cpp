@@ -306,6 +306,9 @@ TEST_F(Loaders, Version) {
   EXPECT_EQ(v->FileVersionText(), "1.0.0.1");
   EXPECT_EQ(v->language, 0x0409);
   EXPECT_EQ(v->codePage, 1200);
+  EXPECT_EQ(v->fileType, VFT_APP);
+  EXPECT_EQ(v->fileOS, VOS_WINDOWS32);
+  EXPECT_EQ(v->fileFlags, VS_FF_NONE);
   EXPECT_EQ(v->Value("FileDescription"), "tonvista MFC Application");
   EXPECT_EQ(v->Value("OriginalFilename"), "tonvista.EXE");
   EXPECT_EQ(v->Value("CompanyName"), "");
