@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Every shortcut of the accelerator table reaches its command. (Ctrl+P comes with printing.)
+# Every shortcut of the accelerator table reaches its command.
 source "$(dirname "$0")/lib.sh"
 e2e_init
+# The machine's own printers stay out of it.
+export CUPS_SERVER="$E2E_TMP/no-print-server.sock"
 e2e_start
 win=$(e2e_wait_window '^Untitled - tonvista$')
 e2e_focus "$win"
@@ -45,6 +47,14 @@ e2e_keys ctrl+o
 dialog=$(e2e_wait_window '^Open$')
 e2e_keys Escape
 e2e_wait_no_window '^Open$'
+# Ctrl+P shows the print dialog (no printer here: it still offers a PDF file); Escape prints
+# nothing and leaves the text alone.
+e2e_focus "$win"
+e2e_keys ctrl+p
+dialog=$(e2e_wait_window '^Print$')
+e2e_keys Escape
+e2e_wait_no_window '^Print$'
+e2e_expect_eq "text after Ctrl+P, Escape" "still here!" "$(text)"
 
 # Ctrl+N: the save prompt for the unsaved text, then an empty document.
 e2e_focus "$win"
