@@ -211,10 +211,18 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
   }
 
+  auto keptCopy = [&](int cause, int e) {
+    std::string detail = "A copy of the old file was kept as " + backup + ".";
+    return Fail(pError, cause, e, shownPath, detail.c_str());
+  };
+
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
   if (bytes.size() > oldBytes.size()) {
     int rc = ::posix_fallocate(fd, 0, bytes.size());
     if (rc == ENOSPC || rc == EDQUOT || rc == EFBIG) {
+      // Where the file system cannot reserve space, the C library grows the file a block at a
+      // time with zero bytes (the old bytes stay as they were) before it gives up: cut it back to its old length.
+      if (::ftruncate(fd, oldBytes.size()) != 0 || ::fsync(fd) != 0) return keptCopy(CFileException::diskFull, rc);
       ::unlink(backup.c_str());
       return Fail(pError, CFileException::diskFull, rc, shownPath);
     }
@@ -235,8 +243,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     ::unlink(backup.c_str());
     return Fail(pError, SaveCause(err), err, shownPath);
   }
-  std::string detail = "A copy of the old file was kept as " + backup + ".";
-  return Fail(pError, SaveCause(err), err, shownPath, detail.c_str());
+  return keptCopy(SaveCause(err), err);
 }
 
 }  // namespace

@@ -23,6 +23,16 @@ expect_message() {  # FILE WORDS: the tool showed a message naming the file, wit
   grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
 }
 old_file() { printf 'the old file, which must survive\r\n%.0s' $(seq 1 "$1") ; }
+# Written in place (the file has a second name), a failed save must leave the old bytes whole,
+# both names on the one file, and no backup copy behind.
+#   in_place_kept ROW OLD FILE INODE LINKS LEFT: LINKS is "stat -c '%i %h'" of both names after the
+#   save, LEFT is "ls -A" of the folder; names other than the two and "filler" are left-overs.
+in_place_kept() {
+  cmp -s "$2" "$3" || fail "$1: the file does not hold its old bytes"
+  [ "$(cat "$5")" = "$(printf '%s 2\n%s 2' "$4" "$4")" ] || fail "$1: the two names no longer share one file: $(cat "$5")"
+  grep -qv -e '^doc.txt$' -e '^other-name.txt$' -e '^filler$' "$6" && fail "$1: left behind: $(cat "$6")"
+  return 0
+}
 
 case $CASE in
 full-disk)
@@ -149,6 +159,53 @@ kill-mid-save)
   done
   [ $killed -gt 0 ] || fail "no save was killed in the middle"
   echo "$killed of 4 saves killed in the middle"
+  ;;
+inplace-full-disk)
+  # A 204800-byte document over a file with a second name, on 64 KiB of tmpfs. Either the space
+  # reservation refuses it, or (where the file system cannot reserve, or grants a reservation it
+  # does not keep) the disk fills while the file is being written.
+  need_root
+  rows=reserve-refused
+  command -v strace >/dev/null && rows="$rows no-reservation unkept-reservation"
+  old_file 200 >"$W/old"  # about 7 KiB
+  cat >"$W/inner.sh" <<'INNER'
+set -u
+W=$1 TOOL=$2 ROWS=$3
+mount -t tmpfs -o size=64k tmpfs "$W/mnt" || exit 90
+[ "$(stat -f -c %T "$W/mnt")" = tmpfs ] || exit 91
+for row in $ROWS; do
+  rm -f "$W/mnt/"* "$W/mnt/".??* 2>/dev/null
+  cp "$W/old" "$W/mnt/doc.txt" && ln "$W/mnt/doc.txt" "$W/mnt/other-name.txt" || exit 92
+  stat -c %i "$W/mnt/doc.txt" >"$W/inode.$row"
+  stat -f -c '%a %S' "$W/mnt" >"$W/free.$row"
+  case $row in
+  reserve-refused) pre=() ;;
+  no-reservation) pre=(strace -f -qq -o "$W/trace.$row" -e trace=fallocate,pwrite64 -e inject=fallocate:error=EOPNOTSUPP) ;;
+  unkept-reservation) pre=(strace -f -qq -o "$W/trace.$row" -e trace=fallocate,pwrite64 -e inject=fallocate:retval=0) ;;
+  esac
+  timeout -k 1 5 "${pre[@]}" "$TOOL" fill 204800 "$W/mnt/doc.txt" >"$W/out.$row" 2>&1
+  echo $? >"$W/rc.$row"
+  cp "$W/mnt/doc.txt" "$W/after.$row"
+  stat -c '%i %h' "$W/mnt/doc.txt" "$W/mnt/other-name.txt" >"$W/links.$row"
+  ls -A "$W/mnt" >"$W/left.$row"
+done
+INNER
+  mkdir "$W/mnt"
+  unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL" "$rows"
+  rc=$?
+  [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
+  for row in $rows; do
+    read -r blocks bsize <"$W/free.$row"
+    [ $((blocks * bsize)) -lt 204800 ] || fail "$row: the disk had room for the document"
+    if [ $row != reserve-refused ]; then
+      grep -q INJECTED "$W/trace.$row" || fail "$row: the fault was not injected"
+      grep -q 'pwrite64(.* = -1 ENOSPC' "$W/trace.$row" || { cat "$W/trace.$row" >&2; fail "$row: the disk did not fill while writing"; }
+    fi
+    [ "$(cat "$W/rc.$row")" = 1 ] || { cat "$W/out.$row" >&2; fail "$row: saving did not fail cleanly"; }
+    expect_message "$W/out.$row" "not enough free space"
+    in_place_kept $row "$W/old" "$W/after.$row" "$(cat "$W/inode.$row")" "$W/links.$row" "$W/left.$row"
+  done
+  echo "rows: $rows"
   ;;
 *) fail "unknown case" ;;
 esac
