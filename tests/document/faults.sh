@@ -207,6 +207,77 @@ INNER
   done
   echo "rows: $rows"
   ;;
+inplace-write-eio)
+  # A failing write after the first MiB of a 1.5 MB document has already gone over the old
+  # bytes. The old bytes go back; if putting them back fails too, the backup copy stays and the
+  # message names it.
+  command -v strace >/dev/null || skip "strace is missing"
+  old_file 200 >"$W/old"
+  cp "$W/old" "$W/probe.txt" && ln "$W/probe.txt" "$W/probe-link.txt"
+  # when= counts the calls of each thread: find the document's second write in the main thread.
+  run strace -f -qq -o "$W/probe" -e trace=pwrite64 -e signal=none "$TOOL" fill 1500000 "$W/probe.txt" >/dev/null 2>&1
+  main=$(head -1 "$W/probe" | cut -d' ' -f1)
+  n=$(grep "^$main " "$W/probe" | grep -n 'pwrite64([0-9]*, "line 000001.*, 1048576, 0) = 1048576' | head -1 | cut -d: -f1)
+  [ -n "$n" ] || { cat "$W/probe" >&2; fail "could not find the document's first write"; }
+  mkdir "$W/d"
+  for row in restored kept; do
+    rm -f "$W/d/"* "$W/d/".??* 2>/dev/null
+    cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+    inode=$(stat -c %i "$W/d/doc.txt")
+    when=$((n + 1)); [ $row = kept ] && when="$when+"  # kept: the writes that restore fail too
+    run strace -f -qq -o "$W/trace" -e trace=pwrite64 -e inject=pwrite64:error=EIO:when=$when \
+      "$TOOL" fill 1500000 "$W/d/doc.txt" >"$W/out" 2>&1
+    rc=$?
+    grep INJECTED "$W/trace" | head -1 | grep -q "^$(head -1 "$W/trace" | cut -d" " -f1)  *pwrite64(.*, 1048576) = -1 EIO" ||
+      { cat "$W/trace" >&2; fail "$row: the second write of the document did not fail"; }
+    [ $rc = 1 ] || { cat "$W/out" >&2; fail "$row: saving did not fail cleanly (status $rc)"; }
+    expect_message "$W/out" "input/output error"
+    stat -c '%i %h' "$W/d/doc.txt" "$W/d/other-name.txt" >"$W/links"
+    if [ $row = restored ]; then
+      ls -A "$W/d" >"$W/left"
+      in_place_kept $row "$W/old" "$W/d/doc.txt" "$inode" "$W/links" "$W/left"
+    else
+      copy=$(sed -n 's/.*A copy of the old file was kept as \(.*\)\.$/\1/p' "$W/out")
+      [ -n "$copy" ] || { cat "$W/out" >&2; fail "kept: the message does not name the backup copy"; }
+      cmp -s "$W/old" "$copy" || fail "kept: the backup copy does not hold the old bytes"
+      [ "$(cat "$W/links")" = "$(printf '%s 2\n%s 2' "$inode" "$inode")" ] || fail "kept: the two names no longer share one file"
+    fi
+  done
+  ;;
+inplace-no-backup)
+  # No room for the backup copy of a 24 KiB file with a second name: nothing may touch the file.
+  need_root
+  old_file 700 >"$W/old"
+  cat >"$W/inner.sh" <<'INNER'
+set -u
+W=$1 TOOL=$2
+mount -t tmpfs -o size=64k tmpfs "$W/mnt" || exit 90
+[ "$(stat -f -c %T "$W/mnt")" = tmpfs ] || exit 91
+cp "$W/old" "$W/mnt/doc.txt" && ln "$W/mnt/doc.txt" "$W/mnt/other-name.txt" || exit 92
+read -r blocks bsize < <(stat -f -c '%a %S' "$W/mnt")
+head -c $((blocks * bsize - 12288)) /dev/zero >"$W/mnt/filler" || exit 93
+stat -f -c '%a %S' "$W/mnt" >"$W/free"
+stat -c %i "$W/mnt/doc.txt" >"$W/inode"
+stat -c %y "$W/mnt/doc.txt" >"$W/mtime"
+timeout -k 1 5 "$TOOL" edit-save "$W/mnt/doc.txt" >"$W/out" 2>&1
+echo $? >"$W/rc"
+cp "$W/mnt/doc.txt" "$W/after"
+stat -c %y "$W/mnt/doc.txt" >"$W/mtime.after"
+stat -c '%i %h' "$W/mnt/doc.txt" "$W/mnt/other-name.txt" >"$W/links"
+ls -A "$W/mnt" >"$W/left"
+INNER
+  mkdir "$W/mnt"
+  unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL"
+  rc=$?
+  [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
+  read -r blocks bsize <"$W/free"
+  [ $((blocks * bsize)) -lt "$(stat -c %s "$W/old")" ] || fail "the disk had room for the backup copy"
+  [ "$(cat "$W/rc")" = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly"; }
+  expect_message "$W/out" "No backup copy of the old file could be made"
+  grep -q "not enough free space" "$W/out" || { cat "$W/out" >&2; fail "the message does not say the disk is full"; }
+  cmp -s "$W/mtime" "$W/mtime.after" || fail "the file was written to"
+  in_place_kept no-room "$W/old" "$W/after" "$(cat "$W/inode")" "$W/links" "$W/left"
+  ;;
 *) fail "unknown case" ;;
 esac
 echo "ok ($CASE)"
