@@ -194,15 +194,13 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   // The backup copy, beside the file, or in the temporary folder when that folder is closed to us.
   std::string backup = DirName(target) + "/." + BaseName(target) + ".backup-XXXXXX";
   int bfd = ::mkostemp(backup.data(), O_CLOEXEC);
+  int besideErr = errno;  // why not beside the file is what the user can act on
   if (bfd < 0) {
     const char* tmp = ::getenv("TMPDIR");
     backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + BaseName(target) + ".backup-XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
-  if (bfd < 0) {
-    err = errno;
-    return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
-  }
+  if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
   bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
   if (!backupOk && err == 0) err = errno;
   ::close(bfd);

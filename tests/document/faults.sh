@@ -245,7 +245,8 @@ inplace-write-eio)
   done
   ;;
 inplace-no-backup)
-  # No room for the backup copy of a 24 KiB file with a second name: nothing may touch the file.
+  # No backup copy can be made of a 24 KiB file with a second name: nothing may touch the file.
+  # First no room for it on the disk.
   need_root
   old_file 700 >"$W/old"
   cat >"$W/inner.sh" <<'INNER'
@@ -277,6 +278,25 @@ INNER
   grep -q "not enough free space" "$W/out" || { cat "$W/out" >&2; fail "the message does not say the disk is full"; }
   cmp -s "$W/mtime" "$W/mtime.after" || fail "the file was written to"
   in_place_kept no-room "$W/old" "$W/after" "$(cat "$W/inode")" "$W/links" "$W/left"
+
+  # Nowhere to make it: someone else's file we may write, in a folder closed to us, and no
+  # temporary folder. The reason given is the folder's, not the missing temporary folder's.
+  mkdir "$W/closed" && chmod 755 "$W" "$W/closed"
+  cp "$W/old" "$W/closed/doc.txt" && ln "$W/closed/doc.txt" "$W/closed/other-name.txt" && chmod 666 "$W/closed/doc.txt"
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= TMPDIR=$W/no-such-folder)
+  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
+  [ -e "$W/no-such-folder" ] && fail "the temporary folder exists"
+  inode=$(stat -c %i "$W/closed/doc.txt")
+  stat -c %y "$W/closed/doc.txt" >"$W/mtime"
+  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  [ $? = 1 ] || { cat "$W/out" >&2; fail "nowhere: saving did not fail cleanly"; }
+  expect_message "$W/out" "No backup copy of the old file could be made"
+  grep -q "permission" "$W/out" || { cat "$W/out" >&2; fail "nowhere: the message does not say permission"; }
+  stat -c %y "$W/closed/doc.txt" | cmp -s "$W/mtime" - || fail "nowhere: the file was written to"
+  stat -c '%i %h' "$W/closed/doc.txt" "$W/closed/other-name.txt" >"$W/links"
+  ls -A "$W/closed" >"$W/left"
+  in_place_kept nowhere "$W/old" "$W/closed/doc.txt" "$inode" "$W/links" "$W/left"
   ;;
 *) fail "unknown case" ;;
 esac
