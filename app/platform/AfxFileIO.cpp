@@ -194,15 +194,13 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   // The backup copy, beside the file, or in the temporary folder when that folder is closed to us.
   std::string backup = DirName(target) + "/." + BaseName(target) + ".backup-XXXXXX";
   int bfd = ::mkostemp(backup.data(), O_CLOEXEC);
+  int besideErr = errno;  // why not beside the file is what the user can act on
   if (bfd < 0) {
     const char* tmp = ::getenv("TMPDIR");
     backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + BaseName(target) + ".backup-XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
-  if (bfd < 0) {
-    err = errno;
-    return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
-  }
+  if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
   bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
   if (!backupOk && err == 0) err = errno;
   ::close(bfd);
@@ -211,10 +209,18 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
   }
 
+  auto keptCopy = [&](int cause, int e) {
+    std::string detail = "A copy of the old file was kept as " + backup + ".";
+    return Fail(pError, cause, e, shownPath, detail.c_str());
+  };
+
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
   if (bytes.size() > oldBytes.size()) {
     int rc = ::posix_fallocate(fd, 0, bytes.size());
     if (rc == ENOSPC || rc == EDQUOT || rc == EFBIG) {
+      // Where the file system cannot reserve space, the C library grows the file a block at a
+      // time with zero bytes (the old bytes stay as they were) before it gives up: cut it back to its old length.
+      if (::ftruncate(fd, oldBytes.size()) != 0 || ::fsync(fd) != 0) return keptCopy(CFileException::diskFull, rc);
       ::unlink(backup.c_str());
       return Fail(pError, CFileException::diskFull, rc, shownPath);
     }
@@ -235,8 +241,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     ::unlink(backup.c_str());
     return Fail(pError, SaveCause(err), err, shownPath);
   }
-  std::string detail = "A copy of the old file was kept as " + backup + ".";
-  return Fail(pError, SaveCause(err), err, shownPath, detail.c_str());
+  return keptCopy(SaveCause(err), err);
 }
 
 }  // namespace

@@ -23,6 +23,16 @@ expect_message() {  # FILE WORDS: the tool showed a message naming the file, wit
   grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
 }
 old_file() { printf 'the old file, which must survive\r\n%.0s' $(seq 1 "$1") ; }
+# Written in place (the file has a second name), a failed save must leave the old bytes whole,
+# both names on the one file, and no backup copy behind.
+#   in_place_kept ROW OLD FILE INODE LINKS LEFT: LINKS is "stat -c '%i %h'" of both names after the
+#   save, LEFT is "ls -A" of the folder; names other than the two and "filler" are left-overs.
+in_place_kept() {
+  cmp -s "$2" "$3" || fail "$1: the file does not hold its old bytes"
+  [ "$(cat "$5")" = "$(printf '%s 2\n%s 2' "$4" "$4")" ] || fail "$1: the two names no longer share one file: $(cat "$5")"
+  grep -qv -e '^doc.txt$' -e '^other-name.txt$' -e '^filler$' "$6" && fail "$1: left behind: $(cat "$6")"
+  return 0
+}
 
 case $CASE in
 full-disk)
@@ -149,6 +159,144 @@ kill-mid-save)
   done
   [ $killed -gt 0 ] || fail "no save was killed in the middle"
   echo "$killed of 4 saves killed in the middle"
+  ;;
+inplace-full-disk)
+  # A 204800-byte document over a file with a second name, on 64 KiB of tmpfs. Either the space
+  # reservation refuses it, or (where the file system cannot reserve, or grants a reservation it
+  # does not keep) the disk fills while the file is being written.
+  need_root
+  rows=reserve-refused
+  command -v strace >/dev/null && rows="$rows no-reservation unkept-reservation"
+  old_file 200 >"$W/old"  # about 7 KiB
+  cat >"$W/inner.sh" <<'INNER'
+set -u
+W=$1 TOOL=$2 ROWS=$3
+mount -t tmpfs -o size=64k tmpfs "$W/mnt" || exit 90
+[ "$(stat -f -c %T "$W/mnt")" = tmpfs ] || exit 91
+for row in $ROWS; do
+  rm -f "$W/mnt/"* "$W/mnt/".??* 2>/dev/null
+  cp "$W/old" "$W/mnt/doc.txt" && ln "$W/mnt/doc.txt" "$W/mnt/other-name.txt" || exit 92
+  stat -c %i "$W/mnt/doc.txt" >"$W/inode.$row"
+  stat -f -c '%a %S' "$W/mnt" >"$W/free.$row"
+  case $row in
+  reserve-refused) pre=() ;;
+  no-reservation) pre=(strace -f -qq -o "$W/trace.$row" -e trace=fallocate,pwrite64 -e inject=fallocate:error=EOPNOTSUPP) ;;
+  unkept-reservation) pre=(strace -f -qq -o "$W/trace.$row" -e trace=fallocate,pwrite64 -e inject=fallocate:retval=0) ;;
+  esac
+  timeout -k 1 5 "${pre[@]}" "$TOOL" fill 204800 "$W/mnt/doc.txt" >"$W/out.$row" 2>&1
+  echo $? >"$W/rc.$row"
+  cp "$W/mnt/doc.txt" "$W/after.$row"
+  stat -c '%i %h' "$W/mnt/doc.txt" "$W/mnt/other-name.txt" >"$W/links.$row"
+  ls -A "$W/mnt" >"$W/left.$row"
+done
+INNER
+  mkdir "$W/mnt"
+  unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL" "$rows"
+  rc=$?
+  [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
+  for row in $rows; do
+    read -r blocks bsize <"$W/free.$row"
+    [ $((blocks * bsize)) -lt 204800 ] || fail "$row: the disk had room for the document"
+    if [ $row != reserve-refused ]; then
+      grep -q INJECTED "$W/trace.$row" || fail "$row: the fault was not injected"
+      grep -q 'pwrite64(.* = -1 ENOSPC' "$W/trace.$row" || { cat "$W/trace.$row" >&2; fail "$row: the disk did not fill while writing"; }
+    fi
+    [ "$(cat "$W/rc.$row")" = 1 ] || { cat "$W/out.$row" >&2; fail "$row: saving did not fail cleanly"; }
+    expect_message "$W/out.$row" "not enough free space"
+    in_place_kept $row "$W/old" "$W/after.$row" "$(cat "$W/inode.$row")" "$W/links.$row" "$W/left.$row"
+  done
+  echo "rows: $rows"
+  ;;
+inplace-write-eio)
+  # A failing write after the first MiB of a 1.5 MB document has already gone over the old
+  # bytes. The old bytes go back; if putting them back fails too, the backup copy stays and the
+  # message names it.
+  command -v strace >/dev/null || skip "strace is missing"
+  old_file 200 >"$W/old"
+  cp "$W/old" "$W/probe.txt" && ln "$W/probe.txt" "$W/probe-link.txt"
+  # when= counts the calls of each thread: find the document's second write in the main thread.
+  run strace -f -qq -o "$W/probe" -e trace=pwrite64 -e signal=none "$TOOL" fill 1500000 "$W/probe.txt" >/dev/null 2>&1
+  main=$(head -1 "$W/probe" | cut -d' ' -f1)
+  n=$(grep "^$main " "$W/probe" | grep -n 'pwrite64([0-9]*, "line 000001.*, 1048576, 0) = 1048576' | head -1 | cut -d: -f1)
+  [ -n "$n" ] || { cat "$W/probe" >&2; fail "could not find the document's first write"; }
+  mkdir "$W/d"
+  for row in restored kept; do
+    rm -f "$W/d/"* "$W/d/".??* 2>/dev/null
+    cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+    inode=$(stat -c %i "$W/d/doc.txt")
+    when=$((n + 1)); [ $row = kept ] && when="$when+"  # kept: the writes that restore fail too
+    run strace -f -qq -o "$W/trace" -e trace=pwrite64 -e inject=pwrite64:error=EIO:when=$when \
+      "$TOOL" fill 1500000 "$W/d/doc.txt" >"$W/out" 2>&1
+    rc=$?
+    grep INJECTED "$W/trace" | head -1 | grep -q "^$(head -1 "$W/trace" | cut -d" " -f1)  *pwrite64(.*, 1048576) = -1 EIO" ||
+      { cat "$W/trace" >&2; fail "$row: the second write of the document did not fail"; }
+    [ $rc = 1 ] || { cat "$W/out" >&2; fail "$row: saving did not fail cleanly (status $rc)"; }
+    expect_message "$W/out" "input/output error"
+    stat -c '%i %h' "$W/d/doc.txt" "$W/d/other-name.txt" >"$W/links"
+    if [ $row = restored ]; then
+      ls -A "$W/d" >"$W/left"
+      in_place_kept $row "$W/old" "$W/d/doc.txt" "$inode" "$W/links" "$W/left"
+    else
+      copy=$(sed -n 's/.*A copy of the old file was kept as \(.*\)\.$/\1/p' "$W/out")
+      [ -n "$copy" ] || { cat "$W/out" >&2; fail "kept: the message does not name the backup copy"; }
+      cmp -s "$W/old" "$copy" || fail "kept: the backup copy does not hold the old bytes"
+      [ "$(cat "$W/links")" = "$(printf '%s 2\n%s 2' "$inode" "$inode")" ] || fail "kept: the two names no longer share one file"
+    fi
+  done
+  ;;
+inplace-no-backup)
+  # No backup copy can be made of a 24 KiB file with a second name: nothing may touch the file.
+  # First no room for it on the disk.
+  need_root
+  old_file 700 >"$W/old"
+  cat >"$W/inner.sh" <<'INNER'
+set -u
+W=$1 TOOL=$2
+mount -t tmpfs -o size=64k tmpfs "$W/mnt" || exit 90
+[ "$(stat -f -c %T "$W/mnt")" = tmpfs ] || exit 91
+cp "$W/old" "$W/mnt/doc.txt" && ln "$W/mnt/doc.txt" "$W/mnt/other-name.txt" || exit 92
+read -r blocks bsize < <(stat -f -c '%a %S' "$W/mnt")
+head -c $((blocks * bsize - 12288)) /dev/zero >"$W/mnt/filler" || exit 93
+stat -f -c '%a %S' "$W/mnt" >"$W/free"
+stat -c %i "$W/mnt/doc.txt" >"$W/inode"
+stat -c %y "$W/mnt/doc.txt" >"$W/mtime"
+timeout -k 1 5 "$TOOL" edit-save "$W/mnt/doc.txt" >"$W/out" 2>&1
+echo $? >"$W/rc"
+cp "$W/mnt/doc.txt" "$W/after"
+stat -c %y "$W/mnt/doc.txt" >"$W/mtime.after"
+stat -c '%i %h' "$W/mnt/doc.txt" "$W/mnt/other-name.txt" >"$W/links"
+ls -A "$W/mnt" >"$W/left"
+INNER
+  mkdir "$W/mnt"
+  unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL"
+  rc=$?
+  [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
+  read -r blocks bsize <"$W/free"
+  [ $((blocks * bsize)) -lt "$(stat -c %s "$W/old")" ] || fail "the disk had room for the backup copy"
+  [ "$(cat "$W/rc")" = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly"; }
+  expect_message "$W/out" "No backup copy of the old file could be made"
+  grep -q "not enough free space" "$W/out" || { cat "$W/out" >&2; fail "the message does not say the disk is full"; }
+  cmp -s "$W/mtime" "$W/mtime.after" || fail "the file was written to"
+  in_place_kept no-room "$W/old" "$W/after" "$(cat "$W/inode")" "$W/links" "$W/left"
+
+  # Nowhere to make it: someone else's file we may write, in a folder closed to us, and no
+  # temporary folder. The reason given is the folder's, not the missing temporary folder's.
+  mkdir "$W/closed" && chmod 755 "$W" "$W/closed"
+  cp "$W/old" "$W/closed/doc.txt" && ln "$W/closed/doc.txt" "$W/closed/other-name.txt" && chmod 666 "$W/closed/doc.txt"
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= TMPDIR=$W/no-such-folder)
+  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
+  [ -e "$W/no-such-folder" ] && fail "the temporary folder exists"
+  inode=$(stat -c %i "$W/closed/doc.txt")
+  stat -c %y "$W/closed/doc.txt" >"$W/mtime"
+  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  [ $? = 1 ] || { cat "$W/out" >&2; fail "nowhere: saving did not fail cleanly"; }
+  expect_message "$W/out" "No backup copy of the old file could be made"
+  grep -q "permission" "$W/out" || { cat "$W/out" >&2; fail "nowhere: the message does not say permission"; }
+  stat -c %y "$W/closed/doc.txt" | cmp -s "$W/mtime" - || fail "nowhere: the file was written to"
+  stat -c '%i %h' "$W/closed/doc.txt" "$W/closed/other-name.txt" >"$W/links"
+  ls -A "$W/closed" >"$W/left"
+  in_place_kept nowhere "$W/old" "$W/closed/doc.txt" "$inode" "$W/links" "$W/left"
   ;;
 *) fail "unknown case" ;;
 esac
