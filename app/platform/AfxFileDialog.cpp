@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 
 namespace {
 AfxFileDialogHook& Hook() {
@@ -15,10 +16,13 @@ void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
 BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   if (Hook()) return Hook()(fileName, bOpenFileDialog);
   QWidget* parent = QApplication::activeWindow();
+  QPointer<QWidget> owner = parent;
   QString suggestion = QString::fromUtf8(fileName.str().c_str());
   // No filter: every file is offered, and no extension is added to the name typed.
   QString chosen = bOpenFileDialog ? QFileDialog::getOpenFileName(parent, QObject::tr("Open"), suggestion)
                                    : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
+  // The owner takes the keyboard back, as a dialog's owner does (see CDialog::DoModal).
+  if (owner && owner->isVisible()) owner->activateWindow();
   if (chosen.isEmpty()) return FALSE;
   fileName = CString(chosen.toUtf8().toStdString());
   return TRUE;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 AfxMessageBoxHook& Hook() {
@@ -45,7 +46,12 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
       box.setStandardButtons(QMessageBox::Ok);
       break;
   }
-  switch (box.exec()) {
+  QPointer<QWidget> owner = box.parentWidget();
+  const int answer = box.exec();
+  // The owner takes the keyboard back, as a dialog's owner does (see CDialog::DoModal): else a
+  // desktop with no window manager leaves no window active, and no shortcut works.
+  if (owner && owner->isVisible()) owner->activateWindow();
+  switch (answer) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;

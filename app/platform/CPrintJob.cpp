@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <algorithm>
@@ -52,6 +53,17 @@ void CPrintJob::ReportFailure(const CString& message) {
   }
 }
 
+namespace {
+// Runs a print dialog; its owner takes the keyboard back afterwards, as a dialog's owner does
+// (see CDialog::DoModal): else a desktop with no window manager leaves no window active.
+int RunDialog(QPrintDialog& dialog, QWidget* parent) {
+  QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  if (owner && owner->isVisible()) owner->activateWindow();
+  return answer;
+}
+}  // namespace
+
 BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, QWidget* parent) {
   g_lastFailed = false;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -85,7 +97,7 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
                     QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
   dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
-  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  const int answer = RunDialog(dialog, parent);
   if (answer != QDialog::Accepted) return FALSE;
 
   if (printer->outputFormat() == QPrinter::NativeFormat) {
@@ -115,7 +127,7 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  const int answer = RunDialog(dialog, parent);
   if (answer != QDialog::Accepted) return FALSE;
   if (printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
   settings.TakeFrom(printer);
