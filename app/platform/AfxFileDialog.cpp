@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include "CWnd.h"
+
 namespace {
 AfxFileDialogHook& Hook() {
   static AfxFileDialogHook hook;
@@ -21,8 +23,7 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   // No filter: every file is offered, and no extension is added to the name typed.
   QString chosen = bOpenFileDialog ? QFileDialog::getOpenFileName(parent, QObject::tr("Open"), suggestion)
                                    : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
-  // The owner takes the keyboard back, as a dialog's owner does (see CDialog::DoModal).
-  if (owner && owner->isVisible()) owner->activateWindow();
+  AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
   fileName = CString(chosen.toUtf8().toStdString());
   return TRUE;

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "CWnd.h"
+
 namespace {
 AfxMessageBoxHook& Hook() {
   static AfxMessageBoxHook hook;
@@ -48,9 +50,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
   }
   QPointer<QWidget> owner = box.parentWidget();
   const int answer = box.exec();
-  // The owner takes the keyboard back, as a dialog's owner does (see CDialog::DoModal): else a
-  // desktop with no window manager leaves no window active, and no shortcut works.
-  if (owner && owner->isVisible()) owner->activateWindow();
+  AfxReturnKeyboardToOwner(owner);
   switch (answer) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

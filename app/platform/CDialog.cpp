@@ -227,9 +227,7 @@ int CDialog::DoModal() {
   m_controls.clear();
   delete Detach();
   m_bRunning = false;
-  // The owner takes the keyboard back, as it did when the old platform ended a dialog; without
-  // this, a desktop with no window manager (or a plain one) leaves no window active.
-  if (ownerGuard && ownerGuard->isVisible()) ownerGuard->activateWindow();
+  AfxReturnKeyboardToOwner(ownerGuard);
   return m_nModalResult;
 }
 

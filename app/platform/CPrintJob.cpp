@@ -17,6 +17,7 @@
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
+#include "CWnd.h"
 
 namespace {
 bool g_commandLine = false;
@@ -54,12 +55,11 @@ void CPrintJob::ReportFailure(const CString& message) {
 }
 
 namespace {
-// Runs a print dialog; its owner takes the keyboard back afterwards, as a dialog's owner does
-// (see CDialog::DoModal): else a desktop with no window manager leaves no window active.
+// Runs a print dialog; its owner takes the keyboard back afterwards, as a dialog's owner does.
 int RunDialog(QPrintDialog& dialog, QWidget* parent) {
   QPointer<QWidget> owner = parent ? parent->window() : nullptr;
   const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
-  if (owner && owner->isVisible()) owner->activateWindow();
+  AfxReturnKeyboardToOwner(owner);
   return answer;
 }
 }  // namespace

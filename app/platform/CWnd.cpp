@@ -1,5 +1,7 @@
 #include "CWnd.h"
 
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -104,3 +106,13 @@ CWnd* CWnd::GetParentFrameWnd() const {
 }
 
 void CWnd::OnUpdateFrameTitle(BOOL) {}
+
+void AfxReturnKeyboardToOwner(QWidget* owner) {
+  if (!owner || !owner->isVisible()) return;
+  owner = owner->window();
+  owner->activateWindow();
+  auto* mainWindow = qobject_cast<QMainWindow*>(owner);
+  if (mainWindow && mainWindow->centralWidget() && qobject_cast<QMenuBar*>(mainWindow->focusWidget())) {
+    mainWindow->centralWidget()->setFocus(Qt::OtherFocusReason);
+  }
+}

@@ -55,3 +55,10 @@ class CWnd : public CCmdTarget {
   QPointer<QWidget> m_pWidget;
   QMetaObject::Connection m_destroyedConnection;
 };
+
+// After a modal dialog or message box closes, its owner window takes the keyboard back, as it
+// did when the old platform ended a dialog: a desktop with no window manager (or a plain one)
+// otherwise leaves no window active and no shortcut works. A menu bar that still holds the
+// keyboard from the menu command that opened the dialog gives it back to the window's main
+// widget, or typing after the dialog would go nowhere. `owner` may be null or already gone.
+void AfxReturnKeyboardToOwner(QWidget* owner);

@@ -62,4 +62,14 @@ done
 e2e_type 'x'
 e2e_wait_title "$win" '^ansi.txt\* - tonvista$'
 e2e_expect_eq "text" "$(printf 'café €\nλx')" "$(e2e_editor_text | tr -d '\r')"
+# A menu left with Escape keeps the menu bar in keyboard mode; a dialog opened from it next
+# must still hand the keyboard back to the text, not to the menu bar.
+e2e_keys alt+f Escape alt+h a
+e2e_wait_window '^About tonvista$' >/dev/null
+e2e_keys Escape
+e2e_wait_no_window '^About tonvista$'
+wait_focus_on "$win"
+e2e_keys ctrl+End
+e2e_type 'y'
+e2e_expect_eq "text after About from the menu bar" "$(printf 'café €\nλxy')" "$(e2e_editor_text | tr -d '\r')"
 e2e_pass
