@@ -24,13 +24,16 @@ tick_f_major_and_ok() {
 # The file's inode, modification time (to the nanosecond) and size: a save changes one of them.
 file_state() { stat -c '%i %.9Y %s' "$1"; }
 
-# Waits until the file's state differs from $2.
-wait_written() {
-  local file=$1 before=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+# Ctrl+S, then waits until the file is written and checks it holds exactly the expected report.
+save_and_expect_report() {
+  local file=$1 before deadline=$((SECONDS + E2E_TIMEOUT))
+  before=$(file_state "$file")
+  e2e_keys ctrl+s
   until [ "$(file_state "$file")" != "$before" ]; do
     [ $SECONDS -le $deadline ] || e2e_fail "Ctrl+S did not write $file"
     sleep 0.1
   done
+  e2e_expect_same_file "$E2E_TMP/expected" "$file"
 }
 
 # ---- the menu road, on a file opened with File > Open ----------------------------------------
@@ -59,10 +62,7 @@ e2e_keys alt+h Left Return
 tick_f_major_and_ok
 e2e_wait_title "$win" '^f major\.txt\* - tonvista$'
 e2e_shot main-window-report
-before=$(file_state "$file")
-e2e_keys ctrl+s
-wait_written "$file" "$before"
-e2e_expect_same_file "$E2E_TMP/expected" "$file"
+save_and_expect_report "$file"
 e2e_wait_title "$win" '^f major\.txt - tonvista$'
 
 # Typed text goes; the dialog reopens with F major still ticked, so OK alone brings it back.
@@ -72,10 +72,7 @@ e2e_keys alt+h Left Return
 e2e_wait_window '^Input Scale$' >/dev/null
 e2e_keys Return
 e2e_wait_no_window '^Input Scale$'
-before=$(file_state "$file")
-e2e_keys ctrl+s
-wait_written "$file" "$before"
-e2e_expect_same_file "$E2E_TMP/expected" "$file"
+save_and_expect_report "$file"
 e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
@@ -90,10 +87,7 @@ e2e_click_toolbar_face "$win" 8  # the clef, the last button
 tick_f_major_and_ok
 e2e_wait_title "$win" '^toolbar\.txt\* - tonvista$'
 e2e_focus "$win"
-before=$(file_state "$file")
-e2e_keys ctrl+s
-wait_written "$file" "$before"
-e2e_expect_same_file "$E2E_TMP/expected" "$file"
+save_and_expect_report "$file"
 e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"

@@ -207,6 +207,13 @@ e2e_expect_same_file() {
 
 e2e_pass() { e2e_log "passed"; }
 
+# Pictures of part of the screen, for checks a user makes by eye: e2e_grab NAME WxH+X+Y saves one
+# into $E2E_ARTIFACTS; e2e_same_picture NAME1 NAME2 succeeds when the two match pixel for pixel.
+e2e_grab() { import -window root -crop "$2" +repage "$E2E_ARTIFACTS/$1.png"; }
+e2e_same_picture() {
+  [ "$(compare -metric AE "$E2E_ARTIFACTS/$1.png" "$E2E_ARTIFACTS/$2.png" null: 2>&1 || true)" == 0 ]
+}
+
 # Clicks the toolbar button whose face is number INDEX of the toolbar strip (res/images/toolbar.bmp:
 # 0 New, 1 Open, 2 Save, 3 Cut, 4 Copy, 5 Paste, 6 Print, 7 About, 8 Input Scale), found as a
 # user finds it: by its look, in a picture of the window.

@@ -8,24 +8,22 @@ e2e_start
 win=$(e2e_wait_window '^Untitled - tonvista$')
 e2e_focus "$win"
 eval "$(xdotool getwindowgeometry --shell "$win")"
-grab() { import -window root -crop "$2" +repage "$E2E_ARTIFACTS/$1.png"; }
-differ() { [ "$(compare -metric AE "$E2E_ARTIFACTS/$1.png" "$E2E_ARTIFACTS/$2.png" null: 2>&1 || true)" != 0 ]; }
 
 top="300x26+$X+$((Y + 22))"
 bottom="300x20+$X+$((Y + HEIGHT - 20))"
 for bar in toolbar:t:$top statusbar:s:$bottom; do
   IFS=: read -r name key region <<<"$bar"
-  grab "$name-shown" "$region"
+  e2e_grab "$name-shown" "$region"
   e2e_keys alt+v
   e2e_shot "$name-menu-checked"
   e2e_keys "$key"
-  grab "$name-hidden" "$region"
-  differ "$name-shown" "$name-hidden" || e2e_fail "View > $name did not hide it"
+  e2e_grab "$name-hidden" "$region"
+  ! e2e_same_picture "$name-shown" "$name-hidden" || e2e_fail "View > $name did not hide it"
   e2e_keys alt+v
   e2e_shot "$name-menu-unchecked"
   e2e_keys "$key"
-  grab "$name-back" "$region"
-  differ "$name-shown" "$name-back" && e2e_fail "View > $name did not bring it back"
+  e2e_grab "$name-back" "$region"
+  e2e_same_picture "$name-shown" "$name-back" || e2e_fail "View > $name did not bring it back"
 done
 e2e_wm_close "$win"
 e2e_wait_exit

@@ -38,7 +38,6 @@ wait_showing() {
 }
 # A picture of the window for comparing what the preview shows before and after a key.
 snap() { import -window "$1" "$E2E_ARTIFACTS/$2.png"; }
-same_picture() { [ "$(compare -metric AE "$E2E_ARTIFACTS/$1.png" "$E2E_ARTIFACTS/$2.png" null: 2>&1)" == 0 ]; }
 
 # Saves with Ctrl+S and checks the file is still the original, byte for byte.
 save_and_compare() {
@@ -67,10 +66,10 @@ snap "$win" page-1
 # Next Page shows another page; Prev Page the first again.
 e2e_keys alt+n
 snap "$win" page-2
-! same_picture page-1 page-2 || e2e_fail "Next Page (Alt+N) showed the same page"
+! e2e_same_picture page-1 page-2 || e2e_fail "Next Page (Alt+N) showed the same page"
 e2e_keys alt+r
 snap "$win" page-1-again
-same_picture page-1 page-1-again || e2e_fail "Prev Page (Alt+R) did not come back to the first page"
+e2e_same_picture page-1 page-1-again || e2e_fail "Prev Page (Alt+R) did not come back to the first page"
 
 # Two pages side by side; the settings keep it at once.
 e2e_keys alt+t
