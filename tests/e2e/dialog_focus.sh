@@ -20,6 +20,7 @@ wait_focus_on() {
 file="$HOME/ansi.txt"
 printf 'caf\xe9 \x80\r\n' >"$file"
 cp "$file" "$E2E_TMP/original"
+e2e_keyboard_has Greek_lambda
 e2e_start "$file"
 win=$(e2e_wait_window '^ansi.txt - tonvista$')
 e2e_focus "$win"

@@ -1,6 +1,10 @@
 // Small X11 errands the end-to-end tests need and xdotool does not do:
 //   e2e-x11 close WINDOW   ask a window to close as a window manager does (WM_DELETE_WINDOW)
 //   e2e-x11 clipboard      print the clipboard's text (UTF-8) on standard output
+//   e2e-x11 bind KEYSYM... put each keysym on a free key of the keyboard map, as a user's own
+//                          layout would have it, so that typing it needs no change of the map
+//                          while the program runs (xdotool otherwise maps it for one keystroke
+//                          and maps it away again, and a busy program may read the map too late)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -56,11 +60,45 @@ int Clipboard(Display* d) {
   return 4;
 }
 
+int Bind(Display* d, int count, char** names) {
+  int low = 0, high = 0, perKey = 0;
+  XDisplayKeycodes(d, &low, &high);
+  for (int i = 0; i < count; ++i) {
+    KeySym sym = XStringToKeysym(names[i]);
+    if (sym == NoSymbol) {
+      std::fprintf(stderr, "e2e-x11: no keysym named %s\n", names[i]);
+      return 2;
+    }
+    KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(low), high - low + 1, &perKey);
+    int freeKey = 0;
+    bool present = false;
+    for (int code = high; code >= low && !present; --code) {
+      bool empty = true;
+      for (int j = 0; j < perKey; ++j) {
+        KeySym s = map[(code - low) * perKey + j];
+        if (s == sym) present = true;
+        if (s != NoSymbol) empty = false;
+      }
+      if (empty && freeKey == 0) freeKey = code;
+    }
+    XFree(map);
+    if (present) continue;
+    if (freeKey == 0) {
+      std::fprintf(stderr, "e2e-x11: no free key for %s\n", names[i]);
+      return 3;
+    }
+    KeySym row[2] = {sym, sym};
+    XChangeKeyboardMapping(d, freeKey, 2, row, 1);
+    XSync(d, False);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | clipboard\n");
+    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | clipboard | bind KEYSYM...\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -73,6 +111,8 @@ int main(int argc, char** argv) {
     status = Close(d, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
   else if (std::strcmp(argv[1], "clipboard") == 0)
     status = Clipboard(d);
+  else if (std::strcmp(argv[1], "bind") == 0)
+    status = Bind(d, argc - 2, argv + 2);
   XCloseDisplay(d);
   return status;
 }

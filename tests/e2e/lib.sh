@@ -8,7 +8,7 @@
 #   e2e_start some-file.txt               # build/bin/tonvista with these arguments, in background
 #   win=$(e2e_wait_window 'some-file.txt - tonvista$')
 #   e2e_keys ctrl+s                       # xdotool key, to the focused window
-#   e2e_type 'hello'                      # xdotool type
+#   e2e_type 'hello'                      # xdotool type (outside ASCII: see e2e_keyboard_has)
 #   e2e_wait_title "$win" '\* - tonvista$'
 #   e2e_shot after-save                   # screenshot into $E2E_ARTIFACTS
 #   e2e_wm_close "$win"                   # the window manager's close (WM_DELETE_WINDOW)
@@ -83,7 +83,8 @@ e2e_init() {
 
   local fifo="$E2E_TMP/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$E2E_TMP/server-auth" \
+  # -noreset: the server keeps its keyboard map (e2e_keyboard_has) while no client is connected.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp -auth "$E2E_TMP/server-auth" \
     3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
   E2E_XVFB_PID=$!
   local number
@@ -155,6 +156,13 @@ e2e_wait_no_window() {
   done
   e2e_fail "a window titled '$pattern' is still there"
 }
+
+# Puts these keysyms (Greek_lambda, EuroSign, ...) on free keys of the keyboard, as a user's
+# layout would have them. Call before e2e_start for every character outside ASCII that a
+# scenario types: xdotool would otherwise map such a character onto a spare key for one
+# keystroke and map it away again, and a program busy at that moment reads the map after it
+# has changed back and types nothing.
+e2e_keyboard_has() { "$E2E_X11" bind "$@" || e2e_fail "cannot put $* on the keyboard"; }
 
 e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
 
