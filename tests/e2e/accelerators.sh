@@ -22,10 +22,12 @@ done
 for keys in "ctrl+c ctrl+x ctrl+v" "ctrl+Insert shift+Delete shift+Insert"; do
   read -r copy cut paste <<<"$keys"
   e2e_type 'one two'
+  since=$(e2e_now)
   e2e_keys ctrl+Home ctrl+shift+End "$copy"
-  e2e_expect_eq "clipboard after $copy" "one two" "$(e2e_clipboard)"
+  e2e_expect_eq "clipboard after $copy" "one two" "$(e2e_clipboard "$since")"
+  since=$(e2e_now)
   e2e_keys ctrl+End shift+ctrl+Left "$cut"
-  e2e_expect_eq "clipboard after $cut" "two" "$(e2e_clipboard)"
+  e2e_expect_eq "clipboard after $cut" "two" "$(e2e_clipboard "$since")"
   e2e_keys ctrl+Home "$paste"
   e2e_expect_eq "text after $paste" "twoone " "$(text)"
   e2e_keys ctrl+Home ctrl+shift+End Delete

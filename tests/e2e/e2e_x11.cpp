@@ -1,6 +1,9 @@
 // Small X11 errands the end-to-end tests need and xdotool does not do:
 //   e2e-x11 close WINDOW   ask a window to close as a window manager does (WM_DELETE_WINDOW)
-//   e2e-x11 clipboard      print the clipboard's text (UTF-8) on standard output
+//   e2e-x11 now            print the X server's time
+//   e2e-x11 clipboard [TIME [SECONDS]]
+//                          print the clipboard's text (UTF-8) on standard output; with a TIME
+//                          from "now", once the clipboard was taken at that time or later
 //   e2e-x11 bind KEYSYM... put each keysym on a free key of the keyboard map, as a user's own
 //                          layout would have it, so that typing it needs no change of the map
 //                          while the program runs (xdotool otherwise maps it for one keystroke
@@ -12,8 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 namespace {
+
+void Pause() {
+  struct timespec pause = {0, 20 * 1000 * 1000};
+  nanosleep(&pause, nullptr);
+}
 
 int Close(Display* d, Window w) {
   XEvent e{};
@@ -28,36 +37,83 @@ int Close(Display* d, Window w) {
   return 0;
 }
 
-int Clipboard(Display* d) {
-  Window me = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+// Asks the clipboard's owner for the target; its answer goes to data (empty when there is none).
+// 0 when the owner answered, 3 when it had nothing (or nothing of that kind), 4 when it did not
+// answer within five seconds.
+int Convert(Display* d, Window me, Atom target, std::string& data) {
   Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
-  Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
   Atom property = XInternAtom(d, "E2E_CLIP", False);
-  XConvertSelection(d, clipboard, utf8, property, me, CurrentTime);
+  data.clear();
+  XConvertSelection(d, clipboard, target, property, me, CurrentTime);
   XFlush(d);
-  // At most five seconds for the owner to answer.
   std::time_t until = std::time(nullptr) + 5;
   while (std::time(nullptr) <= until) {
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
-      if (e.type != SelectionNotify) continue;
-      if (e.xselection.property == None) return 3;  // nothing there, or not as text
+      if (e.type != SelectionNotify || e.xselection.target != target) continue;
+      if (e.xselection.property == None) return 3;
       Atom type;
       int format;
       unsigned long count, after;
-      unsigned char* data = nullptr;
-      XGetWindowProperty(d, me, property, 0, 1 << 24, False, AnyPropertyType, &type, &format, &count, &after, &data);
-      if (data) {
-        std::fwrite(data, 1, count, stdout);
-        XFree(data);
+      unsigned char* bytes = nullptr;
+      XGetWindowProperty(d, me, property, 0, 1 << 24, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+      if (bytes) {
+        // Xlib hands 32-bit items over as longs.
+        std::size_t size = format == 32 ? count * sizeof(long) : count * (format / 8);
+        data.assign(reinterpret_cast<char*>(bytes), size);
+        XFree(bytes);
       }
       return 0;
     }
-    struct timespec pause = {0, 10 * 1000 * 1000};
-    nanosleep(&pause, nullptr);
+    Pause();
   }
   return 4;
+}
+
+// The server's time now: the time stamp of a change to a property of our own window.
+unsigned long ServerTime(Display* d, Window me) {
+  XSelectInput(d, me, PropertyChangeMask);
+  Atom property = XInternAtom(d, "E2E_NOW", False);
+  XChangeProperty(d, me, property, XA_STRING, 8, PropModeReplace, nullptr, 0);
+  for (;;) {
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == PropertyNotify && e.xproperty.atom == property) return e.xproperty.time;
+  }
+}
+
+int Now(Display* d) {
+  Window me = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  std::printf("%lu\n", ServerTime(d, me));
+  return 0;
+}
+
+// Prints the clipboard's text. With a time (from "now"), first waits, at most 'seconds', until
+// the clipboard was taken at that time or later: a program that has not yet dealt with the
+// keystrokes that copy would otherwise answer with what it copied before.
+int Clipboard(Display* d, const char* since, int seconds) {
+  Window me = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  std::string data;
+  if (since) {
+    unsigned long wanted = std::strtoul(since, nullptr, 10);
+    Atom timestamp = XInternAtom(d, "TIMESTAMP", False);
+    std::time_t until = std::time(nullptr) + seconds;
+    for (;;) {
+      if (Convert(d, me, timestamp, data) == 0 && data.size() >= sizeof(long)) {
+        unsigned long taken = *reinterpret_cast<const unsigned long*>(data.data()) & 0xffffffffUL;
+        if (taken >= wanted) break;
+      }
+      if (std::time(nullptr) > until) {
+        std::fprintf(stderr, "e2e-x11: the clipboard was not taken again within %d s\n", seconds);
+        return 5;
+      }
+      Pause();
+    }
+  }
+  int status = Convert(d, me, XInternAtom(d, "UTF8_STRING", False), data);
+  std::fwrite(data.data(), 1, data.size(), stdout);
+  return status;
 }
 
 int Bind(Display* d, int count, char** names) {
@@ -98,7 +154,7 @@ int Bind(Display* d, int count, char** names) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | clipboard | bind KEYSYM...\n");
+    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | now | clipboard [TIME [SECONDS]] | bind KEYSYM...\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -109,8 +165,10 @@ int main(int argc, char** argv) {
   int status = 2;
   if (std::strcmp(argv[1], "close") == 0 && argc == 3)
     status = Close(d, static_cast<Window>(std::strtoul(argv[2], nullptr, 0)));
-  else if (std::strcmp(argv[1], "clipboard") == 0)
-    status = Clipboard(d);
+  else if (std::strcmp(argv[1], "now") == 0)
+    status = Now(d);
+  else if (std::strcmp(argv[1], "clipboard") == 0 && argc <= 4)
+    status = Clipboard(d, argc >= 3 ? argv[2] : nullptr, argc == 4 ? std::atoi(argv[3]) : 15);
   else if (std::strcmp(argv[1], "bind") == 0)
     status = Bind(d, argc - 2, argv + 2);
   XCloseDisplay(d);

@@ -173,14 +173,22 @@ e2e_type() { xdotool type --delay 30 -- "$1"; sleep 0.3; }
 # The window manager's close: what the title bar's close button sends.
 e2e_wm_close() { "$E2E_X11" close "$1"; }
 
-# The clipboard's text.
-e2e_clipboard() { "$E2E_X11" clipboard; }
+# The X server's time now; give it to e2e_clipboard before keys that copy.
+e2e_now() { "$E2E_X11" now; }
 
-# Selects all the editor's text and copies it; prints it. The editor must have the focus.
+# The clipboard's text. With a time from e2e_now: once the clipboard was taken at that time or
+# later (waiting at most E2E_TIMEOUT s), so that a program still busy with the keystrokes that
+# copy is not read too early.
+e2e_clipboard() { "$E2E_X11" clipboard "$@" ${1:+"$E2E_TIMEOUT"}; }
+
+# Selects all the editor's text and copies it; prints it. The editor must have the focus. An
+# empty editor copies nothing: for one, give the seconds to wait for a copy (then it prints
+# nothing and fails).
 e2e_editor_text() {
+  local since
+  since=$(e2e_now)
   xdotool key --delay 60 ctrl+Home ctrl+shift+End ctrl+c
-  sleep 0.3
-  e2e_clipboard
+  "$E2E_X11" clipboard "$since" "${1:-$E2E_TIMEOUT}"
 }
 
 e2e_shot() {
@@ -215,11 +223,38 @@ e2e_expect_same_file() {
 
 e2e_pass() { e2e_log "passed"; }
 
-# Pictures of part of the screen, for checks a user makes by eye: e2e_grab NAME WxH+X+Y saves one
-# into $E2E_ARTIFACTS; e2e_same_picture NAME1 NAME2 succeeds when the two match pixel for pixel.
-e2e_grab() { import -window root -crop "$2" +repage "$E2E_ARTIFACTS/$1.png"; }
+# Pictures of part of the screen, for checks a user makes by eye: e2e_grab NAME WHERE saves one
+# of WHERE (WxH+X+Y of the screen, or a window id) into $E2E_ARTIFACTS; e2e_same_picture NAME1
+# NAME2 succeeds when the two match pixel for pixel.
+e2e_grab() {
+  if [[ $2 == *x*+*+* ]]; then import -window root -crop "$2" +repage "$E2E_ARTIFACTS/$1.png"
+  else import -window "$2" "$E2E_ARTIFACTS/$1.png"; fi
+}
 e2e_same_picture() {
   [ "$(compare -metric AE "$E2E_ARTIFACTS/$1.png" "$E2E_ARTIFACTS/$2.png" null: 2>&1 || true)" == 0 ]
+}
+# Grabs NAME once WHERE has stopped changing (two grabs a moment apart match): the picture to
+# compare later ones with.
+e2e_grab_settled() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  e2e_grab "$1" "$2"
+  while sleep 0.2; e2e_grab "$1-settling" "$2"; ! e2e_same_picture "$1" "$1-settling"; do
+    [ $SECONDS -le $deadline ] || e2e_fail "$2 kept changing for ${E2E_TIMEOUT} s"
+    cp "$E2E_ARTIFACTS/$1-settling.png" "$E2E_ARTIFACTS/$1.png"
+  done
+}
+# e2e_wait_picture NAME WHERE same|differs OTHER MESSAGE: grabs NAME until it matches (or
+# differs from) the picture OTHER; after E2E_TIMEOUT s fails with MESSAGE. A busy program may
+# paint late, so a change is waited for, never looked for once.
+e2e_wait_picture() {
+  local name=$1 where=$2 how=$3 other=$4 message=$5 deadline=$((SECONDS + E2E_TIMEOUT)) same
+  while :; do
+    e2e_grab "$name" "$where"
+    if e2e_same_picture "$name" "$other"; then same=same; else same=differs; fi
+    [ "$same" != "$how" ] || return 0
+    [ $SECONDS -le $deadline ] || e2e_fail "$message"
+    sleep 0.1
+  done
 }
 
 # Clicks the toolbar button whose face is number INDEX of the toolbar strip (res/images/toolbar.bmp:

@@ -11,16 +11,12 @@ eval "$(xdotool getwindowgeometry --shell "$win")"
 # The right end of the status bar, where the three indicator panes are.
 region="220x18+$((X + WIDTH - 240))+$((Y + HEIGHT - 20))"
 
-e2e_grab off "$region"
+e2e_grab_settled off "$region"
 for key in Caps_Lock Num_Lock; do
   e2e_keys "$key"
-  sleep 0.3
-  e2e_grab "$key-on" "$region"
-  ! e2e_same_picture off "$key-on" || e2e_fail "$key on changed nothing in the status bar"
+  e2e_wait_picture "$key-on" "$region" differs off "$key on changed nothing in the status bar"
   e2e_keys "$key"
-  sleep 0.3
-  e2e_grab "$key-off" "$region"
-  e2e_same_picture off "$key-off" || e2e_fail "$key off did not bring the status bar back"
+  e2e_wait_picture "$key-off" "$region" same off "$key off did not bring the status bar back"
 done
 e2e_keys Caps_Lock
 e2e_shot caps-on

@@ -13,17 +13,15 @@ top="300x26+$X+$((Y + 22))"
 bottom="300x20+$X+$((Y + HEIGHT - 20))"
 for bar in toolbar:t:$top statusbar:s:$bottom; do
   IFS=: read -r name key region <<<"$bar"
-  e2e_grab "$name-shown" "$region"
+  e2e_grab_settled "$name-shown" "$region"
   e2e_keys alt+v
   e2e_shot "$name-menu-checked"
   e2e_keys "$key"
-  e2e_grab "$name-hidden" "$region"
-  ! e2e_same_picture "$name-shown" "$name-hidden" || e2e_fail "View > $name did not hide it"
+  e2e_wait_picture "$name-hidden" "$region" differs "$name-shown" "View > $name did not hide it"
   e2e_keys alt+v
   e2e_shot "$name-menu-unchecked"
   e2e_keys "$key"
-  e2e_grab "$name-back" "$region"
-  e2e_same_picture "$name-shown" "$name-back" || e2e_fail "View > $name did not bring it back"
+  e2e_wait_picture "$name-back" "$region" same "$name-shown" "View > $name did not bring it back"
 done
 e2e_wm_close "$win"
 e2e_wait_exit

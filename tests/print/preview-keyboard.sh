@@ -29,15 +29,14 @@ showing() {
   else echo one-page
   fi
 }
+# Waits until the window shows that (or, given as !that, anything else).
 wait_showing() {
   local win=$1 expected=$2 deadline=$((SECONDS + E2E_TIMEOUT)) now
-  while now=$(showing "$win"); [ "$now" != "$expected" ]; do
+  while now=$(showing "$win"); if [[ $expected == !* ]]; then [ "$now" == "${expected#!}" ]; else [ "$now" != "$expected" ]; fi; do
     [ $SECONDS -le $deadline ] || e2e_fail "the window shows $now, expected $expected"
     sleep 0.1
   done
 }
-# A picture of the window for comparing what the preview shows before and after a key.
-snap() { import -window "$1" "$E2E_ARTIFACTS/$2.png"; }
 
 # Saves with Ctrl+S and checks the file is still the original, byte for byte.
 save_and_compare() {
@@ -61,15 +60,13 @@ wait_showing "$win" editor
 # File > Print Preview, by its letters.
 e2e_keys alt+f v
 wait_showing "$win" one-page
-snap "$win" page-1
+e2e_grab_settled page-1 "$win"
 
 # Next Page shows another page; Prev Page the first again.
 e2e_keys alt+n
-snap "$win" page-2
-! e2e_same_picture page-1 page-2 || e2e_fail "Next Page (Alt+N) showed the same page"
+e2e_wait_picture page-2 "$win" differs page-1 "Next Page (Alt+N) showed the same page"
 e2e_keys alt+r
-snap "$win" page-1-again
-e2e_same_picture page-1 page-1-again || e2e_fail "Prev Page (Alt+R) did not come back to the first page"
+e2e_wait_picture page-1-again "$win" same page-1 "Prev Page (Alt+R) did not come back to the first page"
 
 # Two pages side by side; the settings keep it at once.
 e2e_keys alt+t
@@ -80,8 +77,8 @@ grep -qx 'PreviewPages=2' "$settings" || e2e_fail "the settings do not keep two 
 
 # Zoomed in, the pages leave the window; zoomed out, they fit again as before.
 e2e_keys alt+i
+wait_showing "$win" '!two-pages'
 e2e_shot zoomed
-[ "$(showing "$win")" != two-pages ] || e2e_fail "Zoom In (Alt+I) left the pages as they were"
 e2e_keys alt+u
 wait_showing "$win" two-pages
 
