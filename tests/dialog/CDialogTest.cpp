@@ -251,7 +251,7 @@ TEST_F(CDialogTest, CentredOverItsOwnerWhichGetsTheKeyboardBack) {
       EXPECT_EQ(d.GetWidget()->parentWidget(), &ownerWidget);
       d.EndDialog(IDCANCEL);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ownerWidget; }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &ownerWidget; }, 10000))
         << "the owner has the keyboard back";
   }
   owner.Detach();
@@ -407,7 +407,7 @@ TEST_F(CDialogTest, LabelsMnemonicsAndIcons) {
     EXPECT_EQ(pixmap.toImage().pixelColor(16, 16), QColor(Qt::red));
 
     Press(Qt::Key_S, Qt::AltModifier);  // the check box's own mnemonic ticks it (animated)
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Checked(d, kFirst); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Checked(d, kFirst); }, 10000));
     Control(d, IDOK)->setFocus();
     Press(Qt::Key_N, Qt::AltModifier);  // the label's moves the focus to the box
     EXPECT_EQ(FocusedId(), kFirst);

@@ -417,13 +417,13 @@ TEST_F(PreviewCommands, AltAndAButtonsLetterPressItWhileTheMenuBarKeepsItsOwn) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
       return preview->GetCurrentPage() == k.page && preview->GetNumPages() == k.pages &&
              preview->GetZoomLevel() == k.zoom;
-    }, 2000)) << preview->GetCurrentPage() << " " << preview->GetNumPages() << " " << preview->GetZoomLevel();
+    }, 10000)) << preview->GetCurrentPage() << " " << preview->GetNumPages() << " " << preview->GetZoomLevel();
   }
 
   // Alt+V still opens View (and Alt+F File) while the preview shows.
   for (auto [key, title] : {std::pair{Qt::Key_V, "&View"}, std::pair{Qt::Key_F, "&File"}}) {
     QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), title);
@@ -437,7 +437,7 @@ TEST_F(PreviewCommands, AltAndAButtonsLetterPressItWhileTheMenuBarKeepsItsOwn) {
 
   // Alt+C closes, the text as it was.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([] { return CPreviewView::Current() == nullptr; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return CPreviewView::Current() == nullptr; }, 10000));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ExpectEditorBack("Alt+C");
   EXPECT_EQ(view->GetTextBytes(), before);

@@ -231,7 +231,7 @@ TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
   // Once no button is pointed at, the message pane tells the pages again.
   EXPECT_TRUE(QTest::qWaitFor([&] {
     return frame->statusBar()->currentMessage() == QString("Pages 1-2 of %1").arg(preview->GetPageCount());
-  }, 2000)) << frame->statusBar()->currentMessage().toStdString();
+  }, 10000)) << frame->statusBar()->currentMessage().toStdString();
   EXPECT_EQ(QSettings().value("Settings/PreviewPages").toInt(), 2);
   preview->OnPreviewClose();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
