@@ -1,6 +1,7 @@
 #include "CToolBar.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QRegularExpression>
@@ -29,6 +30,22 @@ Qt::ToolBarArea FirstAreaOf(DWORD style) {
   if (style & CBRS_ALIGN_RIGHT) return Qt::RightToolBarArea;
   return Qt::TopToolBarArea;
 }
+
+bool IsDark(const QWidget* bar) { return bar->palette().color(QPalette::Button).lightness() < 128; }
+
+// The bar's widget: tells its toolbar, while it has one, when the desktop's colours change (a
+// switch between a light and a dark scheme while the program runs), so that the faces can follow.
+class ColourAwareToolBar : public QToolBar {
+ public:
+  using QToolBar::QToolBar;
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QToolBar::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    if (auto* owner = dynamic_cast<CToolBar*>(CWnd::FromWidget(this))) owner->OnPaletteChanged();
+  }
+};
 }  // namespace
 
 CToolBar::CToolBar() = default;
@@ -39,7 +56,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD, DWORD dwStyle, CRect, UINT nID)
   auto* frame = dynamic_cast<CFrameWnd*>(pParentWnd);
   QMainWindow* window = frame ? frame->GetMainWindow() : nullptr;
   if (!window || GetWidget()) return FALSE;
-  auto* bar = new QToolBar(window);
+  auto* bar = new ColourAwareToolBar(window);
   bar->setObjectName(QStringLiteral("toolbar"));
   // The bar's name (shown when it floats and in the frame's bar menu) is the View menu's
   // label for it.
@@ -63,7 +80,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
   const CToolBarResource* resource = AfxLoadToolBarResource(nIDResource);
   if (!bar || !resource || !m_pDockSite) return FALSE;
   // Faces drawn in black for a light button face get a light outline on a dark toolbar.
-  const bool dark = bar->palette().color(QPalette::Button).lightness() < 128;
+  const bool dark = IsDark(bar);
   std::vector<QIcon> faces = AfxLoadToolBarIcons(nIDResource, dark);
   std::size_t buttons = 0;
   for (UINT id : resource->items)
@@ -90,7 +107,24 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource) {
     }
   }
   m_buttons = resource->items;
+  m_nIDFaces = nIDResource;
+  m_darkFaces = dark;
   return TRUE;
+}
+
+void CToolBar::OnPaletteChanged() {
+  QToolBar* bar = GetToolBarCtrl();
+  if (!bar || !m_pDockSite || m_nIDFaces == 0 || IsDark(bar) == m_darkFaces) return;
+  const bool dark = !m_darkFaces;
+  std::vector<QIcon> faces = AfxLoadToolBarIcons(m_nIDFaces, dark);
+  std::size_t face = 0;
+  for (UINT id : m_buttons) {
+    if (id == ID_SEPARATOR) continue;
+    if (face == faces.size()) return;
+    if (QAction* action = m_pDockSite->GetCommandAction(id)) action->setIcon(faces[face]);
+    ++face;
+  }
+  m_darkFaces = dark;
 }
 
 void CToolBar::EnableDocking(DWORD dwDockStyle) {

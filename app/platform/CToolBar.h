@@ -32,7 +32,12 @@ class CToolBar : public CControlBar {
   // The command ids in button order, ID_SEPARATOR (0) for separators.
   const std::vector<UINT>& GetButtonIds() const { return m_buttons; }
 
+  // The desktop's colours changed: between a light and a dark toolbar the faces are drawn anew
+  // (outlined on a dark one).
+  void OnPaletteChanged();
 
  private:
   std::vector<UINT> m_buttons;
+  UINT m_nIDFaces = 0;
+  bool m_darkFaces = false;
 };

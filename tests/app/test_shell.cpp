@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPalette>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
 #include "CRecentFileList.h"
@@ -201,6 +203,38 @@ TEST_F(Shell, ViewMenuTogglesTheBarsAndChecksThem) {
     EXPECT_FALSE(c.bar->isHidden());
     EXPECT_TRUE(toggle->isChecked());
   }
+}
+
+// A switch of the desktop between a light and a dark scheme while the program runs: the toolbar's
+// faces follow (outlined on the dark toolbar, plain again on the light one).
+TEST_F(Shell, ToolbarFacesFollowTheDesktopsColourScheme) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  const QPalette light = QApplication::palette();
+  ASSERT_GE(light.color(QPalette::Button).lightness(), 128);
+  QAction* about = frame->FindCommandAction(ID_APP_ABOUT);
+  ASSERT_NE(about, nullptr);
+  const int aboutFace = 7;
+  auto shown = [&] { return about->icon().pixmap(QSize(16, 15)).toImage(); };
+  auto drawn = [&](bool dark) {
+    return AfxLoadToolBarIcons(IDR_MAINFRAME, dark)[aboutFace].pixmap(QSize(16, 15)).toImage();
+  };
+  ASSERT_NE(drawn(false), drawn(true));
+  EXPECT_EQ(shown(), drawn(false));
+
+  QPalette dark = light;
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    dark.setColor(role, QColor(0x35, 0x35, 0x35));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+  // Qt hands a new palette to the widgets by posted events.
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), drawn(true));
+  QApplication::setPalette(light);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown(), drawn(false));
 }
 
 TEST_F(Shell, CommandsWithoutAHandlerAreGrayed) {
