@@ -144,7 +144,24 @@ class CEditView::Editor : public QPlainTextEdit {
         return;
       }
     }
+    const int key = e->key();
+    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
+    const int before = c.position();
     QPlainTextEdit::keyPressEvent(e);
+    if (key == Qt::Key_Right || key == Qt::Key_Left) StepOverJoin(key == Qt::Key_Right, shift, before);
+  }
+
+  // The end of a long line's piece and the start of the next are one place in the line: an
+  // arrow key that stops at the one goes on to the other, so that every press passes a letter.
+  void StepOverJoin(bool forward, bool select, int before) {
+    QTextCursor c = textCursor();
+    if (c.position() == before) return;
+    const bool atJoin = forward ? c.atBlockEnd() && IsPieceBoundary(c.block().next())
+                                : c.atBlockStart() && IsPieceBoundary(c.block());
+    if (!atJoin) return;
+    c.movePosition(forward ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter,
+                   select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
   }
 
   // Files dragged onto the window are not opened, nor typed in as their names; dragged text is.

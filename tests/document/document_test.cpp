@@ -166,6 +166,57 @@ TEST(DocumentFiles, ALongLineStaysOneLineThroughEdits) {
   EXPECT_EQ(h.view()->GetTextBytes(), want);
 }
 
+// The joins of a long line's pieces are no place of their own for the arrow keys: each press
+// passes one letter, with or without Shift, in either direction, with the word keys too.
+TEST(DocumentFiles, ArrowKeysPassOneLetterAPressOverTheJoinsOfALongLine) {
+  DocHarness h;
+  QByteArray line;
+  for (int i = 0; i < 20000; ++i) line += char('a' + i % 26);
+  WriteFile(h.P("f"), line);
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+  QPlainTextEdit* e = h.edit();
+  QTextDocument* d = e->document();
+  ASSERT_GE(d->blockCount(), 3);
+  const int firstJoin = d->findBlockByNumber(1).position() - 1;  // the end of the first piece
+  const int from = firstJoin - 3;                                // three letters before it
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int start;
+    int presses;
+  } cases[] = {
+      {"Right", Qt::Key_Right, Qt::NoModifier, from, 6},
+      {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, from, 6},
+      {"Left", Qt::Key_Left, Qt::NoModifier, firstJoin + 1 + 3, 6},
+      {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, firstJoin + 1 + 3, 6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    QTextCursor c(d);
+    c.setPosition(k.start);
+    e->setTextCursor(c);
+    for (int i = 0; i < k.presses; ++i) QTest::keyClick(e, k.key, k.mods);
+    if (k.mods & Qt::ShiftModifier) {
+      e->copy();
+      EXPECT_EQ(QApplication::clipboard()->text().size(), k.presses);
+    } else {
+      // Where the cursor stands, counted in letters of the line: the joins before it hold none.
+      QTextCursor now = e->textCursor();
+      int letters = now.position() - now.blockNumber();
+      int startLetters = k.start - (k.start > firstJoin ? 1 : 0);
+      EXPECT_EQ(letters, startLetters + (k.key == Qt::Key_Right ? k.presses : -k.presses));
+    }
+  }
+  // Ctrl+Right from inside the first piece stops past the join, not on it.
+  QTextCursor c(d);
+  c.setPosition(from);
+  e->setTextCursor(c);
+  QTest::keyClick(e, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_NE(e->textCursor().position(), firstJoin);
+  EXPECT_EQ(h.view()->GetTextBytes(), line);
+}
+
 TEST(DocumentFiles, PastedLongLineIsHeldInPiecesAndSavedWhole) {
   DocHarness h;
   QString big(50000, u'p');
