@@ -1,8 +1,12 @@
 #include "AfxFileDialog.h"
 
+#include <dirent.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <string>
 
 #include "CWnd.h"
 
@@ -11,6 +15,37 @@ AfxFileDialogHook& Hook() {
   static AfxFileDialogHook hook;
   return hook;
 }
+// The dialog speaks text: a name whose bytes are not UTF-8 comes back with U+FFFD in their place,
+// which names no file. Each such step of the path is matched to the one entry of its folder that
+// shows as that text, so the file picked is the file opened or replaced.
+CString BytesOfChosenPath(const QString& chosen) {
+  if (!chosen.contains(QChar::ReplacementCharacter)) return CString(QFile::encodeName(chosen).toStdString());
+  std::string path;  // the steps so far, as bytes
+  const QStringList steps = chosen.split(QLatin1Char('/'));
+  for (qsizetype i = 0; i < steps.size(); ++i) {
+    const QString& step = steps[i];
+    std::string bytes = QFile::encodeName(step).toStdString();
+    if (step.contains(QChar::ReplacementCharacter)) {
+      std::string folder = i == 0 ? "." : path.empty() ? "/" : path;
+      if (DIR* dir = ::opendir(folder.c_str())) {
+        int matches = 0;
+        std::string found;
+        while (struct dirent* d = ::readdir(dir)) {
+          if (QFile::decodeName(d->d_name) == step) {
+            ++matches;
+            found = d->d_name;
+          }
+        }
+        ::closedir(dir);
+        if (matches == 1) bytes = found;
+      }
+    }
+    if (i > 0) path += '/';
+    path += bytes;
+  }
+  return CString(path);
+}
+
 }  // namespace
 
 void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
@@ -25,6 +60,6 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
                                    : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
   AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
-  fileName = CString(chosen.toUtf8().toStdString());
+  fileName = BytesOfChosenPath(chosen);
   return TRUE;
 }

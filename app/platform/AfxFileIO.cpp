@@ -517,31 +517,32 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   // us. Its name says whose copy it is where that fits in a name; the journal says it anyway.
   const std::string base = BaseName(target);
   const bool nameFits = base.size() + 16 <= 255;
-  std::string backup;
+  std::string backup;      // for messages and the journal
+  std::string backupName;  // beside the file, reached through the folder (the path may be too long to use)
+  Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   int bfd = -1;
-  {
-    Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    errno = dir.fd < 0 ? errno : 0;
-    for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
-      std::string name = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
-      bfd = ::openat(dir.fd, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
-      if (bfd >= 0) backup = DirName(target) + "/" + name;
-      else if (errno != EEXIST) break;
-    }
+  errno = dir.fd < 0 ? errno : 0;
+  for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
+    backupName = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
+    bfd = ::openat(dir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
+    if (bfd >= 0) backup = DirName(target) + "/" + backupName;
+    else if (errno != EEXIST) break;
   }
   int besideErr = errno;  // why not beside the file is what the user can act on
   if (bfd < 0) {
+    backupName.clear();
     const char* tmp = ::getenv("TMPDIR");
     backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + (nameFits ? base + ".backup-" : "tv-backup-") + "XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
   if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
+  auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
 
   JournalEntry entry{std::to_string(::getpid()), ProcessStart(::getpid()), target, backup, Digest(oldBytes),
                      Digest(bytes)};
   const std::string journal = WriteJournal(entry);
   auto tidy = [&] {
-    ::unlink(backup.c_str());
+    removeBackup();
     if (!journal.empty()) ::unlink(journal.c_str());
   };
 
