@@ -15,10 +15,9 @@ AfxFileDialogHook& Hook() {
   static AfxFileDialogHook hook;
   return hook;
 }
-// The dialog speaks text: a name whose bytes are not UTF-8 comes back with U+FFFD in their place,
-// which names no file. Each such step of the path is matched to the one entry of its folder that
-// shows as that text, so the file picked is the file opened or replaced.
-CString BytesOfChosenPath(const QString& chosen) {
+}  // namespace
+
+CString AfxPathFromDialogText(const QString& chosen) {
   if (!chosen.contains(QChar::ReplacementCharacter)) return CString(QFile::encodeName(chosen).toStdString());
   std::string path;  // the steps so far, as bytes
   const QStringList steps = chosen.split(QLatin1Char('/'));
@@ -46,8 +45,6 @@ CString BytesOfChosenPath(const QString& chosen) {
   return CString(path);
 }
 
-}  // namespace
-
 void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
 
 BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
@@ -60,6 +57,6 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
                                    : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
   AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
-  fileName = BytesOfChosenPath(chosen);
+  fileName = AfxPathFromDialogText(chosen);
   return TRUE;
 }

@@ -245,6 +245,9 @@ void CDocument::OnCloseDocument() {
 }
 
 BOOL CDocument::SaveModified() {
+  // Its file gone, the text here is the only copy left: worth the question.
+  if (!IsModified() && m_diskState.exists && m_strDiskPath == m_strPathName && !AfxGetFileState(m_strPathName).exists)
+    SetModifiedFlag(TRUE);
   if (!IsModified()) return TRUE;
   CString prompt = CString("Save changes to ") + m_strTitle + "?";
   switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {

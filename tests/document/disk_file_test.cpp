@@ -254,6 +254,17 @@ TEST_F(DiskFile, ComingBackToTheWindowTellsOfAChangeOnce) {
   }
 }
 
+TEST_F(DiskFile, ClosingAfterTheFileWasDeletedAsksToSave) {
+  const std::string path = h.P("doc.txt");
+  WriteRaw(path, "only copy\r\n");
+  Open(path);
+  ASSERT_EQ(::unlink(path.c_str()), 0);
+  h.messages().answers = {IDCANCEL};
+  EXPECT_FALSE(h.doc()->SaveModified());
+  ASSERT_EQ(h.messages().texts.size(), 1u);
+  EXPECT_EQ(h.messages().texts[0], "Save changes to doc.txt?");
+}
+
 TEST_F(DiskFile, ANewOrSavedAsDocumentAsksNothing) {
   h.view()->SetTextBytes("text");
   h.saveAsAnswer = h.P("new.txt").c_str();
@@ -287,6 +298,23 @@ TEST_F(DiskFile, ANameThatIsNotUtf8OpensAndSavesToThatSameFile) {
   EXPECT_EQ(h.doc()->GetPathName().str(), path);
   EXPECT_TRUE(h.messages().texts.empty());
   ::unlink(path.c_str());  // a name QTemporaryDir cannot remove
+}
+
+TEST_F(DiskFile, ANameFromTheFileDialogGetsItsBytesBack) {
+  // Qt's dialog shows (and returns) caf\xe9.txt as "caf\uFFFD.txt".
+  const std::string dir = Dir() + "/d\xefr";
+  ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+  WriteRaw(dir + "/caf\xe9.txt", "x");
+  WriteRaw(dir + "/plain.txt", "x");
+  const QString shown = QFile::decodeName(QByteArray::fromStdString(dir + "/caf\xe9.txt"));
+  ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+  EXPECT_EQ(AfxPathFromDialogText(shown).str(), dir + "/caf\xe9.txt");
+  EXPECT_EQ(AfxPathFromDialogText(QFile::decodeName(QByteArray::fromStdString(dir + "/plain.txt"))).str(), dir + "/plain.txt");
+  EXPECT_EQ(AfxPathFromDialogText(QFile::decodeName(QByteArray::fromStdString(dir))).str(), dir);
+  // Two names that show alike: neither is guessed (the folder still is).
+  WriteRaw(dir + "/caf\xe8.txt", "x");
+  EXPECT_EQ(AfxPathFromDialogText(shown).str(), dir + "/caf\xef\xbf\xbd.txt");
+  Shell("rm -rf " + Quote(dir));
 }
 
 TEST_F(DiskFile, TheLongestNamesAndPathsSave) {
