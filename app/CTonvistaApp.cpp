@@ -1,6 +1,6 @@
 #include "CTonvistaApp.h"
 
-#include "AfxFileIO.h"
+#include "AfxSaveJournal.h"
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
 #include "CTonvistaDoc.h"

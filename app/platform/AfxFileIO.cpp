@@ -4,11 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <dirent.h>
 #include <sys/xattr.h>
 
-#include <QCryptographicHash>
-#include <QList>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -16,10 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
+#include "AfxSaveJournal.h"
 #include "CFile.h"
-#include "afxres.h"
 
 namespace {
 
@@ -329,175 +324,6 @@ bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
   return true;
 }
 
-// ---- the journal of in-place saves ------------------------------------------------------------
-//
-// One file an in-place save, written (atomically) before the first byte of the file changes:
-// a header line, then NUL-separated fields: the saving process (pid and start time, so that a
-// save still running elsewhere is left alone), the file, its backup copy, and digests of the old
-// and the new bytes, which tell on the next start how far the save got.
-
-constexpr char kJournalHeader[] = "tonvista in-place save 1\n";
-constexpr char kJournalPrefix[] = "entry-";
-
-QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
-
-std::string StateHome() {
-  const char* state = ::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return state;
-  const char* home = ::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state";
-  return {};
-}
-
-std::string JournalFolder() {
-  std::string base = StateHome();
-  return base.empty() ? std::string() : base + "/tonvista/inplace";
-}
-
-// Makes the folder and any missing parent, private to the user; false if it is not ours.
-bool MakePrivateFolder(const std::string& folder) {
-  for (std::size_t at = 1; at <= folder.size(); ++at) {
-    if (at != folder.size() && folder[at] != '/') continue;
-    std::string part = folder.substr(0, at);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  struct stat st {};
-  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
-  return (st.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
-}
-
-// The start time of a process (in clock ticks since boot), or empty when there is no such process.
-std::string ProcessStart(long pid) {
-  std::string path = "/proc/" + std::to_string(pid) + "/stat";
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.fd < 0) return {};
-  char buf[1024];
-  ssize_t n = ::read(fd.fd, buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  std::string stat(buf, static_cast<std::size_t>(n));
-  auto close = stat.rfind(')');  // the command name may hold spaces and parentheses
-  if (close == std::string::npos) return {};
-  std::size_t at = close + 2;
-  for (int field = 3; field < 22 && at != std::string::npos; ++field) at = stat.find(' ', at) + 1;
-  if (at == 0 || at >= stat.size()) return {};
-  return stat.substr(at, stat.find(' ', at) - at);
-}
-
-struct JournalEntry {
-  std::string pid, start, target, backup;
-  QByteArray oldDigest, newDigest;
-};
-
-bool WriteAllAt(int fd, const std::string& s) {
-  int err = 0;
-  return WriteAll(fd, s.data(), static_cast<qint64>(s.size()), 0, err);
-}
-
-// Writes the entry; returns its path, or empty when no journal can be kept (the save goes on:
-// the backup copy alone still keeps the old bytes, and a failure names it).
-std::string WriteJournal(const JournalEntry& e) {
-  std::string folder = JournalFolder();
-  if (folder.empty() || !MakePrivateFolder(folder)) return {};
-  std::string text = kJournalHeader;
-  for (const std::string* f : {&e.pid, &e.start, &e.target, &e.backup}) text += *f + '\0';
-  text += e.oldDigest.toStdString() + '\0' + e.newDigest.toStdString() + '\0';
-  std::string temp = folder + "/.new-XXXXXX";
-  Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-  if (fd.fd < 0) return {};
-  std::string path = folder + "/" + kJournalPrefix + temp.substr(temp.size() - 6);
-  if (!WriteAllAt(fd.fd, text) || ::fsync(fd.fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return {};
-  }
-  SyncDirectory(folder);
-  return path;
-}
-
-bool ReadJournal(const std::string& path, JournalEntry& e) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  struct stat st {};
-  if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > 65536) return false;
-  QByteArray text;
-  int err = 0;
-  if (!ReadWhole(fd.fd, text, st.st_size, err) || !text.startsWith(kJournalHeader)) return false;
-  QList<QByteArray> fields = text.mid(static_cast<qsizetype>(std::strlen(kJournalHeader))).split('\0');
-  if (fields.size() != 7 || !fields[6].isEmpty()) return false;
-  e.pid = fields[0].toStdString();
-  e.start = fields[1].toStdString();
-  e.target = fields[2].toStdString();
-  e.backup = fields[3].toStdString();
-  e.oldDigest = fields[4];
-  e.newDigest = fields[5];
-  return !e.target.empty() && !e.backup.empty();
-}
-
-// The digest of a whole file, or empty when it cannot be read.
-QByteArray DigestOfFile(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  std::vector<char> buf(static_cast<std::size_t>(kChunk));
-  while (true) {
-    ssize_t n = ::read(fd.fd, buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {};
-    if (n == 0) break;
-    hash.addData(QByteArrayView(buf.data(), n));
-  }
-  return hash.result().toHex();
-}
-
-// Puts the backup's bytes back into the file itself, so its other names see them too.
-bool RestoreFromBackup(const std::string& target, const std::string& backup, int& err) {
-  Fd in(::open(backup.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  struct stat st {};
-  if (in.fd < 0 || ::fstat(in.fd, &st) != 0) {
-    err = errno;
-    return false;
-  }
-  QByteArray bytes;
-  if (!ReadWhole(in.fd, bytes, st.st_size, err)) return false;
-  Fd out(::open(target.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
-  if (out.fd < 0) {
-    err = errno;
-    return false;
-  }
-  if (!WriteAll(out.fd, bytes.constData(), bytes.size(), 0, err)) return false;
-  if (::ftruncate(out.fd, bytes.size()) != 0 || ::fsync(out.fd) != 0) {
-    err = errno;
-    return false;
-  }
-  return true;
-}
-
-// Settles one entry of a process that is gone.
-void SettleJournal(const std::string& journal, const JournalEntry& e) {
-  auto done = [&](bool removeBackup) {
-    if (removeBackup) ::unlink(e.backup.c_str());
-    ::unlink(journal.c_str());
-  };
-  QByteArray now = DigestOfFile(e.target);
-  // Never begun, put back already, or finished and only the tidying was cut short.
-  if (!now.isEmpty() && (now == e.oldDigest || now == e.newDigest)) return done(true);
-  if (DigestOfFile(e.backup) != e.oldDigest) {
-    // No good copy to offer: keep whatever the backup holds, for the user to look at.
-    struct stat st {};
-    return done(::stat(e.backup.c_str(), &st) == 0 && st.st_size == 0);
-  }
-  CString question;
-  AfxFormatString1(question, AFX_IDP_INPLACE_SAVE_INTERRUPTED, e.target.c_str());
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONWARNING) != IDYES) return done(true);
-  int err = 0;
-  if (RestoreFromBackup(e.target, e.backup, err)) return done(true);
-  CString reason = CFileException(CFileException::CauseFromErrno(err), err, e.target).GetErrorMessage();
-  LPCTSTR args[] = {e.target.c_str(), reason, e.backup.c_str()};
-  CString text;
-  AfxFormatStrings(text, AFX_IDP_INPLACE_RESTORE_FAILED, args, 3);
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
-  done(false);
-}
-
 // For a file with other hard links or another owner: keep a copy of the old bytes beside it,
 // write the new bytes into the file itself, and put the old ones back if that fails.
 bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struct stat& old,
@@ -538,12 +364,10 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
   auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
 
-  JournalEntry entry{std::to_string(::getpid()), ProcessStart(::getpid()), target, backup, Digest(oldBytes),
-                     Digest(bytes)};
-  const std::string journal = WriteJournal(entry);
+  const std::string journal = AfxBeginInPlaceSave(target, backup, oldBytes, bytes);
   auto tidy = [&] {
     removeBackup();
-    if (!journal.empty()) ::unlink(journal.c_str());
+    AfxEndInPlaceSave(journal);
   };
 
   bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
@@ -652,29 +476,5 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
     return FALSE;
   } catch (const std::bad_alloc&) {
     return Fail(pError, CFileException::genericException, ENOMEM, path, "There is not enough memory.");
-  }
-}
-
-CString AfxGetInPlaceJournalFolder() { return CString(JournalFolder()); }
-
-void AfxOfferInterruptedSaveRestores() {
-  const std::string folder = JournalFolder();
-  if (folder.empty()) return;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  std::vector<std::string> entries;
-  while (struct dirent* d = ::readdir(dir))
-    if (std::strncmp(d->d_name, kJournalPrefix, std::strlen(kJournalPrefix)) == 0) entries.push_back(d->d_name);
-  ::closedir(dir);
-  std::sort(entries.begin(), entries.end());
-  for (const std::string& name : entries) {
-    const std::string path = folder + "/" + name;
-    JournalEntry e;
-    if (!ReadJournal(path, e)) {
-      ::unlink(path.c_str());  // written whole before anything changed, so a torn one guards nothing
-      continue;
-    }
-    if (!e.start.empty() && ProcessStart(std::atol(e.pid.c_str())) == e.start) continue;  // still saving
-    SettleJournal(path, e);
   }
 }

@@ -13,8 +13,8 @@
 // copy that puts the old bytes back if the write fails. Extended attributes and the POSIX ACL go
 // over to the new file before it takes the old one's place; where the file system refuses them,
 // the file is written in place too, so nothing about it is dropped. Before an in-place write a
-// journal entry names the file and its backup (AfxOfferInterruptedSaveRestores reads it after a
-// kill). Paths are bytes throughout: any name the file system takes, of any length it takes.
+// journal entry names the file and its backup (AfxSaveJournal.h: a start after a kill reads it).
+// Paths are bytes throughout: any name the file system takes, of any length it takes.
 #pragma once
 
 #include <sys/types.h>
@@ -47,11 +47,3 @@ BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pE
 BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError,
                       AfxFileState* pState = nullptr);
 
-// The folder of in-place save journals: $XDG_STATE_HOME/tonvista/inplace (default
-// ~/.local/state/tonvista/inplace), private to the user.
-CString AfxGetInPlaceJournalFolder();
-// For every in-place save that was cut short (the process killed) and left the file changed,
-// asks whether to put the old file back from its backup copy; either answer removes the journal
-// entry and the backup. Finished saves' leftovers go without a question. Entries of a save still
-// running in another process are left alone.
-void AfxOfferInterruptedSaveRestores();

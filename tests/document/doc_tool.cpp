@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 
+#include "AfxSaveJournal.h"
 #include "AfxFileIO.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"

@@ -320,7 +320,7 @@ inplace-kill)
     inode=$(stat -c %i "$W/d/doc.txt")
     case $row in
     mid-write-*) inject=(-e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=$((n + 1))) ;;
-    after-write) inject=(-e trace=unlink -e inject=unlink:signal=SIGKILL:when=1) ;;
+    after-write) inject=(-e trace=unlink,unlinkat -e inject=unlink,unlinkat:signal=SIGKILL:when=1) ;;
     esac
     run strace -f -qq -o "$W/trace" "${inject[@]}" "$TOOL" fill 1500000 "$W/d/doc.txt" >"$W/out" 2>&1
     rc=$?
