@@ -291,17 +291,13 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
   struct stat written {};
   ::fstat(file.fd, &written);
 
-  if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) {
-    std::string detail = std::string("The new file could not take the old one's place (") + std::strerror(err) + ").";
-    return failed(err == ENOSPC || err == EDQUOT ? CFileException::diskFull : CFileException::genericException, err,
+  auto notPlaced = [&](int e) {
+    std::string detail = std::string("The new file could not take the old one's place (") + std::strerror(e) + ").";
+    return cancel(e == ENOSPC || e == EDQUOT ? CFileException::diskFull : CFileException::genericException, e,
                   detail.c_str());
-  }
-  if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) {
-    err = errno;
-    std::string detail = std::string("The new file could not take the old one's place (") + std::strerror(err) + ").";
-    return cancel(err == ENOSPC || err == EDQUOT ? CFileException::diskFull : CFileException::genericException, err,
-                  detail.c_str());
-  }
+  };
+  if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
+  if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
   SyncDirectory(DirName(target));
   if (pState) *pState = StateOf(written);
   return Replaced::done;
