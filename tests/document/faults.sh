@@ -366,18 +366,22 @@ xattr-refused)
   # writes the file in place instead of dropping them.
   command -v strace >/dev/null || skip "strace is missing"
   command -v setfattr >/dev/null && command -v getfattr >/dev/null || skip "setfattr/getfattr (package attr) are missing"
-  mkdir "$W/d"
-  old_file 3 >"$W/d/doc.txt"
-  setfattr -n user.origin -v kept "$W/d/doc.txt" 2>/dev/null || skip "the file system of $W has no user extended attributes"
-  inode=$(stat -c %i "$W/d/doc.txt")
-  run strace -f -qq -o "$W/trace" -e trace=fsetxattr -e inject=fsetxattr:error=EOPNOTSUPP "$TOOL" edit-save "$W/d/doc.txt" >"$W/out" 2>&1
+  # The temporary folder, or (a tmpfs without user attributes) one in the build tree ctest runs in.
+  D=$W/d
+  mkdir "$D" && old_file 3 >"$D/doc.txt"
+  if ! setfattr -n user.origin -v kept "$D/doc.txt" 2>/dev/null; then
+    D=$(mktemp -d "$PWD/xattr-refused.XXXXXX") && trap 'rm -rf "$W" "$D"' EXIT && old_file 3 >"$D/doc.txt"
+    setfattr -n user.origin -v kept "$D/doc.txt" 2>/dev/null || skip "neither $W nor $PWD keeps user extended attributes"
+  fi
+  inode=$(stat -c %i "$D/doc.txt")
+  run strace -f -qq -o "$W/trace" -e trace=fsetxattr -e inject=fsetxattr:error=EOPNOTSUPP "$TOOL" edit-save "$D/doc.txt" >"$W/out" 2>&1
   rc=$?
   grep -q INJECTED "$W/trace" || { cat "$W/trace" >&2; fail "the refusal was not injected"; }
   [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
-  cmp -s "$W/d/doc.txt" <(old_file 3; printf '!') || fail "the file does not hold the new text"
-  [ "$(stat -c %i "$W/d/doc.txt")" = "$inode" ] || fail "the file was replaced, not written in place"
-  [ "$(getfattr --only-values -n user.origin "$W/d/doc.txt" 2>/dev/null)" = kept ] || fail "the extended attribute is gone"
-  [ "$(ls -A "$W/d")" = doc.txt ] || fail "left behind: $(ls -A "$W/d")"
+  cmp -s "$D/doc.txt" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+  [ "$(stat -c %i "$D/doc.txt")" = "$inode" ] || fail "the file was replaced, not written in place"
+  [ "$(getfattr --only-values -n user.origin "$D/doc.txt" 2>/dev/null)" = kept ] || fail "the extended attribute is gone"
+  [ "$(ls -A "$D")" = doc.txt ] || fail "left behind: $(ls -A "$D")"
   ;;
 *) fail "unknown case" ;;
 esac
