@@ -298,6 +298,23 @@ INNER
   ls -A "$W/closed" >"$W/left"
   in_place_kept nowhere "$W/old" "$W/closed/doc.txt" "$inode" "$W/links" "$W/left"
   ;;
+no-tmpfile)
+  # A file system without unnamed files: the new file gets a short name of its own, so the
+  # longest names save too, and nothing of it stays behind.
+  [ -n "$SHIM" ] || skip "no shim"
+  mkdir "$W/d"
+  long=$W/d/$(head -c 255 /dev/zero | tr '\0' n)
+  for f in "$W/d/doc.txt" "$long"; do
+    old_file 3 >"$f" && chmod 640 "$f"
+    SHIM_NO_TMPFILE=1 LD_PRELOAD=$SHIM run "$TOOL" edit-save "$f" >"$W/out" 2>"$W/err"
+    rc=$?
+    grep -q "shim: O_TMPFILE refused" "$W/err" || { cat "$W/err" >&2; fail "O_TMPFILE was not refused"; }
+    [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
+    cmp -s "$f" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+    [ "$(stat -c %a "$f")" = 640 ] || fail "the permission bits changed"
+  done
+  [ "$(ls -A "$W/d" | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/d")"
+  ;;
 inplace-kill)
   # kill -9 in the middle of writing a file with a second name in place, and just after it: the
   # first leaves new bytes then old ones; the next start offers the old file back (yes: the old
