@@ -1,5 +1,6 @@
 #include "CTonvistaApp.h"
 
+#include "AfxSaveJournal.h"
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
 #include "CTonvistaDoc.h"
@@ -26,6 +27,10 @@ BOOL CTonvistaApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
+  // A save cut short by a kill may have left a file half new, half old: offer it back before
+  // it is opened (printing from the command line asks nothing).
+  if (cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrint && cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrintTo)
+    AfxOfferInterruptedSaveRestores();
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // Printing from the command line ends with no window to show.

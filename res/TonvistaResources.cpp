@@ -138,6 +138,25 @@ std::map<UINT, std::string> StringTable() {
       {AFX_IDS_SCRESTORE, "Restore the window to normal size"},
       {AFX_IDS_SCTASKLIST, "Activate Task List"},
       {AFX_IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview"},
+
+      // The files behind the document: changed by another program, or a save cut short.
+      {AFX_IDP_FILE_CHANGED_SAVE,
+       "%1\n\nAnother program has changed this file since it was opened or last saved. Saving now "
+       "replaces those changes with the text shown here.\n\nSave anyway?"},
+      {AFX_IDP_FILE_DELETED_SAVE,
+       "%1\n\nAnother program has deleted or moved this file since it was opened or last saved."
+       "\n\nSave the text shown here under this name anyway?"},
+      {AFX_IDP_FILE_CHANGED_RELOAD, "%1\n\nAnother program has changed this file.\n\nReload it?"},
+      {AFX_IDP_FILE_CHANGED_MODIFIED,
+       "%1\n\nAnother program has changed this file, and the changes made here are not saved yet. "
+       "Save will ask before it replaces the other program's changes; Save As keeps both."},
+      {AFX_IDP_FILE_DELETED,
+       "%1\n\nAnother program has deleted or moved this file. Its text stays here, marked as not "
+       "saved: save it to keep it."},
+      {AFX_IDP_INPLACE_SAVE_INTERRUPTED,
+       "Saving %1 was cut short, and the file may hold part of the new text and part of the old."
+       "\n\nPut the file back as it was before that save? No throws the copy of the old file away."},
+      {AFX_IDP_INPLACE_RESTORE_FAILED, "%1 could not be put back as it was. %2\n\nThe copy of the old file is kept as %3."},
   };
   // Every recent-file entry has the same prompt and no tooltip.
   for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = "Open this document";

@@ -1,8 +1,12 @@
 #include "AfxFileDialog.h"
 
+#include <dirent.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <string>
 
 #include "CWnd.h"
 
@@ -12,6 +16,34 @@ AfxFileDialogHook& Hook() {
   return hook;
 }
 }  // namespace
+
+CString AfxPathFromDialogText(const QString& chosen) {
+  if (!chosen.contains(QChar::ReplacementCharacter)) return CString(QFile::encodeName(chosen).toStdString());
+  std::string path;  // the steps so far, as bytes
+  const QStringList steps = chosen.split(QLatin1Char('/'));
+  for (qsizetype i = 0; i < steps.size(); ++i) {
+    const QString& step = steps[i];
+    std::string bytes = QFile::encodeName(step).toStdString();
+    if (step.contains(QChar::ReplacementCharacter)) {
+      std::string folder = i == 0 ? "." : path.empty() ? "/" : path;
+      if (DIR* dir = ::opendir(folder.c_str())) {
+        int matches = 0;
+        std::string found;
+        while (struct dirent* d = ::readdir(dir)) {
+          if (QFile::decodeName(d->d_name) == step) {
+            ++matches;
+            found = d->d_name;
+          }
+        }
+        ::closedir(dir);
+        if (matches == 1) bytes = found;
+      }
+    }
+    if (i > 0) path += '/';
+    path += bytes;
+  }
+  return CString(path);
+}
 
 void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
 
@@ -25,6 +57,6 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
                                    : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
   AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
-  fileName = CString(chosen.toUtf8().toStdString());
+  fileName = AfxPathFromDialogText(chosen);
   return TRUE;
 }

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "AfxTypes.h"
 #include "CString.h"
 
@@ -16,3 +18,8 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
 // choice and returns TRUE, or returns FALSE for Cancel. Pass an empty function to restore.
 using AfxFileDialogHook = std::function<BOOL(CString& fileName, BOOL bOpenFileDialog)>;
 void AfxSetFileDialogHook(AfxFileDialogHook hook);
+
+// The bytes of a path the dialog returned as text. Qt shows a name that is not UTF-8 with U+FFFD
+// in place of its odd bytes; such a step is matched to the one entry of its folder that shows so,
+// which gives back the real name. Several entries that show alike leave the text's own bytes.
+CString AfxPathFromDialogText(const QString& chosen);

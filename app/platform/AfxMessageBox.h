@@ -14,6 +14,7 @@ constexpr UINT MB_ICONERROR = 0x0010;
 constexpr UINT MB_ICONQUESTION = 0x0020;
 constexpr UINT MB_ICONWARNING = 0x0030;
 constexpr UINT MB_ICONINFORMATION = 0x0040;
+constexpr UINT MB_DEFBUTTON2 = 0x0100;  // the second button (No) is the default, not the first
 
 // Shows a modal message box over the active window and returns IDOK, IDYES, IDNO or IDCANCEL.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK | MB_ICONINFORMATION, UINT nIDHelp = 0);

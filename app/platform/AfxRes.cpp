@@ -44,6 +44,33 @@ CString AfxLoadString(UINT nID) {
   return s ? CString(*s) : CString();
 }
 
+void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nString) {
+  const std::string format = AfxLoadString(nIDS).str();
+  std::string out;
+  if (format.empty()) {
+    for (int i = 0; i < nString; ++i) out += std::string(i ? "\n" : "") + (rglpsz[i] ? rglpsz[i] : "");
+    rString = CString(std::move(out));
+    return;
+  }
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    char next = at + 1 < format.size() ? format[at + 1] : '\0';
+    if (format[at] == '%' && next >= '1' && next <= '9' && next - '1' < nString) {
+      if (LPCTSTR arg = rglpsz[next - '1']) out += arg;
+      ++at;
+    } else {
+      out += format[at];
+    }
+  }
+  rString = CString(std::move(out));
+}
+
+void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) { AfxFormatStrings(rString, nIDS, &lpsz1, 1); }
+
+void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2) {
+  LPCTSTR args[] = {lpsz1, lpsz2};
+  AfxFormatStrings(rString, nIDS, args, 2);
+}
+
 BOOL CString::LoadString(UINT nID) {
   const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
   m_str = s ? *s : std::string();

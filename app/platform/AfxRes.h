@@ -129,6 +129,11 @@ const std::vector<CAccelResource>* AfxLoadAccelerators(UINT nID);
 const CToolBarResource* AfxLoadToolBarResource(UINT nID);
 const CDialogResource* AfxLoadDialog(UINT nID);
 CString AfxLoadString(UINT nID);
+// The string nIDS with %1, %2 ... replaced by the arguments, in one pass (an argument's own "%1"
+// stays as it is). A missing string gives the arguments alone, one a line, so nothing is hidden.
+void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nString);
+void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
+void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 QImage AfxLoadBitmap(UINT nID);
 QIcon AfxLoadIcon(UINT nID);
 const CVersionResource* AfxLoadVersion();
