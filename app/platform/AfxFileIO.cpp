@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <string>
 
+#include "AfxRes.h"
 #include "CFile.h"
 
 namespace {
@@ -149,8 +150,9 @@ bool SaveByReplacing(const std::string& target, const QByteArray& bytes, const s
     // errno after commit is not reliable; name the kind of failure.
     int cause = file.error() == QFileDevice::ResourceError ? CFileException::diskFull
                                                            : CFileException::genericException;
-    std::string detail = "The new file could not take the old one's place (" + file.errorString().toStdString() + ").";
-    return Fail(pError, cause, 0, shownPath, cause == CFileException::genericException ? detail.c_str() : nullptr);
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "The new file could not take the old one's place (%1)."),
+                                     {file.errorString().toStdString()});
+    return Fail(pError, cause, 0, shownPath, cause == CFileException::genericException ? detail.str().c_str() : nullptr);
   }
   SyncDirectory(DirName(target));
   return true;
@@ -200,18 +202,20 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + BaseName(target) + ".backup-XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
-  if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
+  if (bfd < 0)
+    return Fail(pError, SaveCause(besideErr), besideErr, shownPath,
+                AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
   bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
   if (!backupOk && err == 0) err = errno;
   ::close(bfd);
   if (!backupOk) {
     ::unlink(backup.c_str());
-    return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
+    return Fail(pError, SaveCause(err), err, shownPath, AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
   }
 
   auto keptCopy = [&](int cause, int e) {
-    std::string detail = "A copy of the old file was kept as " + backup + ".";
-    return Fail(pError, cause, e, shownPath, detail.c_str());
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "A copy of the old file was kept as %1."), {backup});
+    return Fail(pError, cause, e, shownPath, detail);
   };
 
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
@@ -288,6 +292,6 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
       return SaveInPlace(target, bytes, st, path, pError) ? TRUE : FALSE;
     return SaveByReplacing(target, bytes, exists ? &st : nullptr, path, pError) ? TRUE : FALSE;
   } catch (const std::bad_alloc&) {
-    return Fail(pError, CFileException::genericException, ENOMEM, path, "There is not enough memory.");
+    return Fail(pError, CFileException::genericException, ENOMEM, path, AfxTranslate("AfxFileIO", "There is not enough memory."));
   }
 }

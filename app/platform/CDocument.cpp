@@ -7,6 +7,7 @@
 #include "AfxFileDialog.h"
 #include "AfxFileIO.h"
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CArchive.h"
 #include "CFile.h"
 #include "CView.h"
@@ -14,7 +15,7 @@
 #include "afxres.h"
 
 namespace {
-constexpr char kUntitled[] = "Untitled";
+const char* const kUntitled = QT_TRANSLATE_NOOP("CDocument", "Untitled");
 
 CString FileNameOf(const CString& path) {
   return CString(QFileInfo(QString::fromUtf8(path.str().c_str())).fileName().toUtf8().toStdString());
@@ -30,7 +31,7 @@ const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
 };
 const AFX_MSGMAP CDocument::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
 
-CDocument::CDocument() : m_strTitle(kUntitled) {}
+CDocument::CDocument() : m_strTitle(AfxTranslate("CDocument", kUntitled)) {}
 
 CDocument::~CDocument() {
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
@@ -42,7 +43,7 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
   QString path = QString::fromUtf8(lpszPathName ? lpszPathName : "");
   // Absolute, but not through its links: saving follows them and keeps them.
   m_strPathName = path.isEmpty() ? CString() : CString(QFileInfo(path).absoluteFilePath().toUtf8().toStdString());
-  SetTitle(m_strPathName.IsEmpty() ? kUntitled : FileNameOf(m_strPathName));
+  SetTitle(m_strPathName.IsEmpty() ? AfxTranslate("CDocument", kUntitled) : FileNameOf(m_strPathName));
   if (bAddToMRU && !m_strPathName.IsEmpty()) AddToRecentFileList();
 }
 
@@ -122,7 +123,7 @@ void CDocument::Serialize(CArchive&) {}
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_strPathName.Empty();
-  SetTitle(kUntitled);
+  SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -182,7 +183,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
 }
 
 void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, const CFileException& e, BOOL bSaving) {
-  CString text = CString(bSaving ? "Cannot save " : "Cannot open ") + lpszPathName + ".\n\n" + e.GetErrorMessage();
+  CString text = AfxFormatString(bSaving ? AfxTranslate("CDocument", "Cannot save %1.\n\n%2")
+                                         : AfxTranslate("CDocument", "Cannot open %1.\n\n%2"),
+                                 {lpszPathName, e.GetErrorMessage()});
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
@@ -201,7 +204,7 @@ void CDocument::OnCloseDocument() {
 
 BOOL CDocument::SaveModified() {
   if (!IsModified()) return TRUE;
-  CString prompt = CString("Save changes to ") + m_strTitle + "?";
+  CString prompt = AfxFormatString(AfxTranslate("CDocument", "Save changes to %1?"), {m_strTitle});
   switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return DoFileSave();
     case IDNO: return TRUE;
