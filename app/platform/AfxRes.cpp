@@ -75,6 +75,9 @@ bool AfxInstallTranslations(const char* catalogue) {
   AfxRemoveTranslations();
   if (!QCoreApplication::instance()) return false;
   const QLocale locale;
+  // LANG=C (or LC_ALL, LC_MESSAGES) means the program's own words, as with gettext: LANGUAGE,
+  // which Qt would still read for the list of languages, does not count then.
+  if (locale.language() == QLocale::C) return false;
   auto install = [](std::unique_ptr<QTranslator> translator) {
     QCoreApplication::installTranslator(translator.get());
     Installed().push_back(std::move(translator));

@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AfxMessageBox.h"
@@ -360,9 +361,12 @@ TEST(FormatString, FillsEachPlaceholderOnce) {
 int main(int argc, char** argv) {
   // Test discovery runs the program without the test's environment: headless either way.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // LANG alone names the language here, whatever else the developer's session sets.
+  // LANG alone names the language here, whatever else the developer's session sets; LANGUAGE
+  // only where the test asks for it (--language=de:en).
   for (const char* other : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) qunsetenv(other);
-  QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).starts_with("--language=")) qputenv("LANGUAGE", argv[i] + 11);
+  QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
