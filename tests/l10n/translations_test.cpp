@@ -83,6 +83,34 @@ ShownBox WhileMessageBoxRuns(const std::function<void()>& ask) {
   return shown;
 }
 
+// The save prompt of a new document with changes, answered Cancel; its buttons without "&".
+ShownBox SavePromptOfANewDocument() {
+  TestApp app;
+  CDocument* doc = app.Frame() ? app.Frame()->GetActiveDocument() : nullptr;
+  if (!doc) return {};
+  doc->SetModifiedFlag(TRUE);
+  BOOL answer = TRUE;
+  ShownBox shown = WhileMessageBoxRuns([&] { answer = doc->SaveModified(); });
+  EXPECT_FALSE(answer) << "Cancel went on";
+  for (QString& b : shown.buttons) b = Plain(b);
+  return shown;
+}
+
+// The message a document shows when opening or saving path fails for the reason cause.
+std::string ReportedFailure(const char* path, int cause, BOOL saving) {
+  TestApp app;
+  CDocument* doc = app.Frame() ? app.Frame()->GetActiveDocument() : nullptr;
+  if (!doc) return "(no document)";
+  CString shown;
+  AfxSetMessageBoxHook([&](const CString& text, UINT) {
+    shown = text;
+    return IDOK;
+  });
+  doc->ReportSaveLoadException(path, CFileException(cause), saving);
+  AfxSetMessageBoxHook({});
+  return shown.str();
+}
+
 // The mnemonic of a widget text, upper-cased; 0 without one.
 QChar Mnemonic(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -105,7 +133,6 @@ class Translations : public ::testing::Test {
     s_found = AfxInstallTranslations("tonvista");
   }
   static void TearDownTestSuite() { AfxRemoveTranslations(); }
-  void TearDown() override { AfxSetMessageBoxHook({}); }
   static bool s_found;
 };
 bool Translations::s_found = false;
@@ -222,33 +249,16 @@ TEST_F(German, InputScaleDialog) {
 }
 
 TEST_F(German, SavePromptWithQtsOwnButtons) {
-  TestApp app;
-  ASSERT_NE(app.Frame(), nullptr);
-  CDocument* doc = app.Frame()->GetActiveDocument();
-  ASSERT_NE(doc, nullptr);
-  doc->SetModifiedFlag(TRUE);
-  BOOL answer = TRUE;
-  ShownBox shown = WhileMessageBoxRuns([&] { answer = doc->SaveModified(); });
+  ShownBox shown = SavePromptOfANewDocument();
   EXPECT_EQ(shown.text, QString("Änderungen an Unbenannt speichern?"));
-  QStringList plain;
-  for (const QString& b : shown.buttons) plain << Plain(b);
-  EXPECT_EQ(plain, (QStringList{"Ja", "Nein", "Abbrechen"}));
-  EXPECT_FALSE(answer);  // Cancel
+  EXPECT_EQ(shown.buttons, (QStringList{"Ja", "Nein", "Abbrechen"}));
 }
 
 // A message built from a template takes its arguments as they are: a file name holding "%2"
 // is not filled in again with the reason.
 TEST_F(German, MessageTemplatesTakeTheirArgumentsAsTheyAre) {
-  TestApp app;
-  CDocument* doc = app.Frame()->GetActiveDocument();
-  ASSERT_NE(doc, nullptr);
-  CString shown;
-  AfxSetMessageBoxHook([&](const CString& text, UINT) {
-    shown = text;
-    return IDOK;
-  });
-  doc->ReportSaveLoadException("/tmp/100%2 %1.txt", CFileException(CFileException::fileNotFound), FALSE);
-  EXPECT_EQ(shown.str(), "/tmp/100%2 %1.txt kann nicht geöffnet werden.\n\nDie Datei ist nicht vorhanden.");
+  EXPECT_EQ(ReportedFailure("/tmp/100%2 %1.txt", CFileException::fileNotFound, FALSE),
+            "/tmp/100%2 %1.txt kann nicht geöffnet werden.\n\nDie Datei ist nicht vorhanden.");
 }
 
 // A frame keeps what the menu loader gave it while it builds; a change of language must not
@@ -290,7 +300,7 @@ TEST_F(English, EveryResourceTextIsTheTablesBytes) {
   }
 }
 
-TEST_F(English, FrameAndSavePromptAsBefore) {
+TEST_F(English, FrameAsBefore) {
   TestApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMainWindow* window = app.Frame()->GetMainWindow();
@@ -302,15 +312,12 @@ TEST_F(English, FrameAndSavePromptAsBefore) {
   ASSERT_NE(save, nullptr);
   EXPECT_EQ(save->text(), QString("&Save"));
   EXPECT_EQ(save->statusTip(), QString("Save the active document"));
+}
 
-  CDocument* doc = app.Frame()->GetActiveDocument();
-  ASSERT_NE(doc, nullptr);
-  doc->SetModifiedFlag(TRUE);
-  ShownBox shown = WhileMessageBoxRuns([&] { doc->SaveModified(); });
+TEST_F(English, SavePromptAsBefore) {
+  ShownBox shown = SavePromptOfANewDocument();
   EXPECT_EQ(shown.text, QString("Save changes to Untitled?"));
-  QStringList plain;
-  for (const QString& b : shown.buttons) plain << Plain(b);
-  EXPECT_EQ(plain, (QStringList{"Yes", "No", "Cancel"}));
+  EXPECT_EQ(shown.buttons, (QStringList{"Yes", "No", "Cancel"}));
 }
 
 TEST_F(English, MessagesKeepTheirBytes) {
@@ -318,16 +325,8 @@ TEST_F(English, MessagesKeepTheirBytes) {
   const std::string title = "caf\xe9.txt";
   EXPECT_EQ(AfxFormatString(AfxTranslate("CDocument", "Save changes to %1?"), {title}).str(),
             "Save changes to " + title + "?");
-  TestApp app;
-  CDocument* doc = app.Frame()->GetActiveDocument();
-  ASSERT_NE(doc, nullptr);
-  CString shown;
-  AfxSetMessageBoxHook([&](const CString& text, UINT) {
-    shown = text;
-    return IDOK;
-  });
-  doc->ReportSaveLoadException("/tmp/a.txt", CFileException(CFileException::diskFull), TRUE);
-  EXPECT_EQ(shown.str(), "Cannot save /tmp/a.txt.\n\nThere is not enough free space on the disk.");
+  EXPECT_EQ(ReportedFailure("/tmp/a.txt", CFileException::diskFull, TRUE),
+            "Cannot save /tmp/a.txt.\n\nThere is not enough free space on the disk.");
 }
 
 struct FormatCase {
