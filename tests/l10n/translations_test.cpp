@@ -31,6 +31,7 @@
 #include "CFileException.h"
 #include "CInputScaleDialog.h"
 #include "CMainFrame.h"
+#include "CPreviewView.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 #include "CWinApp.h"
@@ -183,21 +184,37 @@ TEST_F(German, MenuBarAndStatusBar) {
   EXPECT_EQ(panes[0]->text(), QString("Bereit"));
 }
 
-// A mnemonic that two items of one menu share opens neither with one key press.
+// A mnemonic that two items of one menu (or the preview's buttons and the menu bar) share opens
+// neither with one key press.
 TEST_F(German, MnemonicsStayUniqueInEveryMenu) {
   TestApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMenuBar* bar = app.Frame()->GetMainWindow()->menuBar();
-  std::vector<std::pair<QString, QList<QAction*>>> menus = {{"menu bar", bar->actions()}};
-  for (QAction* popup : bar->actions()) menus.emplace_back(Plain(popup->text()), popup->menu()->actions());
-  for (const auto& [name, actions] : menus) {
+  std::vector<std::pair<QString, QStringList>> groups;
+  auto texts = [](const QList<QAction*>& actions) {
+    QStringList list;
+    for (QAction* a : actions) list << a->text();
+    return list;
+  };
+  groups.emplace_back("menu bar", texts(bar->actions()));
+  for (QAction* popup : bar->actions()) groups.emplace_back(Plain(popup->text()), texts(popup->menu()->actions()));
+  // The print preview's buttons take Alt and their letter while the menu bar keeps its own
+  // (one button shows either Two Page or One Page).
+  for (UINT shown : {CPreviewView::kTwoPage, CPreviewView::kOnePage}) {
+    QStringList preview = texts(bar->actions());
+    for (UINT b = 0; b < CPreviewView::kButtonTexts; ++b)
+      if (b != (shown == CPreviewView::kTwoPage ? CPreviewView::kOnePage : CPreviewView::kTwoPage))
+        preview << CPreviewView::ButtonText(b);
+    groups.emplace_back("print preview and menu bar", preview);
+  }
+  for (const auto& [name, list] : groups) {
     std::map<QChar, QString> seen;
-    for (QAction* a : actions) {
-      const QChar m = Mnemonic(a->text());
+    for (const QString& text : list) {
+      const QChar m = Mnemonic(text);
       if (m.isNull()) continue;
-      auto [it, fresh] = seen.emplace(m, a->text());
+      auto [it, fresh] = seen.emplace(m, text);
       EXPECT_TRUE(fresh) << name.toStdString() << ": " << it->second.toStdString() << " and "
-                         << a->text().toStdString() << " share " << QString(m).toStdString();
+                         << text.toStdString() << " share " << QString(m).toStdString();
     }
   }
 }
