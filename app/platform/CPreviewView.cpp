@@ -219,7 +219,8 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   m_pPrint = add(kPrint, QCoreApplication::translate("CPreviewView", "Print the document"), &CPreviewView::OnPreviewPrint);
   m_pNext = add(kNext, QCoreApplication::translate("CPreviewView", "Go to the next page"), &CPreviewView::OnNextPage);
   m_pPrev = add(kPrev, QCoreApplication::translate("CPreviewView", "Go to the previous page"), &CPreviewView::OnPrevPage);
-  m_pNumPage = add(kTwoPage, QCoreApplication::translate("CPreviewView", "Show one page or two pages side by side"), &CPreviewView::OnNumPageChange);
+  m_pNumPage = add(kTwoPage, QCoreApplication::translate("CPreviewView", "Show one page or two pages side by side"),
+                   &CPreviewView::OnNumPageChange);
   m_pZoomIn = add(kZoomIn, QCoreApplication::translate("CPreviewView", "Show the pages larger"), &CPreviewView::OnZoomIn);
   m_pZoomOut = add(kZoomOut, QCoreApplication::translate("CPreviewView", "Show the pages smaller"), &CPreviewView::OnZoomOut);
   QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
