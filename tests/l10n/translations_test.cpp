@@ -18,7 +18,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -276,6 +278,43 @@ TEST_F(German, SavePromptWithQtsOwnButtons) {
 TEST_F(German, MessageTemplatesTakeTheirArgumentsAsTheyAre) {
   EXPECT_EQ(ReportedFailure("/tmp/100%2 %1.txt", CFileException::fileNotFound, FALSE),
             "/tmp/100%2 %1.txt kann nicht geöffnet werden.\n\nDie Datei ist nicht vorhanden.");
+}
+
+// Every text of the resources is in the German catalogue, but for those that stay as they are on
+// purpose: the program's name and its document strings, note names, the About box's version,
+// copyright and home lines. A text added to res/ without its QT_TRANSLATE_NOOP mark fails here
+// (lupdate cannot find it, so the catalogue check cannot either).
+TEST_F(German, EveryResourceTextIsInTheCatalogue) {
+  QTranslator catalogue;
+  ASSERT_TRUE(catalogue.load(QStringLiteral(":/i18n/tonvista_de.qm")));
+  std::vector<std::string> missing;
+  auto check = [&](const char* context, const std::string& text) {
+    if (!text.empty() && catalogue.translate(context, text.c_str()).isEmpty())
+      missing.push_back(std::string(context) + ": " + text);
+  };
+  const CResourceTable* table = AfxGetResourceTable();
+  ASSERT_NE(table, nullptr);
+  std::function<void(const std::vector<CMenuItemResource>&)> walk = [&](const auto& items) {
+    for (const CMenuItemResource& item : items) {
+      if (!item.IsSeparator()) check(AFX_TR_MENU, item.text);
+      walk(item.items);
+    }
+  };
+  for (const auto& [id, menu] : table->menus) walk(menu.items);
+  for (const auto& [id, text] : table->strings)
+    if (id != IDR_MAINFRAME && id != AFX_IDS_APP_TITLE) check(AFX_TR_STRINGS, text);
+  const std::set<std::string> asTheyAre = {TONVISTA_ABOUT_VERSION_LINE, TONVISTA_COPYRIGHT_YEAR, TONVISTA_AUTHORS,
+                                           TONVISTA_HOME_HOST};
+  for (const auto& [id, dialog] : table->dialogs) {
+    check(AFX_TR_DIALOG, dialog.caption);
+    for (const CDialogItemResource& item : dialog.items) {
+      const bool note = item.nID >= IDC_NOTE_C && item.nID <= IDC_NOTE_B;
+      if (!note && !asTheyAre.count(item.text)) check(AFX_TR_DIALOG, item.text);
+      // A note's description is its name in words; a natural's is the name itself.
+      if (!(note && item.description.size() == 1)) check(AFX_TR_DIALOG, item.description);
+    }
+  }
+  EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 // A frame keeps what the menu loader gave it while it builds; a change of language must not
