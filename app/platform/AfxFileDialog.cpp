@@ -53,8 +53,10 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   QPointer<QWidget> owner = parent;
   QString suggestion = QString::fromUtf8(fileName.str().c_str());
   // No filter: every file is offered, and no extension is added to the name typed.
-  QString chosen = bOpenFileDialog ? QFileDialog::getOpenFileName(parent, QObject::tr("Open"), suggestion)
-                                   : QFileDialog::getSaveFileName(parent, QObject::tr("Save As"), suggestion);
+  QString chosen =
+      bOpenFileDialog
+          ? QFileDialog::getOpenFileName(parent, QCoreApplication::translate("AfxFileDialog", "Open"), suggestion)
+          : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("AfxFileDialog", "Save As"), suggestion);
   AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
   fileName = AfxPathFromDialogText(chosen);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AfxSaveJournal.h"
+#include "AfxRes.h"
 #include "CFile.h"
 
 namespace {
@@ -292,9 +293,10 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
   ::fstat(file.fd, &written);
 
   auto notPlaced = [&](int e) {
-    std::string detail = std::string("The new file could not take the old one's place (") + std::strerror(e) + ").";
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "The new file could not take the old one's place (%1)."),
+                                     {std::strerror(e)});
     return cancel(e == ENOSPC || e == EDQUOT ? CFileException::diskFull : CFileException::genericException, e,
-                  detail.c_str());
+                  detail);
   };
   if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
   if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
@@ -357,7 +359,9 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + (nameFits ? base + ".backup-" : "tv-backup-") + "XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
-  if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
+  if (bfd < 0)
+    return Fail(pError, SaveCause(besideErr), besideErr, shownPath,
+                AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
   auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
 
   const std::string journal = AfxBeginInPlaceSave(target, backup, oldBytes, bytes);
@@ -371,13 +375,13 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   ::close(bfd);
   if (!backupOk) {
     tidy();
-    return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
+    return Fail(pError, SaveCause(err), err, shownPath, AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
   }
 
   // The journal stays with the copy: the next start offers to put the old bytes back.
   auto keptCopy = [&](int cause, int e) {
-    std::string detail = "A copy of the old file was kept as " + backup + ".";
-    return Fail(pError, cause, e, shownPath, detail.c_str());
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "A copy of the old file was kept as %1."), {backup});
+    return Fail(pError, cause, e, shownPath, detail);
   };
 
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
@@ -471,6 +475,6 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
     }
     return FALSE;
   } catch (const std::bad_alloc&) {
-    return Fail(pError, CFileException::genericException, ENOMEM, path, "There is not enough memory.");
+    return Fail(pError, CFileException::genericException, ENOMEM, path, AfxTranslate("AfxFileIO", "There is not enough memory."));
   }
 }

@@ -18,7 +18,7 @@
 #include "afxres.h"
 
 namespace {
-constexpr char kUntitled[] = "Untitled";
+const char* const kUntitled = QT_TRANSLATE_NOOP("CDocument", "Untitled");
 
 // File names are bytes, whatever their encoding; only showing them turns them into text.
 CString FileNameOf(const CString& path) {
@@ -69,7 +69,7 @@ const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
 };
 const AFX_MSGMAP CDocument::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
 
-CDocument::CDocument() : m_strTitle(kUntitled) {}
+CDocument::CDocument() : m_strTitle(AfxTranslate("CDocument", kUntitled)) {}
 
 CDocument::~CDocument() {
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
@@ -79,7 +79,7 @@ CDocument::~CDocument() {
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
   m_strPathName = AbsolutePathOf(CString(lpszPathName));
-  SetTitle(m_strPathName.IsEmpty() ? kUntitled : FileNameOf(m_strPathName));
+  SetTitle(m_strPathName.IsEmpty() ? AfxTranslate("CDocument", kUntitled) : FileNameOf(m_strPathName));
   if (bAddToMRU && !m_strPathName.IsEmpty()) AddToRecentFileList();
 }
 
@@ -161,7 +161,7 @@ BOOL CDocument::OnNewDocument() {
   m_strPathName.Empty();
   m_strDiskPath.Empty();
   m_diskState = m_toldState = AfxFileState{};
-  SetTitle(kUntitled);
+  SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -227,7 +227,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
 }
 
 void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, const CFileException& e, BOOL bSaving) {
-  CString text = CString(bSaving ? "Cannot save " : "Cannot open ") + lpszPathName + ".\n\n" + e.GetErrorMessage();
+  CString text = AfxFormatString(bSaving ? AfxTranslate("CDocument", "Cannot save %1.\n\n%2")
+                                         : AfxTranslate("CDocument", "Cannot open %1.\n\n%2"),
+                                 {lpszPathName, e.GetErrorMessage()});
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
@@ -249,7 +251,7 @@ BOOL CDocument::SaveModified() {
   if (!IsModified() && m_diskState.exists && m_strDiskPath == m_strPathName && !AfxGetFileState(m_strPathName).exists)
     SetModifiedFlag(TRUE);
   if (!IsModified()) return TRUE;
-  CString prompt = CString("Save changes to ") + m_strTitle + "?";
+  CString prompt = AfxFormatString(AfxTranslate("CDocument", "Save changes to %1?"), {m_strTitle});
   switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return DoFileSave();
     case IDNO: return TRUE;

@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CArchive.h"
 #include "CDocument.h"
 #include "CException.h"
@@ -370,19 +371,24 @@ void CEditView::SerializeRaw(CArchive& ar) {
 }
 
 BOOL CEditView::AskToSaveAsUtf8(const CUnencodable& bad) {
-  CString where;
-  where.Format("U+%04X on line %lld", static_cast<unsigned>(bad.codePoint), static_cast<long long>(LineOf(bad) + 1));
-  CString title = GetDocument() ? GetDocument()->GetTitle() : CString("The document");
+  CString codePoint, line;
+  codePoint.Format("U+%04X", static_cast<unsigned>(bad.codePoint));
+  line.Format("%lld", static_cast<long long>(LineOf(bad) + 1));
+  CString where = AfxFormatString(AfxTranslate("CEditView", "%1 on line %2"), {codePoint, line});
+  CString title = GetDocument() ? GetDocument()->GetTitle() : AfxTranslate("CEditView", "The document");
   if (m_format.encoding == CTextEncoding::Utf8) {
     // Only a broken character (half of a surrogate pair) gets here.
-    AfxMessageBox(title + " holds a character that cannot be saved (" + where +
-                      ").\n\nDelete it and save again.",
+    AfxMessageBox(AfxFormatString(AfxTranslate("CEditView", "%1 holds a character that cannot be saved (%2).\n\n"
+                                                            "Delete it and save again."),
+                                  {title, where}),
                   MB_OK | MB_ICONERROR);
     return FALSE;
   }
-  CString prompt = title + " holds characters that its file's encoding, Windows-1252, cannot store (the first is " +
-                   where + ").\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; "
-                   "choose Cancel to leave the file unsaved.";
+  CString prompt = AfxFormatString(
+      AfxTranslate("CEditView", "%1 holds characters that its file's encoding, Windows-1252, cannot store (the first "
+                                "is %2).\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored "
+                                "differently; choose Cancel to leave the file unsaved."),
+      {title, where});
   return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 

@@ -291,8 +291,9 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
   if (index < 0 || index >= m_pRecentFileList->GetCount()) return;
   const CString path = (*m_pRecentFileList)[index];
   if (IsGone(path)) {
-    AfxMessageBox(CString("Cannot open " + path.str() +
-                          ".\nThe file no longer exists, so it has been removed from the list of recent files."),
+    AfxMessageBox(AfxFormatString(AfxTranslate("CWinApp", "Cannot open %1.\nThe file no longer exists, so it "
+                                                          "has been removed from the list of recent files."),
+                                  {path}),
                   MB_OK | MB_ICONWARNING);
     m_pRecentFileList->Remove(index);
     m_pRecentFileList->WriteList(*GetSettings());
@@ -358,6 +359,7 @@ int AfxWinMain(int argc, char** argv) {
   }
 
   QApplication qtApp(argc, argv);
+  AfxInstallTranslations(program.c_str());
   // QApplication took its own options out of argv.
   app->m_argc = argc;
   app->m_argv = argv;
