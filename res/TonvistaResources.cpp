@@ -138,6 +138,11 @@ std::map<UINT, std::string> StringTable() {
       {AFX_IDS_SCRESTORE, "Restore the window to normal size"},
       {AFX_IDS_SCTASKLIST, "Activate Task List"},
       {AFX_IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview"},
+      // Messages.
+      {AFX_IDP_ASK_SAVE_AS_UTF8,
+       "%1 holds characters that its file's encoding, %2, cannot store (the first is U+%3 on line %4).\n\n"
+       "Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose Cancel to "
+       "leave the file unsaved."},
   };
   // Every recent-file entry has the same prompt and no tooltip.
   for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = "Open this document";

@@ -21,6 +21,7 @@
 #include <limits>
 
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CArchive.h"
 #include "CDocument.h"
 #include "CException.h"
@@ -333,6 +334,7 @@ QByteArray CEditView::GetTextBytes() const {
     CTextFormat saved = m_format;
     self->m_format.encoding = CTextEncoding::Utf8;
     self->m_format.byteOrderMark = false;
+    self->m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
     self->m_format = saved;
   }
@@ -364,26 +366,29 @@ void CEditView::SerializeRaw(CArchive& ar) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = CTextEncoding::Utf8;
     m_format.byteOrderMark = false;
+    m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
   }
   ar.WriteBytes(bytes);
 }
 
 BOOL CEditView::AskToSaveAsUtf8(const CUnencodable& bad) {
-  CString where;
-  where.Format("U+%04X on line %lld", static_cast<unsigned>(bad.codePoint), static_cast<long long>(LineOf(bad) + 1));
   CString title = GetDocument() ? GetDocument()->GetTitle() : CString("The document");
+  const qsizetype line = LineOf(bad) + 1;
   if (m_format.encoding == CTextEncoding::Utf8) {
     // Only a broken character (half of a surrogate pair) gets here.
+    CString where;
+    where.Format("U+%04X on line %lld", static_cast<unsigned>(bad.codePoint), static_cast<long long>(line));
     AfxMessageBox(title + " holds a character that cannot be saved (" + where +
                       ").\n\nDelete it and save again.",
                   MB_OK | MB_ICONERROR);
     return FALSE;
   }
-  CString prompt = title + " holds characters that its file's encoding, Windows-1252, cannot store (the first is " +
-                   where + ").\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; "
-                   "choose Cancel to leave the file unsaved.";
-  return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+  const QString prompt = QString::fromUtf8(AfxLoadString(AFX_IDP_ASK_SAVE_AS_UTF8).str())
+                             .arg(QString::fromUtf8(title.str()), CTextCodec::EncodingName(m_format),
+                                  QStringLiteral("%1").arg(bad.codePoint, 4, 16, QLatin1Char('0')).toUpper(),
+                                  QString::number(line));
+  return AfxMessageBox(CString(prompt.toUtf8().toStdString()), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
 qsizetype CEditView::LineOf(const CUnencodable& bad) const {

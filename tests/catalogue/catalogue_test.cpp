@@ -182,13 +182,13 @@ TEST_F(Catalogue, ToolbarBitmapHoldsNineFacesInSixteenColours) {
 }
 
 TEST_F(Catalogue, StringTableIsComplete) {
-  EXPECT_EQ(Table().strings.size(), 63u);
+  EXPECT_EQ(Table().strings.size(), 64u);
   EXPECT_EQ(AfxLoadString(AFX_IDS_APP_TITLE), "tonvista");
   EXPECT_EQ(AfxLoadString(AFX_IDS_IDLEMESSAGE), "Ready");
   EXPECT_EQ(AfxLoadDocString(IDR_MAINFRAME, CDocStringField::windowTitle), AfxLoadString(AFX_IDS_APP_TITLE));
   // A command string is a prompt and at most one tooltip, neither empty when present.
   for (const auto& [id, text] : Table().strings) {
-    if (id == IDR_MAINFRAME) continue;
+    if (id == IDR_MAINFRAME || id == AFX_IDP_ASK_SAVE_AS_UTF8) continue;  // the document string; a message
     SCOPED_TRACE(testing::Message() << "string 0x" << std::hex << id);
     EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_FALSE(AfxLoadPrompt(id).IsEmpty());
