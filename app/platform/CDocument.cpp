@@ -43,6 +43,7 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
   // Absolute, but not through its links: saving follows them and keeps them.
   m_strPathName = path.isEmpty() ? CString() : CString(QFileInfo(path).absoluteFilePath().toUtf8().toStdString());
   SetTitle(m_strPathName.IsEmpty() ? kUntitled : FileNameOf(m_strPathName));
+  AfxSetLastFileFolder(m_strPathName);  // where the file dialogs start next
   if (bAddToMRU && !m_strPathName.IsEmpty()) AddToRecentFileList();
 }
 

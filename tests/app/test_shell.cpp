@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QKeyEvent>
@@ -17,7 +18,10 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
 #include "CDocTemplate.h"
@@ -283,6 +287,42 @@ TEST_F(Shell, OpeningAFileNamesTheCaptionAndJoinsTheRecentList) {
   EXPECT_EQ(app.OpenDocumentFile(path.c_str()), frame->GetActiveDocument());
   EXPECT_EQ(asked, 0);
   frame->GetActiveDocument()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+  const std::string a = dir.filePath("a").toStdString() + "/";
+  const std::string b = dir.filePath("b").toStdString() + "/";
+  std::ofstream(a + "one.txt", std::ios::binary) << "C D E\r\n";
+  std::vector<std::string> suggested;
+  std::string answer;  // empty: Cancel
+  AfxSetFileDialogHook([&](CString& name, BOOL) {
+    suggested.push_back(name.str());
+    if (answer.empty()) return FALSE;
+    name = answer.c_str();
+    return TRUE;
+  });
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ASSERT_NE(app.OpenDocumentFile((a + "one.txt").c_str()), nullptr);
+  auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  auto saveAs = [&] { frame->FindCommandAction(ID_FILE_SAVE_AS)->trigger(); };
+
+  app.OnFileOpen();
+  saveAs();
+  // A new document has no folder: the last one used.
+  app.OnFileNew();
+  app.OnFileOpen();
+  saveAs();
+  // A file chosen in a dialog makes its folder the last one used.
+  answer = b + "two.txt";
+  saveAs();
+  answer.clear();
+  app.OnFileNew();
+  app.OnFileOpen();
+  AfxSetFileDialogHook({});
+  EXPECT_EQ(suggested, (std::vector<std::string>{a, a + "one.txt", a, a + "Untitled", a + "Untitled", b}));
 }
 
 TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {
