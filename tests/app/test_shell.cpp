@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -323,6 +325,35 @@ TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
   app.OnFileOpen();
   AfxSetFileDialogHook({});
   EXPECT_EQ(suggested, (std::vector<std::string>{a, a + "one.txt", a, a + "Untitled", a + "Untitled", b}));
+}
+
+// The leftmost and topmost columns and rows where the bar's text has ink.
+QPoint InkStart(QWidget* bar) {
+  const QImage image = bar->grab().toImage();
+  const QRgb background = image.pixel(image.width() / 2, 0);
+  QPoint start(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width() / 2; ++x)
+      if (qGray(image.pixel(x, y)) < qGray(background) - 80) start = QPoint(std::min(start.x(), x), std::min(start.y(), y));
+  return start;
+}
+
+TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  window->resize(640, 480);
+  window->show();
+  QStatusBar* bar = window->statusBar();
+  QApplication::processEvents();
+  const QPoint ready = InkStart(bar);
+  ASSERT_LT(ready.x(), bar->width() / 2);
+  // A prompt is the bar's passing message; "Ready" the message pane's text.
+  bar->showMessage(QStringLiteral("Ready"));
+  QApplication::processEvents();
+  EXPECT_EQ(InkStart(bar), ready);
+  bar->clearMessage();
 }
 
 TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {
