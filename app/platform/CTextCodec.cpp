@@ -260,8 +260,9 @@ constexpr LegacyEncoding kLegacyEncodings[] = {
 
 // The detector makes up its mind within the first few hundred kilobytes.
 constexpr qsizetype kDetectBytes = 1 << 20;
-// Up to this many bytes above 0x7F a Western text is too little for a detector to tell apart.
-constexpr qsizetype kShortText = 64;
+// Up to this many bytes above 0x7F a Western text is too little for the detector, which takes
+// "café" for Central European; from a handful on it tells them apart.
+constexpr qsizetype kShortText = 16;
 
 const LegacyEncoding* DetectLegacyEncoding(const QByteArray& bytes) {
   uchardet_t detector = uchardet_new();

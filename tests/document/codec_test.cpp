@@ -248,8 +248,16 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
        u"café crème à 5 €\n"_qs},
       {"German sentences in Windows-1252",
        B("Sch\xF6ne Gr\xFC\xDF" "e aus K\xF6ln \x96 f\xFCr S\xFC\xDF" "es zahlt man 5 \x80.\r\n\xDC" "brigens: \x84Stra\xDF"
-         "e\x93 schreibt man mit \xDF.\r\n"),
-       CTextEncoding::Windows1252, "", u"Schöne Grüße aus Köln – für Süßes zahlt man 5 €.\nÜbrigens: „Straße“ schreibt man mit ß.\n"_qs},
+         "e\x93 schreibt man mit \xDF.\r\nDie Pr\xFC" "fung ergab, dass gr\xF6\xDF" "ere \xC4nderungen n\xF6tig sind.\r\n"),
+       CTextEncoding::Windows1252, "",
+       u"Schöne Grüße aus Köln – für Süßes zahlt man 5 €.\nÜbrigens: „Straße“ schreibt man mit ß.\n"
+       u"Die Prüfung ergab, dass größere Änderungen nötig sind.\n"_qs},
+      {"Hungarian in ISO-8859-2, whose letters Windows-1252 would misread",
+       B("Tisztelt H\xF6lgyeim \xE9s Uraim! K\xF6sz\xF6nj\xFCk level\xFCket, a szerz\xF5" "d\xE9s m\xF3" "dos\xEDt\xE1sa "
+         "\xFCgy\xE9" "ben hamarosan jelentkez\xFCnk.\n\xDC" "dv\xF6zlettel: \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p.\n"),
+       CTextEncoding::Legacy, "ISO-8859-2",
+       u"Tisztelt Hölgyeim és Uraim! Köszönjük levelüket, a szerződés módosítása ügyében hamarosan jelentkezünk.\n"
+       u"Üdvözlettel: árvíztűrő tükörfúrógép.\n"_qs},
       {"Shift_JIS with a broken last character",
        B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E\x9A\x82\xC6\x82\xD0\x82"
          "\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n\x93\xF1\x8Ds\x96\xDA\x82\xE0\x82\xA0\x82\xE8\x82"
