@@ -173,6 +173,12 @@ std::map<UINT, std::string> StringTable() {
       {AFX_IDP_INPLACE_RESTORE_FAILED,
        QT_TRANSLATE_NOOP("StringTable",
                          "%1 could not be put back as it was. %2\n\nThe copy of the old file is kept as %3.")},
+      // Messages.
+      {AFX_IDP_ASK_SAVE_AS_UTF8,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1 holds characters that its file's encoding, %2, cannot store (the first is U+%3 on line %4).\n\n"
+                         "Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose "
+                         "Cancel to leave the file unsaved.")},
   };
   // Every recent-file entry has the same prompt and no tooltip.
   for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = QT_TRANSLATE_NOOP("StringTable", "Open this document");

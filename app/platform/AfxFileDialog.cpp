@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <string>
 
@@ -14,6 +16,11 @@ namespace {
 AfxFileDialogHook& Hook() {
   static AfxFileDialogHook hook;
   return hook;
+}
+
+QString& LastFolder() {
+  static QString folder;
+  return folder;
 }
 }  // namespace
 
@@ -47,11 +54,30 @@ CString AfxPathFromDialogText(const QString& chosen) {
 
 void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
 
+void AfxSetLastFileFolder(LPCTSTR lpszPathName) {
+  const QString path = QString::fromUtf8(lpszPathName ? lpszPathName : "");
+  if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
+}
+
+CString AfxGetLastFileFolder() {
+  if (LastFolder().isEmpty()) return CString();
+  return CString((QDir(LastFolder()).absolutePath() + '/').toUtf8().toStdString());
+}
+
 BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
-  if (Hook()) return Hook()(fileName, bOpenFileDialog);
+  QString suggestion = QString::fromUtf8(fileName.str().c_str());
+  // Without a folder of its own the dialog starts in the last one used, not wherever the
+  // program happened to be started.
+  const QString last = QString::fromUtf8(AfxGetLastFileFolder().str());
+  if (!last.isEmpty() && (suggestion.isEmpty() || QFileInfo(suggestion).isRelative())) suggestion = last + suggestion;
+  fileName = CString(suggestion.toUtf8().toStdString());
+  if (Hook()) {
+    if (!Hook()(fileName, bOpenFileDialog)) return FALSE;
+    AfxSetLastFileFolder(fileName);
+    return TRUE;
+  }
   QWidget* parent = QApplication::activeWindow();
   QPointer<QWidget> owner = parent;
-  QString suggestion = QString::fromUtf8(fileName.str().c_str());
   // No filter: every file is offered, and no extension is added to the name typed.
   QString chosen =
       bOpenFileDialog
@@ -60,5 +86,6 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   AfxReturnKeyboardToOwner(owner);
   if (chosen.isEmpty()) return FALSE;
   fileName = AfxPathFromDialogText(chosen);
+  AfxSetLastFileFolder(fileName);
   return TRUE;
 }

@@ -80,6 +80,7 @@ CDocument::~CDocument() {
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
   m_strPathName = AbsolutePathOf(CString(lpszPathName));
   SetTitle(m_strPathName.IsEmpty() ? AfxTranslate("CDocument", kUntitled) : FileNameOf(m_strPathName));
+  AfxSetLastFileFolder(m_strPathName);  // where the file dialogs start next
   if (bAddToMRU && !m_strPathName.IsEmpty()) AddToRecentFileList();
 }
 

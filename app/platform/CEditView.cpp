@@ -334,6 +334,7 @@ QByteArray CEditView::GetTextBytes() const {
     CTextFormat saved = m_format;
     self->m_format.encoding = CTextEncoding::Utf8;
     self->m_format.byteOrderMark = false;
+    self->m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
     self->m_format = saved;
   }
@@ -365,6 +366,7 @@ void CEditView::SerializeRaw(CArchive& ar) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = CTextEncoding::Utf8;
     m_format.byteOrderMark = false;
+    m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
   }
   ar.WriteBytes(bytes);
@@ -374,21 +376,19 @@ BOOL CEditView::AskToSaveAsUtf8(const CUnencodable& bad) {
   CString codePoint, line;
   codePoint.Format("U+%04X", static_cast<unsigned>(bad.codePoint));
   line.Format("%lld", static_cast<long long>(LineOf(bad) + 1));
-  CString where = AfxFormatString(AfxTranslate("CEditView", "%1 on line %2"), {codePoint, line});
   CString title = GetDocument() ? GetDocument()->GetTitle() : AfxTranslate("CEditView", "The document");
   if (m_format.encoding == CTextEncoding::Utf8) {
     // Only a broken character (half of a surrogate pair) gets here.
+    CString where = AfxFormatString(AfxTranslate("CEditView", "%1 on line %2"), {codePoint, line});
     AfxMessageBox(AfxFormatString(AfxTranslate("CEditView", "%1 holds a character that cannot be saved (%2).\n\n"
                                                             "Delete it and save again."),
                                   {title, where}),
                   MB_OK | MB_ICONERROR);
     return FALSE;
   }
-  CString prompt = AfxFormatString(
-      AfxTranslate("CEditView", "%1 holds characters that its file's encoding, Windows-1252, cannot store (the first "
-                                "is %2).\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored "
-                                "differently; choose Cancel to leave the file unsaved."),
-      {title, where});
+  CString prompt = AfxFormatString(AfxLoadString(AFX_IDP_ASK_SAVE_AS_UTF8),
+                                   {title, CString(CTextCodec::EncodingName(m_format).toStdString()),
+                                    codePoint.Mid(2), line});
   return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 

@@ -81,17 +81,30 @@ BOOL CRecentFileList::WriteList(QSettings& settings) const {
   return settings.status() == QSettings::NoError;
 }
 
+QString AfxRecentFileDisplayName(const QString& fullPath, int nMaxLength) {
+  QString path = fullPath;
+  const QString home = QDir::homePath();
+  if (home.size() > 1 && path.startsWith(home + '/')) path = "~" + path.mid(home.size());
+  if (path.size() <= nMaxLength) return path;
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return path;
+  const QString file = path.mid(slash + 1);
+  const QString ellipsis = QStringLiteral("\u2026/");
+  // The start ("/", "~/", "C:/") stays, then whole folder names, never part of one.
+  qsizetype keep = path.startsWith(QLatin1String("~/")) ? 2 : path.startsWith('/') ? 1 : 0;
+  if (keep == 0 && path.size() > 2 && path[1] == ':' && path[2] == '/') keep = 3;
+  if (keep + ellipsis.size() + file.size() > nMaxLength) return file;
+  while (true) {
+    const qsizetype next = path.indexOf('/', keep);
+    if (next < 0 || next >= slash || next + 1 + ellipsis.size() + file.size() > nMaxLength) break;
+    keep = next + 1;
+  }
+  return path.left(keep) + ellipsis + file;
+}
+
 BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex) const {
   if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
-  QString path = Decode(m_names[static_cast<std::size_t>(nIndex)]);
-  QString home = QDir::homePath();
-  if (home.size() > 1 && path.startsWith(home + '/')) path = "~" + path.mid(home.size());
-  if (path.size() > m_nMaxDispLen) {
-    // Keep the file name whole and as much of the folder's start as fits.
-    QString file = QFileInfo(path).fileName();
-    int keep = m_nMaxDispLen - static_cast<int>(file.size()) - 4;
-    path = keep > 0 ? path.left(keep) + QStringLiteral("\u2026/") + file : file;
-  }
+  const QString path = AfxRecentFileDisplayName(Decode(m_names[static_cast<std::size_t>(nIndex)]), m_nMaxDispLen);
   strName = CString(path.toUtf8().toStdString());
   return TRUE;
 }

@@ -3,6 +3,7 @@
 // in the File menu in place of its "Recent File" placeholder.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "AfxTypes.h"
@@ -10,6 +11,12 @@
 
 class CCmdUI;
 class QSettings;
+
+// A recent file's path as the menu shows it, in at most nMaxLength characters where that can
+// be: the home folder as "~", and a path still too long keeps its file name whole after as many
+// of its leading folders as fit, with an ellipsis for the rest ("/home/…/song.txt"). A file
+// name that alone is too long is shown alone.
+QString AfxRecentFileDisplayName(const QString& path, int nMaxLength);
 
 class CRecentFileList {
  public:

@@ -272,7 +272,12 @@ void CWinApp::OnFileNew() {
 }
 
 void CWinApp::OnFileOpen() {
+  // The dialog starts in the current document's folder (or, for a new one, the last folder used).
   CString name;
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  CDocument* doc = frame ? frame->GetActiveDocument() : nullptr;
+  if (doc && !doc->GetPathName().IsEmpty())
+    name = CString((QFileInfo(QString::fromUtf8(doc->GetPathName().str())).absolutePath() + '/').toUtf8().toStdString());
   if (!AfxDoPromptFileName(name, TRUE)) return;
   OpenDocumentFile(name);
 }

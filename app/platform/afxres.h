@@ -89,6 +89,11 @@
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
 
+// Messages of the layer's own (templates: %1, %2 ... stand for what the caller fills in).
+// Saving a document whose file's encoding cannot store some of its characters: %1 the title,
+// %2 the encoding, %3 the first such character's code (hex), %4 its line.
+#define AFX_IDP_ASK_SAVE_AS_UTF8 0xF1C0
+
 
 #define IDC_STATIC (-1)
 

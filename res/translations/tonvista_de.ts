@@ -76,14 +76,6 @@ Delete it and save again.</source>
 
 Löschen Sie es, und speichern Sie erneut.</translation>
     </message>
-    <message>
-        <source>%1 holds characters that its file&apos;s encoding, Windows-1252, cannot store (the first is %2).
-
-Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose Cancel to leave the file unsaved.</source>
-        <translation>%1 enthält Zeichen, die die Codierung der Datei, Windows-1252, nicht speichern kann (das erste ist %2).
-
-Stattdessen als UTF-8 speichern? Buchstaben außerhalb von reinem ASCII werden dann anders gespeichert; wählen Sie „Abbrechen“, um die Datei nicht zu speichern.</translation>
-    </message>
 </context>
 <context>
     <name>CException</name>
@@ -788,6 +780,14 @@ The copy of the old file is kept as %3.</source>
         <translation>%1 konnte nicht wiederhergestellt werden. %2
 
 Die Kopie der alten Datei bleibt als %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 holds characters that its file&apos;s encoding, %2, cannot store (the first is U+%3 on line %4).
+
+Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose Cancel to leave the file unsaved.</source>
+        <translation>%1 enthält Zeichen, die die Codierung der Datei, %2, nicht speichern kann (das erste ist U+%3 in Zeile %4).
+
+Stattdessen als UTF-8 speichern? Buchstaben außerhalb von reinem ASCII werden dann anders gespeichert; wählen Sie „Abbrechen“, um die Datei nicht zu speichern.</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,29 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
   EXPECT_FALSE(list.WriteList(settings));
 }
 
+TEST(RecentFileMenu, LongPathsKeepTheFileNameWholeAndTheLeadingFoldersThatFit) {
+  const QString home = QDir::homePath();
+  struct Case {
+    QString path;
+    int max;
+    QString shown;
+  } cases[] = {
+      {"/tmp/one.txt", 30, "/tmp/one.txt"},
+      {"/a/very/long/folder/name/that/goes/on/and/on/song.txt", 30, u"/a/very/long/folder/…/song.txt"_qs},
+      // A folder name is never cut: the one that does not fit goes whole into the ellipsis.
+      {"/tmp/averyveryverylongfoldername/x/song.txt", 30, u"/tmp/…/song.txt"_qs},
+      {"/averyveryverylongfoldername/x/song.txt", 20, u"/…/song.txt"_qs},
+      {"/tmp/a-file-name-much-longer-than-the-menu.txt", 30, "a-file-name-much-longer-than-the-menu.txt"},
+      {home + "/music/song.txt", 40, "~/music/song.txt"},
+      {home + "/music/scales/modes/church/song.txt", 25, u"~/music/scales/…/song.txt"_qs},
+      {"C:/Users/me/Documents/scales/song.txt", 24, u"C:/Users/me/…/song.txt"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(AfxRecentFileDisplayName(c.path, c.max), c.shown);
+  }
+}
+
 TEST(RecentFileMenu, EntriesReplaceThePlaceholderAndGiveItBack) {
   QMenu menu;
   QAction* open = menu.addAction("&Open...");
