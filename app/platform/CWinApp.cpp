@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
-#include <QSettings>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "AfxFileDialog.h"
@@ -19,6 +22,7 @@
 #include "AfxRes.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
+#include "CProfileFile.h"
 #include "CRecentFileList.h"
 #include "afxres.h"
 
@@ -26,6 +30,11 @@ namespace {
 CWinApp* g_app = nullptr;
 
 QString FromBytes(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+// Where QSettings keeps a user's files on this system.
+std::string ConfigFolder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString();
+}
 
 // True only when the file is known to be gone, not merely out of reach for now (a folder
 // without permission, a network mount that is away): only then does it leave the list.
@@ -95,16 +104,23 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
   m_pszRegistryKey = m_strRegistryKey;
   m_strProfileName = m_strAppName;
   m_pszProfileName = m_strProfileName;
-  m_pSettings = std::make_unique<QSettings>(FromBytes(m_pszRegistryKey), FromBytes(m_pszProfileName));
+  m_pSettings = std::make_unique<CProfileFile>(
+      ConfigFolder() + "/" + m_strRegistryKey.str() + "/" + m_strProfileName.str() + ".conf", GetProgramName());
+  m_pSettings->Load();
 }
 
-QSettings* CWinApp::GetSettings() {
+CProfileFile* CWinApp::GetSettings() {
   if (!m_pSettings) {
     // No registry key: a file of the application's own name.
-    QString name = FromBytes(m_pszAppName);
-    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
+    const std::string name = m_strAppName.str();
+    m_pSettings = std::make_unique<CProfileFile>(ConfigFolder() + "/" + name + "/" + name + ".ini", GetProgramName());
+    m_pSettings->Load();
   }
   return m_pSettings.get();
+}
+
+std::string CWinApp::GetProgramName() const {
+  return m_pszAppName && *m_pszAppName ? std::string(m_pszAppName) : std::string("tonvista");
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -117,38 +133,50 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
+  // Every change was stored when it was made; only one whose write was skipped is tried again.
   // A store that cannot be written costs the list, never the program.
-  if (m_pRecentFileList) m_pRecentFileList->WriteList(*GetSettings());
+  if (m_pRecentFileList && m_pRecentFileList->HasUnsavedChanges()) m_pRecentFileList->WriteList(*GetSettings());
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
-  QVariant v = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry));
-  if (v.typeId() != QMetaType::QString) return CString(lpszDefault);
-  return CString(v.toString().toUtf8().toStdString());
+  const AfxProfileEntry* entry = GetSettings()->Find(lpszSection ? lpszSection : "", lpszEntry ? lpszEntry : "");
+  if (!entry) return CString(lpszDefault);
+  AfxProfileValue value = AfxDecodeProfileValue(entry->raw);
+  if (value.kind == AfxProfileValue::Other) return CString(lpszDefault);
+  return CString(value.bytes);
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
-  QSettings* s = GetSettings();
-  QString key = FromBytes(lpszSection) + '/' + FromBytes(lpszEntry);
-  if (lpszValue)
-    s->setValue(key, FromBytes(lpszValue));
-  else
-    s->remove(key);
-  s->sync();
-  return s->status() == QSettings::NoError;
+  const std::string section = lpszSection ? lpszSection : "";
+  const std::string key = lpszEntry ? lpszEntry : "";
+  return GetSettings()->Update([&](std::vector<AfxProfileEntry>& entries) {
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const AfxProfileEntry& e) { return e.section == section && e.key == key; });
+    if (!lpszValue) {
+      if (it != entries.end()) entries.erase(it);
+    } else if (it != entries.end()) {
+      it->raw = AfxEncodeProfileValue(lpszValue);
+    } else {
+      entries.push_back({section, key, AfxEncodeProfileValue(lpszValue)});
+    }
+  });
 }
 
 int CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
-  bool ok = false;
-  int value = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry)).toInt(&ok);
-  return ok ? value : nDefault;
+  const CString text = GetProfileString(lpszSection, lpszEntry, nullptr);
+  const std::string& s = text.str();
+  const std::size_t begin = s.find_first_not_of(" \t");
+  if (begin == std::string::npos) return nDefault;
+  const std::size_t end = s.find_last_not_of(" \t") + 1;
+  errno = 0;
+  char* stop = nullptr;
+  const long value = std::strtol(s.c_str() + begin, &stop, 10);
+  if (stop != s.c_str() + end || errno == ERANGE || value < INT_MIN || value > INT_MAX) return nDefault;
+  return static_cast<int>(value);
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) {
-  QSettings* s = GetSettings();
-  s->setValue(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry), nValue);
-  s->sync();
-  return s->status() == QSettings::NoError;
+  return WriteProfileString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
 }
 
 // ---- documents -------------------------------------------------------------------------------
@@ -317,9 +345,6 @@ bool WriteAll(std::FILE* out, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
 }
 
-std::string ProgramName(CWinApp* app) {
-  return app && app->m_pszAppName && *app->m_pszAppName ? app->m_pszAppName : "tonvista";
-}
 }  // namespace
 
 int AfxWinMain(int argc, char** argv) {
@@ -331,7 +356,7 @@ int AfxWinMain(int argc, char** argv) {
   app->m_argc = argc;
   app->m_argv = argv;
   app->InitAppName();
-  const std::string program = ProgramName(app);
+  const std::string program = app->GetProgramName();
 
   // Help, the version and a wrong command line need no display: answer them before Qt opens one.
   {

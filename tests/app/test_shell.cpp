@@ -10,7 +10,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
-#include <QSettings>
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -79,7 +79,7 @@ class Shell : public ::testing::Test {
   static void SetUpTestSuite() {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   }
   void TearDown() override { AfxSetMessageBoxHook({}); }
 
