@@ -72,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Good{{"--help"}, false, Cmd::FileNew, "", "", true},
         Good{{"-h"}, false, Cmd::FileNew, "", "", true},
         Good{{"--version"}, false, Cmd::FileNew, "", "", false, true},
-        // Qt's own options are left for Qt, with their values.
-        Good{{"-platform", "offscreen", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""},
-        Good{{"--style", "fusion", "-reverse"}, false, Cmd::FileNew, "", ""},
-        Good{{"-style=fusion", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""}));
+        Good{{"--", "-reverse"}, false, Cmd::FileOpen, "-reverse", ""}));
 
 struct Bad {
   std::vector<std::string> args;
@@ -113,7 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Table, BadLines,
                                            Bad{{"--print-to", "a.txt", "lp", "more"}, "more"},
                                            Bad{{"-p", "a.txt", "--print-to", "b", "lp"}, "--print-to"},
                                            Bad{{""}, "empty"},
-                                           Bad{{"--print-to", "a.txt", ""}, "printer"}));
+                                           Bad{{"--print-to", "a.txt", ""}, "printer"},
+                                           // Qt takes its options out before the parser sees the
+                                           // line (AfxWinMain): any left are mistakes.
+                                           Bad{{"-platform", "offscreen"}, "-platform"},
+                                           Bad{{"-reverse"}, "-reverse"},
+                                           // Echoed arguments stay on one line and cannot drive a
+                                           // terminal.
+                                           Bad{{"a.txt", "C\nD"}, "'C\\nD'"},
+                                           Bad{{"-\x1b[2J\x1b]0;x\a"}, "'-\\x1b[2J\\x1b]0;x\\x07'"}));
 
 TEST(CommandLine, ParsingAgainStartsFromScratch) {
   CCommandLineInfo info;
