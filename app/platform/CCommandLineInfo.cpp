@@ -124,7 +124,12 @@ CString CCommandLineInfo::UsageText(LPCTSTR lpszProgram) {
                  "  -p, --print FILE            print FILE on the default printer, then quit\n"
                  "      --print-to FILE PRINTER print FILE on PRINTER, then quit\n"
                  "  /p FILE, /pt FILE PRINTER   the same, in the older spelling\n"
-                 "      --help                  show this help, then quit\n"
+                 "  -h, --help                  show this help, then quit\n"
                  "      --version               show the version, then quit\n"
-                 "  --                          what follows is a file name, even if it starts with \"-\"\n");
+                 "  --                          what follows is a file name, even if it\n"
+                 "                              starts with \"-\"\n"
+                 "Qt's own options (-platform NAME, -style NAME, ...) go before \"--\".\n"
+                 "\n"
+                 "Exit status: 0 on success; 1 when FILE cannot be opened or printed, or\n"
+                 "when the window cannot open (no display); 2 when the command line is wrong.\n");
 }

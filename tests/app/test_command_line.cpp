@@ -132,10 +132,13 @@ TEST(CommandLine, ParsingAgainStartsFromScratch) {
   EXPECT_TRUE(info.m_strFileName.IsEmpty());
 }
 
-TEST(CommandLine, UsageNamesEverySwitch) {
+TEST(CommandLine, UsageNamesEverySwitchAndTheExitStatusesWithin80Columns) {
   std::string usage = CCommandLineInfo::UsageText("tonvista").str();
-  for (const char* s : {"--print", "--print-to", "/p", "/pt", "--help", "--version"})
+  for (const char* s : {"--print", "--print-to", "/p", "/pt", "-h,", "--help", "--version", "Exit status: 0", "1 when",
+                        "2 when"})
     EXPECT_NE(usage.find(s), std::string::npos) << s;
+  for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
 }
 
 }  // namespace
