@@ -11,7 +11,7 @@ constexpr char kHex[] = "0123456789abcdef";
 constexpr char kHexUpper[] = "0123456789ABCDEF";
 
 void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp >= 0xD800 && cp <= 0xDFFF) cp = 0xFFFD;  // a lone surrogate from an escape
+  if (cp >= 0xD800 && cp <= 0xDFFF) cp = '?';  // a lone surrogate from an escape, as Qt writes it in UTF-8
   if (cp < 0x80) {
     out += static_cast<char>(cp);
   } else if (cp < 0x800) {
@@ -335,29 +335,58 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
   std::string section;
   std::size_t pos = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
-  while (pos < text.size()) {
-    // One logical line: a line that ends in a backslash goes on in the next.
-    const std::size_t start = pos;
-    std::size_t end;
-    for (;;) {
-      end = text.find_first_of("\r\n", pos);
-      if (end == std::string_view::npos) {
-        end = pos = text.size();
+  // Lines are split where QSettings splits them: a line break inside quotes or after a backslash
+  // does not end a line; a ";" outside quotes does, and starts a comment.
+  auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  auto isSpecial = [](char c) { return c == '=' || c == '\n' || c == '\r' || c == '\\' || c == '"' || c == ';'; };
+  const std::size_t n = text.size();
+  for (;;) {
+    std::size_t lineStart = pos;
+    while (lineStart < n && isSpace(text[lineStart])) ++lineStart;
+    bool inQuotes = false;
+    std::size_t eq = std::string_view::npos;
+    std::size_t i = lineStart;
+    while (i < n) {
+      const char ch = text[i];
+      if (!isSpecial(ch)) {
+        ++i;
+        continue;
+      }
+      ++i;
+      if (ch == '=') {
+        if (!inQuotes && eq == std::string_view::npos) eq = i - 1;
+      } else if (ch == '\n' || ch == '\r') {
+        if (i == lineStart + 1) {
+          ++lineStart;
+        } else if (!inQuotes) {
+          --i;
+          break;
+        }
+      } else if (ch == '\\') {
+        if (i < n) {
+          const char c2 = text[i++];
+          if (i < n && ((c2 == '\n' && text[i] == '\r') || (c2 == '\r' && text[i] == '\n'))) ++i;
+        }
+      } else if (ch == '"') {
+        inQuotes = !inQuotes;
+      } else if (i == lineStart + 1) {  // ";" starting a line: a comment
+        while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+        while (i < n && isSpace(text[i])) ++i;
+        lineStart = i;
+      } else if (!inQuotes) {
+        --i;
         break;
       }
-      const bool goesOn = end > pos && text[end - 1] == '\\';
-      pos = end + 1;
-      if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-      if (!goesOn) break;
-      end = pos;
     }
-    std::string_view line = text.substr(start, end - start);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    pos = i;
+    if (i <= lineStart) break;
+    std::string_view line = text.substr(lineStart, i - lineStart);
 
     if (line.front() == '[') {
       const std::size_t close = line.find(']');
       std::string_view name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+      while (!name.empty() && isSpace(name.front())) name.remove_prefix(1);
+      while (!name.empty() && isSpace(name.back())) name.remove_suffix(1);
       auto equalsNoCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
@@ -373,14 +402,12 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
       continue;
     }
 
-    const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    std::string_view key = line.substr(0, eq);
-    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    std::string_view key = text.substr(lineStart, eq - lineStart);
+    while (!key.empty() && isSpace(key.back())) key.remove_suffix(1);
     if (key.empty()) continue;
-    std::string_view raw = line.substr(eq + 1);
-    // A value can grow by unescaping only where it has no escapes; a long raw value is checked
-    // by decoding it.
+    std::string_view raw = text.substr(eq + 1, i - eq - 1);
+    // Unescaping never makes a value longer: only a long raw value needs decoding to be judged.
     if (raw.size() > kAfxProfileMaxValue && AfxDecodeProfileValue(raw).bytes.size() > kAfxProfileMaxValue) {
       out.entries.clear();
       out.error = "an entry is longer than " + std::to_string(kAfxProfileMaxValue) + " bytes";

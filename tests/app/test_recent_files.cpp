@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AfxProfile.h"
 #include "CActionCmdUI.h"
 #include "CProfileFile.h"
 #include "CRecentFileList.h"
@@ -104,7 +105,7 @@ TEST_F(RecentFileSettings, AFileQSettingsWroteReadsTheSameAndKeepsItsOtherEntrie
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue("Recent File List/File1", "/old/one, two.txt");
     settings.setValue("Recent File List/File2", QString::fromUtf8("/old/\xc3\xa9t\xc3\xa9\n.txt"));
-    settings.setValue("Recent File List/File3", "@/old/at.txt");
+    settings.setValue("Recent File List/File3", "/old/@at.txt");
     settings.setValue("Settings/PreviewPages", 2);
     settings.setValue("Other Program/Key", QStringList{"x", "y"});
   }
@@ -112,14 +113,14 @@ TEST_F(RecentFileSettings, AFileQSettingsWroteReadsTheSameAndKeepsItsOtherEntrie
   ASSERT_TRUE(store.Load());
   CRecentFileList list = MakeList();
   list.ReadList(store);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"/old/one, two.txt", "/old/\xc3\xa9t\xc3\xa9\n.txt", "@/old/at.txt"}));
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"/old/one, two.txt", "/old/\xc3\xa9t\xc3\xa9\n.txt", "/old/@at.txt"}));
   list.Add("/new.txt");
   ASSERT_TRUE(list.WriteList(store));
   QSettings settings(file, QSettings::IniFormat);
   EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
   EXPECT_EQ(settings.value("Other Program/Key").toStringList(), (QStringList{"x", "y"}));
   EXPECT_EQ(settings.value("Recent File List/File1").toString(), QString("/new.txt"));
-  EXPECT_EQ(settings.value("Recent File List/File4").toString(), QString("@/old/at.txt"));
+  EXPECT_EQ(settings.value("Recent File List/File4").toString(), QString("/old/@at.txt"));
 }
 
 TEST_F(RecentFileSettings, ANameThatIsNotUtf8StaysTheSameBytes) {
@@ -221,6 +222,76 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
   list.ReadList(store);
   list.Add("/b");
   EXPECT_FALSE(list.WriteList(store));
+}
+
+// The reader must read values exactly as QSettings does, or files older versions wrote would
+// change meaning: each raw value is read by both.
+TEST_F(RecentFileSettings, ValuesReadAsQSettingsReadsThem) {
+  const std::vector<std::string> raws = {
+      "plain",          "\"a, b\"",         "a, b",          "  spaced  ",        "\"  spaced  \"",
+      "\\x41\\x3042x",  "@@at",             "@ByteArray(caf\\xe9 \\x1 1)", "@String(x, y)",
+      "@Invalid()",     "@Rect(1 2 3 4)",   "@foo",          "caf\xc3\xa9",        "bad\xff\xfe",
+      "tab\\there\\\\back\\\"q", "\\101\\7", "a\\",  "x\\qy", "\"unterminated",   "a;b=c",
+      "\"quoted\" tail",  "\\0",              "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", "\\xd800x", ""};
+  int round = 0;
+  for (const std::string& raw : raws) {
+    SCOPED_TRACE(raw);
+    // A file of its own each time: QSettings keeps what it read of a file.
+    QString file = Path(("value" + std::to_string(round++) + ".conf").c_str());
+    Put(file, QByteArray::fromStdString("[S]\nK=" + raw + "\n"));
+    QSettings settings(file, QSettings::IniFormat);
+    const QVariant theirs = settings.value("S/K");
+    const AfxProfileParse parse = AfxParseProfile("[S]\nK=" + raw + "\n");
+    ASSERT_EQ(parse.entries.size(), 1u);
+    const AfxProfileValue ours = AfxDecodeProfileValue(parse.entries[0].raw);
+    if (theirs.typeId() == QMetaType::QString) {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Text);
+      EXPECT_EQ(ours.bytes, theirs.toString().toStdString());
+    } else if (theirs.typeId() == QMetaType::QByteArray) {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Bytes);
+      EXPECT_EQ(ours.bytes, theirs.toByteArray().toStdString());
+    } else {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Other) << theirs.typeName();
+    }
+    // And what we write for a value reads back the same in QSettings.
+    if (ours.kind != AfxProfileValue::Other) {
+      QString written = file + ".again";
+      Put(written, QByteArray::fromStdString("[S]\nK=" + AfxEncodeProfileValue(ours.bytes) + "\n"));
+      QSettings again(written, QSettings::IniFormat);
+      const QVariant back = again.value("S/K");
+      EXPECT_EQ(back.typeId() == QMetaType::QString ? back.toString().toStdString() : back.toByteArray().toStdString(),
+                ours.bytes);
+    }
+  }
+}
+
+TEST(ProfileReader, AnyBytesGiveEntriesOrAnErrorNeverACrash) {
+  // Pieces of settings syntax in every order, and bytes of every value.
+  static const char* pieces[] = {"[", "]", "=", "\\", "\"", ",", "%", "%U", "\n", "\r", "@", "@ByteArray(",
+                                 "\\x", "\\0", "\xff", "\xc3", ";", "#", " ", "a", "General", ")"};
+  unsigned seed = 12345;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int n = static_cast<int>(seed % 40);
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      if (seed % 5 == 0)
+        text += static_cast<char>(seed >> 16);
+      else
+        text += pieces[(seed >> 8) % std::size(pieces)];
+    }
+    AfxProfileParse parse = AfxParseProfile(text);
+    for (const AfxProfileEntry& e : parse.entries) {
+      AfxProfileValue v = AfxDecodeProfileValue(e.raw);
+      if (v.kind != AfxProfileValue::Other) {
+        // What we write reads back as what was read.
+        AfxProfileParse again = AfxParseProfile(AfxFormatProfile({{e.section, e.key, AfxEncodeProfileValue(v.bytes)}}));
+        ASSERT_EQ(again.entries.size(), 1u) << text;
+        EXPECT_EQ(again.entries[0].key, e.key) << text;
+        EXPECT_EQ(AfxDecodeProfileValue(again.entries[0].raw).bytes, v.bytes) << text;
+      }
+    }
+  }
 }
 
 TEST(RecentFileMenu, EntriesReplaceThePlaceholderAndGiveItBack) {
