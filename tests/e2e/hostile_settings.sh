@@ -54,6 +54,7 @@ for row in "${cases[@]}"; do
   eval "set -- $watched"
   before=$(describe "$@")
   E2E_OUT="$E2E_ARTIFACTS/$name.log"
+  : >"$E2E_OUT"
   e2e_start "$HOME/doc.txt"
   win=$(e2e_wait_window '^doc\.txt - tonvista$' 2) || e2e_fail "$name: no window within 2 s"
   e2e_wm_close "$win"
@@ -72,6 +73,7 @@ printf '[Settings]\nPreviewPages=2\n' >"$T/real.conf"
 chmod 640 "$T/real.conf"
 ln -s "$T/real.conf" "$S"
 E2E_OUT="$E2E_ARTIFACTS/link-to-file.log"
+: >"$E2E_OUT"
 e2e_start "$HOME/doc.txt"
 win=$(e2e_wait_window '^doc\.txt - tonvista$' 2)
 e2e_wm_close "$win"

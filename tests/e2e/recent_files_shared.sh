@@ -12,7 +12,7 @@ trap 'status=$?; [ -n "$B_PID" ] && kill -KILL "$B_PID" 2>/dev/null; (exit $stat
 
 e2e_start "$HOME/f0.txt"
 a=$(e2e_wait_window '^f0\.txt - tonvista$')
-"$TONVISTA" "$HOME/f1.txt" >>"$E2E_ARTIFACTS/second.log" 2>&1 </dev/null &
+"$TONVISTA" "$HOME/f1.txt" >"$E2E_ARTIFACTS/second.log" 2>&1 </dev/null &
 B_PID=$!
 b=$(e2e_wait_window '^f1\.txt - tonvista$')
 
