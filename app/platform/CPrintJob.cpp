@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "AfxMessageBox.h"
+#include "AfxTerminal.h"
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
@@ -47,7 +48,8 @@ void CPrintJob::ReportFailure(const CString& message) {
     std::string text = message.str();
     for (char& c : text)
       if (c == '\n') c = ' ';
-    std::fprintf(stderr, "tonvista: %s\n", text.c_str());
+    // A printer or file name as given may hold control characters: they are shown escaped.
+    std::fprintf(stderr, "tonvista: %s\n", AfxEscapeForTerminal(text).c_str());
     std::fflush(stderr);
   } else {
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
