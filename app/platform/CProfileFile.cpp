@@ -142,7 +142,7 @@ class CLock {
       int err = 0;
       if (!ReadSmallFile(m_path, true, content, why, err)) {
         if (err == ENOENT) continue;  // let go of meanwhile
-        why = "the lock " + Quoted(m_path) + " " + why;
+        why = "the lock " + Quoted(m_path) + (err ? ": " : " ") + why;
         return false;
       }
       if (IsStale(content)) {
