@@ -4,10 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
@@ -222,6 +227,54 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
   list.ReadList(store);
   list.Add("/b");
   EXPECT_FALSE(list.WriteList(store));
+}
+
+TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTakenOver) {
+  QString file = Path("locked.conf");
+  const std::string lock = Bytes(file) + ".lock";
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  struct Case {
+    const char* what;
+    std::string content;
+    bool old;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"held by a running program here", std::to_string(::getppid()) + "\ntonvista\n" + host + "\n", false, false},
+      {"held on another machine", "99999\nsomehost\nsomeapp\n", false, false},
+      {"of a program here that is gone", std::to_string(gone) + "\ntonvista\n" + host + "\n", false, true},
+      {"left on another machine long ago", "99999\nsomehost\nsomeapp\n", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    Put(QFile::decodeName(lock.c_str()), QByteArray::fromStdString(c.content));
+    if (c.old) {
+      struct timeval times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimes(lock.c_str(), times), 0);
+    }
+    CProfileFile store(Bytes(file), "tonvista");
+    store.Load();
+    CRecentFileList list = MakeList();
+    list.Add("/a");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(list.WriteList(store) != FALSE, c.written);
+    EXPECT_LT(timer.elapsed(), 2000);  // no hang, whoever holds it
+    EXPECT_EQ(QFile::exists(file), c.written);
+    QFile held(QFile::decodeName(lock.c_str()));
+    if (c.written) {
+      EXPECT_FALSE(held.exists());  // taken over, then let go
+    } else {
+      ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+      EXPECT_EQ(held.readAll().toStdString(), c.content);  // another's lock is left alone
+    }
+  }
 }
 
 // The reader must read values exactly as QSettings does, or files older versions wrote would
