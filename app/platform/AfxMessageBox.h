@@ -23,3 +23,9 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK | MB_ICONINFORMATION, UIN
 // is returned. For tests; pass an empty function to restore the real boxes.
 using AfxMessageBoxHook = std::function<int(const CString& text, UINT nType)>;
 void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
+
+// While set (a program name), message boxes are not shown either: their text goes to standard
+// error as one line, "PROGRAM: TEXT", and the box is answered OK, No or Cancel (what leaves things
+// as they are). For runs without a window, such as printing from the command line; pass nullptr
+// to show boxes again.
+void AfxSetMessageBoxConsole(LPCTSTR lpszProgram);

@@ -171,7 +171,6 @@ void CPreviewView::SavePreviewPages(int nPages) {
   const int n = nPages == 2 ? 2 : 1;
   if (CWinApp* app = AfxGetApp()) {
     app->WriteProfileInt("Settings", "PreviewPages", n);
-    if (QSettings* settings = app->GetSettings()) settings->sync();
   } else {
     QSettings().setValue("Settings/PreviewPages", n);
   }

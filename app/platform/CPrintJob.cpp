@@ -16,6 +16,7 @@
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
+#include "AfxTerminal.h"
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
@@ -49,7 +50,8 @@ void CPrintJob::ReportFailure(const CString& message) {
     std::string text = message.str();
     for (char& c : text)
       if (c == '\n') c = ' ';
-    std::fprintf(stderr, "tonvista: %s\n", text.c_str());
+    // A printer or file name as given may hold control characters: they are shown escaped.
+    std::fprintf(stderr, "tonvista: %s\n", AfxEscapeForTerminal(text).c_str());
     std::fflush(stderr);
   } else {
     AfxMessageBox(message, MB_OK | MB_ICONERROR);

@@ -73,6 +73,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   for (int i = 0; i < nIDCount; ++i) {
     const UINT id = lpIDArray[i];
     auto* label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);  // a pane may show a file name
     if (id == ID_SEPARATOR) {
       label->setText(QString::fromUtf8(AfxLoadString(AFX_IDS_IDLEMESSAGE).str()));
       label->setObjectName(QStringLiteral("messagePane"));

@@ -11,8 +11,10 @@
 #include <QMainWindow>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPalette>
-#include <QSettings>
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -85,7 +87,7 @@ class Shell : public ::testing::Test {
   static void SetUpTestSuite() {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   }
   void TearDown() override { AfxSetMessageBoxHook({}); }
 
@@ -354,6 +356,30 @@ TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
   QApplication::processEvents();
   EXPECT_EQ(InkStart(bar), ready);
   bar->clearMessage();
+}
+
+TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  for (const char* name : {"x/<img src=a.png>", "<h1>BIG", "<b>bold.txt", "a &amp; b"}) {
+    SCOPED_TRACE(name);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    // The real box, read and closed once it is up.
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+          shown = label->text();
+          format = label->textFormat();
+        }
+        box->done(QMessageBox::Ok);
+      }
+    });
+    EXPECT_EQ(app.OpenDocumentFile(name), nullptr);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(name))) << shown.toStdString();
+  }
 }
 
 TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {

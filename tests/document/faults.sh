@@ -22,6 +22,17 @@ expect_message() {  # FILE WORDS: the tool showed a message naming the file, wit
   grep -q "^message: Cannot save /" "$1" && grep -q -- "$2" "$1" || { cat "$1" >&2; fail "no message saying '$2'"; }
   grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
 }
+# Runs as the unprivileged user 65534. It must reach what it runs: a checkout in a private folder
+# (root's home, mode 0700) is closed to it, so the tool runs from a copy in this case's folder.
+# Sets nobody (the command prefix) and NOBODY_TOOL; arguments: more NAME=VALUE for its environment.
+drop_root() {
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= "$@")
+  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  mkdir -p "$W/bin" && cp "$TOOL" "$W/bin/" || fail "could not copy $TOOL"
+  NOBODY_TOOL=$W/bin/$(basename "$TOOL")
+  chmod 755 "$W" "$W/bin" "$NOBODY_TOOL"
+  "${nobody[@]}" test -x "$NOBODY_TOOL" || skip "the user 65534 cannot reach $W (TMPDIR in a private folder?)"
+}
 old_file() { printf 'the old file, which must survive\r\n%.0s' $(seq 1 "$1") ; }
 # Written in place (the file has a second name), a failed save must leave the old bytes whole,
 # both names on the one file, and no backup copy behind.
@@ -73,14 +84,13 @@ no-permission)
   mkdir -p "$W/closed" && chmod 755 "$W" "$W/closed"
   old_file 3 >"$W/closed/doc.txt"
   old_file 3 >"$W/secret.txt" && chmod 600 "$W/secret.txt"
-  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR=)
-  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  drop_root
   "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
-  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
   [ $? = 1 ] || { cat "$W/out" >&2; fail "saving into a closed folder did not fail cleanly"; }
   expect_message "$W/out" "permission"
   cmp -s "$W/closed/doc.txt" <(old_file 3) || fail "the old file changed"
-  run "${nobody[@]}" "$TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
   [ $? = 1 ] || fail "opening an unreadable file did not fail cleanly"
   grep -q "^message: Cannot open $W/secret.txt" "$W/out2" && grep -q permission "$W/out2" ||
     { cat "$W/out2" >&2; fail "no message for the unreadable file"; }
@@ -283,13 +293,12 @@ INNER
   # temporary folder. The reason given is the folder's, not the missing temporary folder's.
   mkdir "$W/closed" && chmod 755 "$W" "$W/closed"
   cp "$W/old" "$W/closed/doc.txt" && ln "$W/closed/doc.txt" "$W/closed/other-name.txt" && chmod 666 "$W/closed/doc.txt"
-  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= TMPDIR=$W/no-such-folder)
-  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  drop_root TMPDIR="$W/no-such-folder"
   "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
   [ -e "$W/no-such-folder" ] && fail "the temporary folder exists"
   inode=$(stat -c %i "$W/closed/doc.txt")
   stat -c %y "$W/closed/doc.txt" >"$W/mtime"
-  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
   [ $? = 1 ] || { cat "$W/out" >&2; fail "nowhere: saving did not fail cleanly"; }
   expect_message "$W/out" "No backup copy of the old file could be made"
   grep -q "permission" "$W/out" || { cat "$W/out" >&2; fail "nowhere: the message does not say permission"; }
