@@ -63,7 +63,6 @@ expect() {  # expect PACKAGE_FILES NAME FILE...
   done
 }
 expect "$gui_files" tonvista /usr/bin/tonvista /usr/share/applications/$id.desktop \
-  /usr/share/metainfo/$id.metainfo.xml \
   /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/icons/hicolor/256x256/apps/$id.png \
   /usr/share/man/man1/tonvista.1.gz /usr/share/doc/tonvista/copyright /usr/share/doc/tonvista/changelog.Debian.gz
 expect "$cli_files" tonvista-report /usr/bin/tonvista-report \
@@ -73,7 +72,7 @@ if [ -f "$source/packaging/tonvista-report.bash-completion" ]; then
   expect "$cli_files" tonvista-report /usr/share/bash-completion/completions/tonvista-report
 fi
 grep -q '/bin/tonvista-report$' <<<"$gui_files" && fail "the window package holds tonvista-report"
-grep -qE '/share/(applications|icons|metainfo)/' <<<"$cli_files" && fail "the command-line package holds desktop files"
+grep -qE '/share/(applications|icons)/' <<<"$cli_files" && fail "the command-line package holds desktop files"
 
 # Nothing outside /usr, and no build or test leftovers.
 extra=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
@@ -89,27 +88,37 @@ grep -qx 'Exec=tonvista %f' "$desktop" || fail "desktop entry Exec: $(grep '^Exe
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry Icon: $(grep '^Icon' "$desktop")"
 grep -qx 'MimeType=text/plain;' "$desktop" || fail "desktop entry MimeType"
 
-# The metainfo: valid, and naming what the package installs.
+# The metainfo of each package: valid, and naming what that package installs.
+check_metainfo() {  # check_metainfo PACKAGE_FILES ID
+  local files=$1 cid=$2 metainfo out binary
+  metainfo="$root/usr/share/metainfo/$cid.metainfo.xml"
+  grep -qxF "/usr/share/metainfo/$cid.metainfo.xml" <<<"$files" || fail "$cid.metainfo.xml is not in its package"
+  out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  [ "$(tag id "$metainfo")" = "$cid" ] || fail "$cid.metainfo.xml: id $(tag id "$metainfo")"
+  [ -n "$(tag binary "$metainfo")" ] || fail "$cid provides no binary"
+  for binary in $(tag binary "$metainfo"); do
+    grep -qxF "/usr/bin/$binary" <<<"$files" || fail "$cid provides $binary, which its package does not install"
+  done
+  grep -q '<content_rating type="oars-1\.1"' "$metainfo" || fail "$cid: no content rating"
+  grep -q "<release version=\"$project_version\"" "$metainfo" || fail "$cid: no release $project_version"
+  grep -q '<name xml:lang="de">' "$metainfo" && grep -q '<summary xml:lang="de">' "$metainfo" ||
+    fail "$cid: no German name or summary"
+}
+tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$2"; }
+cli_id=example.tonvista.TonvistaReport
+check_metainfo "$gui_files" $id
+check_metainfo "$cli_files" $cli_id
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
-out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "$launchable" = "$id.desktop" ] || fail "metainfo launchable: $launchable"
 out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
-# What a software centre gets from the tree: the component, with the desktop entry's icon.
+# What a software centre gets from the tree: both programs, the window program with its icon.
 out=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tonvista \
         --result-root="$work/catalog" "$root" 2>&1) || fail "appstreamcli compose: $out"
 grep -qE '^ +[EW]: ' <<<"$out" && fail "appstreamcli compose: $out"
 catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/tonvista.xml.gz")
-grep -q "<id>$id</id>" <<<"$catalog" && grep -q '<icon type="cached"' <<<"$catalog" ||
-  fail "the software catalogue lacks the program or its icon: $catalog"
-tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$metainfo"; }
-[ "$(tag id)" = "$id" ] || fail "metainfo id: $(tag id)"
-launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
-[ "$launchable" = "$id.desktop" ] || fail "metainfo launchable: $launchable"
-for binary in $(tag binary); do [ -x "$root/usr/bin/$binary" ] || fail "metainfo provides $binary, not installed"; done
-[ -n "$(tag binary)" ] || fail "metainfo provides no binary"
-grep -q '<content_rating type="oars-1\.1"' "$metainfo" || fail "metainfo content rating"
-grep -q "<release version=\"$project_version\"" "$metainfo" || fail "metainfo has no release $project_version"
-grep -q '<name xml:lang="de">' "$metainfo" && grep -q '<summary xml:lang="de">' "$metainfo" ||
-  fail "metainfo lacks the German name or summary"
+grep -q "<id>$id</id>" <<<"$catalog" && grep -q "<id>$cli_id</id>" <<<"$catalog" &&
+  grep -q '<icon type="cached"' <<<"$catalog" || fail "the software catalogue lacks a program or the icon: $catalog"
 # Each screenshot is one of docs/, at the size it claims.
 shots=$(sed -n 's|.*<image type="source"\( width="\([0-9]*\)" height="\([0-9]*\)"\)\{0,1\}>[^<]*/\([^/<]*\)</image>.*|\4 \2 \3|p' "$metainfo")
 [ -n "$shots" ] || fail "metainfo has no screenshot"
