@@ -18,10 +18,15 @@ for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian r
 done
 [ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install appstream-compose"
 
-# cpack_into BUILD_DIR OUT_DIR: both packages of that build tree, as SOURCE_DATE_EPOCH from
-# the last commit dates them (packaging/CPackOptions.cmake).
+# cpack_into BUILD_DIR OUT_DIR: both packages of that build tree, dated by the last commit
+# (packaging/CPackOptions.cmake), or by SOURCE_DATE_EPOCH where the source is no git checkout.
+if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  unset SOURCE_DATE_EPOCH
+else
+  epoch=${SOURCE_DATE_EPOCH:?"$source is no git checkout: set SOURCE_DATE_EPOCH for two builds to agree"}
+fi
 cpack_into() {
-  (cd "$1" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$2" >"$2.log" 2>&1) || { cat "$2.log" >&2; fail "cpack failed in $1"; }
+  (cd "$1" && cpack -G DEB -B "$2" >"$2.log" 2>&1) || { cat "$2.log" >&2; fail "cpack failed in $1"; }
 }
 cpack_into "$build" "$work/a"
 
@@ -30,6 +35,13 @@ gui=$(ls "$work"/a/tonvista_*.deb 2>/dev/null) || fail "no tonvista package: $(l
 cli=$(ls "$work"/a/tonvista-report_*.deb 2>/dev/null) || fail "no tonvista-report package: $(ls "$work/a")"
 [ "$(ls "$work"/a/*.deb | wc -l)" -eq 2 ] || fail "expected two packages: $(ls "$work/a")"
 echo "packages: $(basename "$gui") $(basename "$cli")"
+
+# Every file and folder carries that time.
+stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+for deb in "$gui" "$cli"; do
+  other=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v s="$stamp" '$4 " " $5 != s')
+  [ -z "$other" ] || fail "$(basename "$deb"): not dated $stamp: $other"
+done
 
 # The version is the newest entry of Debian's changelog, and that entry is the project's version.
 changelog_version=$(sed -n '1s/^tonvista (\([^)]*\)).*/\1/p' "$source/packaging/changelog")
