@@ -20,9 +20,11 @@ done
 
 # cpack_into BUILD_DIR OUT_DIR: both packages of that build tree, dated by the last commit
 # (packaging/CPackOptions.cmake), or by SOURCE_DATE_EPOCH where the source is no git checkout.
+dated_by=git
 if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
   unset SOURCE_DATE_EPOCH
 else
+  dated_by=SOURCE_DATE_EPOCH
   epoch=${SOURCE_DATE_EPOCH:?"$source is no git checkout: set SOURCE_DATE_EPOCH for two builds to agree"}
 fi
 cpack_into() {
@@ -53,7 +55,8 @@ for deb in "$gui" "$cli"; do
 done
 
 # lintian: no error, no warning. Info and pedantic tags are shown; the hardening ones count.
-lint=$(lintian -I -E --pedantic "$gui" "$cli" 2>/dev/null) || true
+lint=$(lintian --fail-on none -I -E --pedantic "$gui" "$cli" 2>"$work/lintian.err") ||
+  fail "lintian did not run: $(cat "$work/lintian.err")"
 [ -z "$lint" ] || printf 'lintian:\n%s\n' "$lint"
 bad=$(grep -E '^[EW]: |: hardening-|: binary-has-unneeded-section' <<<"$lint") || true
 [ -z "$bad" ] || fail "lintian: $bad"
@@ -191,8 +194,16 @@ version=$("$root/usr/bin/tonvista" --version) || fail "the installed tonvista do
 grep -q '^tonvista ' <<<"$version" || fail "the installed tonvista says: $version"
 "$root/usr/bin/tonvista-report" C E G >/dev/null || fail "the installed tonvista-report does not run"
 
-# The same commit built again, in another folder and without the tests: the same packages, byte
-# for byte.
+# The same commit built again, from a copy of the source (other paths, other file times) in
+# another folder and without the tests: the same packages, byte for byte.
+copy=$source
+if [ "$dated_by" = git ]; then  # copy what git would check out
+  copy="$work/source"
+  mkdir "$copy"
+  (cd "$source" && git ls-files -z -co --exclude-standard |
+     while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+     xargs -0 cp --parents -t "$copy")
+fi
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 options=(-G "$(cache_value CMAKE_GENERATOR)" "-DCMAKE_BUILD_TYPE=$(cache_value CMAKE_BUILD_TYPE)"
          "-DCMAKE_CXX_COMPILER=$(cache_value CMAKE_CXX_COMPILER)"
@@ -201,11 +212,11 @@ for option in TONVISTA_HARDENING TONVISTA_WITH_CUPS TONVISTA_WITH_X11; do
   options+=("-D$option=$(cache_value $option)")
 done
 jobs=${TONVISTA_PACKAGE_JOBS:-4}
-cmake -S "$source" -B "$work/b-build" "${options[@]}" >"$work/b-configure.log" 2>&1 ||
+cmake -S "$copy" -B "$work/b-build" "${options[@]}" >"$work/b-configure.log" 2>&1 ||
   { cat "$work/b-configure.log" >&2; fail "configuring the second build failed"; }
 cmake --build "$work/b-build" -j "$jobs" >"$work/b-build.log" 2>&1 ||
   { tail -n 30 "$work/b-build.log" >&2; fail "the second build failed"; }
-cpack_into "$work/b-build" "$work/b"
+SOURCE_DATE_EPOCH=$epoch cpack_into "$work/b-build" "$work/b"  # the copy is no git checkout
 for deb in "$gui" "$cli"; do
   cmp "$deb" "$work/b/$(basename "$deb")" || fail "$(basename "$deb") differs between two builds of one commit"
 done
