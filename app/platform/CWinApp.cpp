@@ -419,6 +419,15 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
+namespace {
+std::string& DesktopFileName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+void AfxSetDesktopFileName(const char* lpszName) { DesktopFileName() = lpszName ? lpszName : ""; }
+
 int AfxWinMain(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
   if (!app) {
@@ -471,7 +480,7 @@ int AfxWinMain(int argc, char** argv) {
     if (line.m_bShowHelp || line.m_bShowVersion) return AnswerHelpOrVersion(line, program);
   }
   QApplication::setApplicationName(QString::fromStdString(program));
-  QGuiApplication::setDesktopFileName(QString::fromStdString(program));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopFileName().empty() ? program : DesktopFileName()));
   // The application decides when it ends: when its main window is gone.
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &qtApp, [app](QSessionManager& manager) {

@@ -126,5 +126,8 @@ CWinApp* AfxGetApp();
 class CWnd* AfxGetMainWnd();
 // The program's entry: see the comment at the top.
 int AfxWinMain(int argc, char** argv);
+// The desktop entry's name without ".desktop" (the window's app id on Wayland); by default the
+// program's name. Called before AfxWinMain.
+void AfxSetDesktopFileName(const char* lpszName);
 // Hosting ActiveX controls: nothing to set up here.
 void AfxEnableControlContainer();
