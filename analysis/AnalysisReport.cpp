@@ -195,6 +195,16 @@ std::string FormatChordLine(PitchClassSet shape, PitchClassSet set) {
   return NameLine(ChordRoots(shape, set));
 }
 
+PitchClassSet FindChordRoots(PitchClassSet shape, PitchClassSet set) {
+  return static_cast<PitchClassSet>(ChordRoots(shape, set));
+}
+
+std::string_view ChordTypeName(const ChordType& chord) {
+  std::string_view name = chord.label;
+  name.remove_prefix(name.rfind('\n') + 1);  // npos + 1 is 0: no lines before it
+  return name.substr(0, name.find(':'));
+}
+
 std::string BuildAnalysisReport(PitchClassSet set, Accidental override) {
   if (!IsValidAccidental(override)) {
     throw std::invalid_argument("the accidental must be 0, '#' or 'b'");

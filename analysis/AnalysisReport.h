@@ -39,6 +39,13 @@ std::string FormatScaleLine(PitchClassSet set);
 // are found. Names are spelled with CurrentAccidental.
 std::string FormatChordLine(PitchClassSet shape, PitchClassSet set);
 
+// The roots (bits 0 to 11, C up to B) at which every tone of `shape` is in `set`, where `set` is
+// already repeated by RepeatAcrossOctaves: the roots FormatChordLine names. Pure.
+PitchClassSet FindChordRoots(PitchClassSet shape, PitchClassSet set);
+
+// The report's chord label without its punctuation and the lines before it: "Major", "Dom7".
+std::string_view ChordTypeName(const ChordType& chord);
+
 // The whole report of the scale in bits 0-11 of `set`: thirteen lines, each ending in CR LF.
 // `override` is 0 (choose sharps or flats from the scale), '#' or 'b'; any other value throws
 // std::invalid_argument and leaves the module state as it was.
