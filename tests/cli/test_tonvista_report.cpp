@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cctype>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -173,6 +174,56 @@ TEST(TonvistaReport, HelpAndVersion) {
   EXPECT_EQ(version.out, std::string("tonvista-report ") + PROJECT_VERSION + "\n" +
                              LicenseCopyright() + "\n");
   EXPECT_EQ(version.err, "");
+}
+
+std::string ReadSource(const std::string& path) {
+  std::ifstream in(std::string(SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Whether `word` is in `text` with no letter or hyphen right after it.
+bool HasWord(const std::string& text, const std::string& word) {
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const char next = at + word.size() < text.size() ? text[at + word.size()] : ' ';
+    if (!std::islower(static_cast<unsigned char>(next)) && next != '-' && next != '\\') return true;
+  }
+  return false;
+}
+
+TEST(TonvistaReport, TheManPageAndTheCompletionCoverEveryOptionOfTheHelp) {
+  const std::string help = RunReport({"--help"}).out;
+  const std::string page = ReadSource("packaging/tonvista-report.1");
+  const std::string completion = ReadSource("cli/tonvista-report.bash-completion");
+  ASSERT_FALSE(page.empty());
+  ASSERT_FALSE(completion.empty());
+  std::size_t options = 0;
+  for (std::size_t at = help.find("--"); at != std::string::npos; at = help.find("--", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < help.size() && (std::islower(static_cast<unsigned char>(help[end])) || help[end] == '-')) ++end;
+    const std::string option = help.substr(at, end - at);
+    if (option.size() < 4) continue;
+    ++options;
+    std::string troff;  // as the page writes it: every hyphen escaped
+    for (char c : option) troff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_TRUE(HasWord(page, troff)) << "the man page lacks " << option;
+    EXPECT_TRUE(HasWord(completion, option)) << "the completion lacks " << option;
+  }
+  EXPECT_GE(options, 10u);
+
+  // The sections in the usual order, and a full date.
+  std::size_t last = 0;
+  for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS",
+                              "ENVIRONMENT", "FILES", "EXAMPLES"}) {
+    const std::size_t at = page.find(std::string("\n.SH ") + section + "\n");
+    ASSERT_NE(at, std::string::npos) << section;
+    EXPECT_GT(at, last) << section << " is out of order";
+    last = at;
+  }
+  EXPECT_NE(page.find(".TH TONVISTA-REPORT 1 \"20"), std::string::npos);
+  const std::string date = page.substr(page.find('"') + 1, 10);
+  EXPECT_TRUE(date.size() == 10 && date[4] == '-' && date[7] == '-') << date;
 }
 
 TEST(TonvistaReport, AFailedWriteIsAnErrorWithAMessage) {
