@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -98,6 +99,24 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '-'; }
 
+// Writes `text` normalized (as NormalizeScaleName) to `out`, which has room for `capacity`
+// bytes, and returns its length; capacity + 1 when it does not fit.
+std::size_t NormalizeTo(std::string_view text, char* out, std::size_t capacity) {
+  std::size_t length = 0;
+  bool gap = false;
+  for (char c : text) {
+    if (IsSeparator(c)) {
+      gap = length != 0;
+      continue;
+    }
+    if (length + (gap ? 2 : 1) > capacity) return capacity + 1;
+    if (gap) out[length++] = ' ';
+    gap = false;
+    out[length++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return length;
+}
+
 }  // namespace
 
 std::span<const std::string_view> ScaleType::Names() const {
@@ -109,27 +128,24 @@ std::span<const std::string_view> ScaleType::Names() const {
 std::span<const ScaleType> ScaleCatalogue() { return kCatalogue; }
 
 std::string NormalizeScaleName(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool gap = false;
-  for (char c : text) {
-    if (IsSeparator(c)) {
-      gap = !out.empty();
-      continue;
-    }
-    if (gap) out += ' ';
-    gap = false;
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  std::string out(text.size(), '\0');  // never longer than the text
+  out.resize(NormalizeTo(text, out.data(), out.size()));
   return out;
 }
 
 const ScaleType* FindScaleType(std::string_view name) {
-  const std::string wanted = NormalizeScaleName(name);
-  for (const NamedType& named : AllNames()) {
-    if (named.normalized == wanted) return named.type;
-  }
-  return nullptr;
+  // Batches look a name up per request: a table by normalized name, and the name normalized
+  // on the stack when it is of a usual length.
+  static const std::unordered_map<std::string_view, const ScaleType*> byName = [] {
+    std::unordered_map<std::string_view, const ScaleType*> table;
+    for (const NamedType& named : AllNames()) table.emplace(named.normalized, named.type);
+    return table;
+  }();
+  char buffer[64];  // longer than every name in the catalogue
+  const std::size_t length = NormalizeTo(name, buffer, sizeof buffer);
+  if (length > sizeof buffer) return nullptr;
+  const auto found = byName.find(std::string_view(buffer, length));
+  return found == byName.end() ? nullptr : found->second;
 }
 
 std::vector<std::string_view> ClosestScaleNames(std::string_view name, std::size_t count) {

@@ -1,6 +1,11 @@
 #include "ReportAnswer.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
 
 #include "AnalysisReport.h"
 
@@ -31,36 +36,103 @@ void AppendJsonNotes(std::string& out, PitchClassSet set, Accidental accidental)
   out += std::to_string(set);
 }
 
+// Batches answer most requests with a JSON report, so it is written like the text report:
+// into one buffer, from pieces made once (the JSON list of the notes of each half octave's
+// six-bit mask in both spellings, and each chord's opening), each copied with one fixed-size move.
+struct Piece {
+  char text[32];
+  std::size_t length;
+};
+
+struct JsonPieces {
+  Piece low[2][64], high[2][64];  // [0] sharps, [1] flats
+  Piece chordOpening[ChordTypes.size()];
+};
+
+Piece MakePiece(std::string_view text) {
+  Piece piece{};
+  if (text.size() > sizeof piece.text) throw std::length_error("a JSON piece is too long");
+  text.copy(piece.text, text.size());
+  piece.length = text.size();
+  return piece;
+}
+
+const JsonPieces& Pieces() {
+  static const JsonPieces pieces = [] {
+    JsonPieces made{};
+    for (int flats = 0; flats < 2; ++flats) {
+      for (int half = 0; half < 64; ++half) {
+        std::string low, high;
+        AppendNotes(low, half, flats ? kFlat : kSharp, true);
+        AppendNotes(high, half << 6, flats ? kFlat : kSharp, true);
+        made.low[flats][half] = MakePiece(low);
+        made.high[flats][half] = MakePiece(high);
+      }
+    }
+    for (std::size_t i = 0; i < ChordTypes.size(); ++i) {
+      made.chordOpening[i] = MakePiece(std::string(i ? "," : "") + "{\"label\":\"" +
+                                       std::string(ChordTypeName(ChordTypes[i])) + "\",\"roots\":[");
+    }
+    return made;
+  }();
+  return pieces;
+}
+
+// Each step writes up to 32 bytes past what it adds, and returns the new end.
+char* Put(char* out, const Piece& piece) {
+  std::memcpy(out, piece.text, sizeof piece.text);
+  return out + piece.length;
+}
+
+char* Put(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// The insides of the JSON list of the notes of `set` (bits 0 to 11).
+char* PutList(char* out, const JsonPieces& pieces, int flats, std::uint32_t set) {
+  const Piece& low = pieces.low[flats][set & 63];
+  const Piece& high = pieces.high[flats][(set >> 6) & 63];
+  out = Put(out, low);
+  if (low.length != 0 && high.length != 0) *out++ = ',';
+  return Put(out, high);
+}
+
 void AppendReport(const ReportRequest& request, std::string& out) {
   if (!request.json) {
     out += BuildAnalysisReport(request.set, request.override);
     return;
   }
+  const JsonPieces& pieces = Pieces();
   const Accidental accidental = ResolveAccidental(request.set, request.override);
-  out += '{';
+  const int flats = accidental == kFlat ? 1 : 0;
+  const auto set = static_cast<std::uint32_t>(request.set) & 0xFFF;
+  // Room for the longest answer (about 1,100 bytes) and the fixed-size moves' slack.
+  char text[2048];
+  char* p = text;
+  *p++ = '{';
   if (request.scale) {
-    out += "\"scale\":{\"tonic\":\"";
-    out += PitchClassName(request.scale->tonic, accidental);
-    out += "\",\"name\":\"";
-    out += request.scale->type->names[0];
-    out += "\"},";
+    p = Put(p, "\"scale\":{\"tonic\":\"");
+    p = Put(p, PitchClassName(request.scale->tonic, accidental));
+    p = Put(p, "\",\"name\":\"");
+    p = Put(p, request.scale->type->names[0]);
+    p = Put(p, "\"},");
   }
-  AppendJsonNotes(out, request.set, accidental);
-  out += accidental == kFlat ? ",\"spelling\":\"flats\"" : ",\"spelling\":\"sharps\"";
-  out += ",\"chords\":[";
+  p = Put(p, "\"notes\":[");
+  p = PutList(p, pieces, flats, set);
+  p = Put(p, "],\"mask\":");
+  p = std::to_chars(p, p + 8, set).ptr;
+  p = Put(p, flats ? std::string_view(",\"spelling\":\"flats\",\"chords\":[")
+                   : std::string_view(",\"spelling\":\"sharps\",\"chords\":["));
   PitchClassSet repeated = request.set;
   RepeatAcrossOctaves(repeated);
-  bool first = true;
-  for (const ChordType& chord : ChordTypes) {
-    if (!first) out += ',';
-    first = false;
-    out += "{\"label\":\"";
-    out += ChordTypeName(chord);
-    out += "\",\"roots\":[";
-    AppendNotes(out, FindChordRoots(chord.shape, repeated), accidental, true);
-    out += "]}";
+  for (std::size_t i = 0; i < ChordTypes.size(); ++i) {
+    p = Put(p, pieces.chordOpening[i]);
+    p = PutList(p, pieces, flats, static_cast<std::uint32_t>(FindChordRoots(ChordTypes[i].shape, repeated)));
+    p = Put(p, "]}");
   }
-  out += "]}\n";
+  p = Put(p, "]}\n");
+  out.append(text, p);
 }
 
 void AppendMatches(const ReportRequest& request, std::string& out) {

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 
@@ -90,9 +91,12 @@ std::string OneOf(const std::vector<std::string_view>& names) {
   return text;
 }
 
-std::string Joined(const std::vector<std::string>& words, std::size_t count) {
+std::string Joined(const std::vector<std::string_view>& words, std::size_t count) {
   std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += (i ? " " : "") + words[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i) text += ' ';
+    text += words[i];
+  }
   return text;
 }
 
@@ -120,11 +124,12 @@ std::string ScaleNameProblem(const std::string& text, const ScaleNameResult& par
 
 class ArgsParser {
  public:
-  ParsedReportArgs Parse(const std::vector<std::string>& args);
+  // Parses the first `count` words of `storage`, the first of which is the program's name.
+  ParsedReportArgs Parse(std::vector<std::string>& storage, std::size_t count);
 
  private:
   // Each step returns false once an error is set.
-  bool Operand(const std::string& arg);
+  bool Operand(std::string_view arg);
   bool Option(int code, const char* value);
   bool Unknown(const std::string& arg, int optopt);
   bool Finish();
@@ -142,15 +147,16 @@ class ArgsParser {
   bool m_list = false;
   bool m_batch = false;
   std::optional<int> m_mask;
-  std::string m_maskArgument;
-  std::string m_firstNote;
+  // These point into the words being parsed, which outlive the parser.
+  std::string_view m_maskArgument;
+  std::string_view m_firstNote;
   PitchClassSet m_notes = 0;
   bool m_scaleGiven = false;
   bool m_takingScaleWords = false;  // the operands right after --scale are more of its name
-  std::vector<std::string> m_scaleWords;
+  std::vector<std::string_view> m_scaleWords;
 };
 
-bool ArgsParser::Operand(const std::string& arg) {
+bool ArgsParser::Operand(std::string_view arg) {
   if (m_takingScaleWords) {
     m_scaleWords.push_back(arg);
     return true;
@@ -167,23 +173,18 @@ bool ArgsParser::Option(int code, const char* value) {
   switch (code) {
     case kSharps:
       m_sharps = true;
-      m_request.batchOptions.push_back("--sharps");
       break;
     case kFlats:
       m_flats = true;
-      m_request.batchOptions.push_back("--flats");
       break;
     case kJson:
       m_request.json = true;
-      m_request.batchOptions.push_back("--json");
       break;
     case kWhich:
       m_which = true;
-      m_request.batchOptions.push_back("--which");
       break;
     case kListScales:
       m_list = true;
-      m_request.batchOptions.push_back("--list-scales");
       break;
     case kBatch:
       m_batch = true;
@@ -291,6 +292,12 @@ bool ArgsParser::Finish() {
                    "--mask or --scale with it)");
     }
     m_request.action = ReportAction::kBatch;
+    // What each line starts with: every option given beside --batch.
+    for (const auto& [given, option] : {std::pair{m_sharps, "--sharps"}, {m_flats, "--flats"},
+                                        {m_request.json, "--json"}, {m_which, "--which"},
+                                        {m_list, "--list-scales"}}) {
+      if (given) m_request.batchOptions.emplace_back(option);
+    }
   } else if (m_list) {
     if (hasSet || m_which) {
       return Error("--list-scales lists the whole catalogue (give no notes, --mask, --scale "
@@ -304,24 +311,24 @@ bool ArgsParser::Finish() {
   return true;
 }
 
-ParsedReportArgs ArgsParser::Parse(const std::vector<std::string>& args) {
-  std::vector<std::string> storage;
-  storage.reserve(args.size() + 1);
-  storage.emplace_back("tonvista-report");
-  storage.insert(storage.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(storage.size() + 1);
-  for (std::string& arg : storage) argv.push_back(arg.data());
+ParsedReportArgs ArgsParser::Parse(std::vector<std::string>& storage, std::size_t count) {
+  // Reused from call to call: a batch parses a line per request.
+  thread_local std::vector<char*> argv;
+  argv.clear();
+  for (std::size_t i = 0; i < count; ++i) argv.push_back(storage[i].data());
   argv.push_back(nullptr);
-  const int argc = static_cast<int>(storage.size());
+  const int argc = static_cast<int>(count);
 
   // optind 0 starts getopt afresh, so each call is independent of the one before. The leading
   // "-" returns operands in place (code 1), so a word after --scale is known to follow it; ":"
   // reports a missing value apart from an unknown option.
-  optind = 0;
+  // Most batch lines are notes alone, for which getopt would only hand back each word in turn.
+  const bool onlyOperands = std::none_of(storage.begin() + 1, storage.begin() + static_cast<std::ptrdiff_t>(count),
+                                         [](const std::string& word) { return word.starts_with('-'); });
+  optind = onlyOperands ? argc : 0;
   opterr = 0;
   bool ok = true;
-  while (ok && !m_done) {
+  while (ok && !m_done && !onlyOperands) {
     const int code = getopt_long(argc, argv.data(), "-:h", kLongOptions, nullptr);
     if (code == -1) break;
     if (code == 1) {
@@ -337,52 +344,94 @@ ParsedReportArgs ArgsParser::Parse(const std::vector<std::string>& args) {
     }
   }
   // What follows "--" is operands only.
-  for (int i = optind; ok && !m_done && i < argc; ++i) ok = Operand(storage[static_cast<std::size_t>(i)]);
+  for (int i = onlyOperands ? 1 : optind; ok && !m_done && i < argc; ++i) ok = Operand(storage[static_cast<std::size_t>(i)]);
   if (ok) ok = Finish();
-  if (!ok) return {std::nullopt, m_error};
-  return {m_request, ""};
+  if (!ok) return {std::nullopt, std::move(m_error)};
+  return {std::move(m_request), {}};
+}
+
+// Each call parses into these words, reusing their room: storage[0] is the program's name.
+std::vector<std::string>& Storage() {
+  thread_local std::vector<std::string> storage;
+  if (storage.empty()) storage.emplace_back("tonvista-report");
+  return storage;
+}
+
+// Puts `word` at storage[count] (reusing what is there) and returns count + 1.
+std::size_t Store(std::vector<std::string>& storage, std::size_t count, std::string_view word) {
+  if (count < storage.size()) {
+    storage[count].assign(word);
+  } else {
+    storage.emplace_back(word);
+  }
+  return count + 1;
+}
+
+// Splits `line` into storage from storage[count] on; returns the new count, or nothing with
+// `error` set.
+std::optional<std::size_t> SplitInto(std::string_view line, std::vector<std::string>& storage,
+                                     std::size_t count, std::string& error) {
+  std::string word;
+  bool inWord = false;
+  std::size_t start = 0;  // where the word's plain text began
+  for (std::size_t i = 0; i <= line.size(); ++i) {
+    const char c = i < line.size() ? line[i] : ' ';
+    if (c == ' ' || c == '\t') {
+      if (inWord) {
+        if (word.empty()) {
+          count = Store(storage, count, line.substr(start, i - start));
+        } else {
+          word.append(line.substr(start, i - start));
+          count = Store(storage, count, word);
+          word.clear();
+        }
+      }
+      inWord = false;
+    } else if (c == '\'' || c == '"') {
+      const std::size_t close = line.find(c, i + 1);
+      if (close == std::string_view::npos) {
+        error = std::string("the quotation mark ") + c + " is never closed";
+        return std::nullopt;
+      }
+      if (!inWord) start = i;
+      word.append(line.substr(start, i - start)).append(line.substr(i + 1, close - i - 1));
+      inWord = true;  // even when empty: '' is an empty word
+      i = close;
+      start = close + 1;
+    } else if (!inWord) {
+      inWord = true;
+      start = i;
+    }
+  }
+  return count;
 }
 
 }  // namespace
 
 ParsedReportArgs ParseReportArgs(const std::vector<std::string>& args) {
-  return ArgsParser().Parse(args);
+  std::vector<std::string>& storage = Storage();
+  std::size_t count = 1;
+  for (const std::string& arg : args) count = Store(storage, count, arg);
+  return ArgsParser().Parse(storage, count);
 }
 
 SplitWords SplitRequestLine(std::string_view line) {
-  std::vector<std::string> words;
-  std::string word;
-  bool inWord = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t') {
-      if (inWord) words.push_back(std::move(word));
-      word.clear();
-      inWord = false;
-    } else if (c == '\'' || c == '"') {
-      const std::size_t close = line.find(c, i + 1);
-      if (close == std::string_view::npos) {
-        return {std::nullopt, std::string("the quotation mark ") + c + " is never closed"};
-      }
-      word.append(line.substr(i + 1, close - i - 1));
-      inWord = true;
-      i = close;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words.push_back(std::move(word));
+  std::vector<std::string> words(1);
+  std::string error;
+  const std::optional<std::size_t> count = SplitInto(line, words, 1, error);
+  if (!count) return {std::nullopt, error};
+  words.erase(words.begin());
   return {std::move(words), ""};
 }
 
 ParsedReportArgs ParseRequestLine(std::string_view line, const std::vector<std::string>& options) {
-  SplitWords split = SplitRequestLine(line);
-  if (!split.words) return {std::nullopt, split.error};
-  std::vector<std::string> args = options;
-  args.insert(args.end(), std::make_move_iterator(split.words->begin()),
-              std::make_move_iterator(split.words->end()));
-  ParsedReportArgs parsed = ParseReportArgs(args);
+  std::vector<std::string>& storage = Storage();
+  std::size_t count = 1;
+  for (const std::string& option : options) count = Store(storage, count, option);
+  std::string error;
+  const std::optional<std::size_t> split = SplitInto(line, storage, count, error);
+  if (!split) return {std::nullopt, error};
+  ParsedReportArgs parsed = ArgsParser().Parse(storage, *split);
   if (parsed.request) {
     switch (parsed.request->action) {
       case ReportAction::kBatch:
