@@ -194,7 +194,10 @@ ScaleNameResult ParseScaleName(std::string_view text) {
                                     ? std::string_view()
                                     : std::string_view(&*restStart, static_cast<std::size_t>(restEnd - restStart));
 
-  const std::optional<int> tonic = ParseNoteName(NormalizeScaleName(first));
+  char lowered[2];  // a tonic is at most two letters; ParseNoteName reads "bb" as B flat
+  const std::size_t tonicLength = NormalizeTo(first, lowered, sizeof lowered);
+  const std::optional<int> tonic =
+      tonicLength <= sizeof lowered ? ParseNoteName(std::string_view(lowered, tonicLength)) : std::nullopt;
   if (tonic) {
     if (rest.empty()) {
       result.error = ScaleNameError::kNoName;

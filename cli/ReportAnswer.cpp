@@ -45,7 +45,8 @@ struct Piece {
 };
 
 struct JsonPieces {
-  Piece low[2][64], high[2][64];  // [0] sharps, [1] flats
+  // [0] sharps, [1] flats; the high half also as it follows a non-empty low half, after a comma.
+  Piece low[2][64], high[2][64], commaHigh[2][64];
   Piece chordOpening[ChordTypes.size()];
 };
 
@@ -67,6 +68,7 @@ const JsonPieces& Pieces() {
         AppendNotes(high, half << 6, flats ? kFlat : kSharp, true);
         made.low[flats][half] = MakePiece(low);
         made.high[flats][half] = MakePiece(high);
+        made.commaHigh[flats][half] = MakePiece(high.empty() ? high : "," + high);
       }
     }
     for (std::size_t i = 0; i < ChordTypes.size(); ++i) {
@@ -92,10 +94,8 @@ char* Put(char* out, std::string_view text) {
 // The insides of the JSON list of the notes of `set` (bits 0 to 11).
 char* PutList(char* out, const JsonPieces& pieces, int flats, std::uint32_t set) {
   const Piece& low = pieces.low[flats][set & 63];
-  const Piece& high = pieces.high[flats][(set >> 6) & 63];
   out = Put(out, low);
-  if (low.length != 0 && high.length != 0) *out++ = ',';
-  return Put(out, high);
+  return Put(out, (low.length ? pieces.commaHigh : pieces.high)[flats][(set >> 6) & 63]);
 }
 
 void AppendReport(const ReportRequest& request, std::string& out) {
@@ -124,11 +124,10 @@ void AppendReport(const ReportRequest& request, std::string& out) {
   p = std::to_chars(p, p + 8, set).ptr;
   p = Put(p, flats ? std::string_view(",\"spelling\":\"flats\",\"chords\":[")
                    : std::string_view(",\"spelling\":\"sharps\",\"chords\":["));
-  PitchClassSet repeated = request.set;
-  RepeatAcrossOctaves(repeated);
+  const auto roots = FindReportChordRoots(request.set);
   for (std::size_t i = 0; i < ChordTypes.size(); ++i) {
     p = Put(p, pieces.chordOpening[i]);
-    p = PutList(p, pieces, flats, static_cast<std::uint32_t>(FindChordRoots(ChordTypes[i].shape, repeated)));
+    p = PutList(p, pieces, flats, static_cast<std::uint32_t>(roots[i]));
     p = Put(p, "]}");
   }
   p = Put(p, "]}\n");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 #include "TextEscape.h"
@@ -30,14 +31,15 @@ enum Option {
   kVersion,
 };
 
+// The most used first: getopt compares a long option with each in turn.
 constexpr option kLongOptions[] = {
-    {"sharps", no_argument, nullptr, kSharps},
-    {"flats", no_argument, nullptr, kFlats},
+    {"json", no_argument, nullptr, kJson},
     {"mask", required_argument, nullptr, kMask},
+    {"sharps", no_argument, nullptr, kSharps},
     {"scale", required_argument, nullptr, kScale},
+    {"flats", no_argument, nullptr, kFlats},
     {"which", no_argument, nullptr, kWhich},
     {"list-scales", no_argument, nullptr, kListScales},
-    {"json", no_argument, nullptr, kJson},
     {"batch", no_argument, nullptr, kBatch},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -124,8 +126,11 @@ std::string ScaleNameProblem(const std::string& text, const ScaleNameResult& par
 
 class ArgsParser {
  public:
-  // Parses the first `count` words of `storage`, the first of which is the program's name.
-  ParsedReportArgs Parse(std::vector<std::string>& storage, std::size_t count);
+  // Options without a value ("--json"), taken before the arguments Parse reads.
+  bool Preset(const std::vector<std::string>& options);
+  // argv[0] is the program's name, argv[argc] a null pointer; getopt may reorder nothing here
+  // (operands are returned in place) but takes the words as writable.
+  ParsedReportArgs Parse(int argc, char** argv);
 
  private:
   // Each step returns false once an error is set.
@@ -311,127 +316,129 @@ bool ArgsParser::Finish() {
   return true;
 }
 
-ParsedReportArgs ArgsParser::Parse(std::vector<std::string>& storage, std::size_t count) {
-  // Reused from call to call: a batch parses a line per request.
-  thread_local std::vector<char*> argv;
-  argv.clear();
-  for (std::size_t i = 0; i < count; ++i) argv.push_back(storage[i].data());
-  argv.push_back(nullptr);
-  const int argc = static_cast<int>(count);
+bool ArgsParser::Preset(const std::vector<std::string>& options) {
+  for (const std::string& given : options) {
+    const std::string_view name = std::string_view(given).substr(given.starts_with("--") ? 2 : given.size());
+    const option* known = std::find_if(std::begin(kLongOptions), std::end(kLongOptions) - 1,
+                                       [&](const option& o) { return name == o.name; });
+    if (known == std::end(kLongOptions) - 1 || known->has_arg != no_argument) {
+      return Error("the batch option " + Quoted(given) + " is not an option without a value");
+    }
+    if (!Option(known->val, nullptr)) return false;
+  }
+  return true;
+}
 
-  // optind 0 starts getopt afresh, so each call is independent of the one before. The leading
-  // "-" returns operands in place (code 1), so a word after --scale is known to follow it; ":"
-  // reports a missing value apart from an unknown option.
+ParsedReportArgs ArgsParser::Parse(int argc, char** argv) {
   // Most batch lines are notes alone, for which getopt would only hand back each word in turn.
-  const bool onlyOperands = std::none_of(storage.begin() + 1, storage.begin() + static_cast<std::ptrdiff_t>(count),
-                                         [](const std::string& word) { return word.starts_with('-'); });
-  optind = onlyOperands ? argc : 0;
-  opterr = 0;
-  bool ok = true;
-  while (ok && !m_done && !onlyOperands) {
-    const int code = getopt_long(argc, argv.data(), "-:h", kLongOptions, nullptr);
-    if (code == -1) break;
-    if (code == 1) {
-      ok = Operand(optarg);
-    } else if (code == ':') {
-      ok = optopt == kMask
-               ? Error("--mask needs a number (" + std::string(kMaskAccepted) + ")")
-               : Error("--scale needs a scale (" + std::string(kScaleAccepted) + ")");
-    } else if (code == '?') {
-      ok = Unknown(storage[static_cast<std::size_t>(optind - 1)], optopt);
-    } else {
-      ok = Option(code, optarg);
+  const bool onlyOperands =
+      std::none_of(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; });
+  bool ok = m_error.empty();
+  if (!onlyOperands) {
+    // optind 0 starts getopt afresh, so each call is independent of the one before. The
+    // leading "-" returns operands in place (code 1), so a word after --scale is known to
+    // follow it; ":" reports a missing value apart from an unknown option.
+    optind = 0;
+    opterr = 0;
+    while (ok && !m_done) {
+      const int code = getopt_long(argc, argv, "-:h", kLongOptions, nullptr);
+      if (code == -1) break;
+      if (code == 1) {
+        ok = Operand(optarg);
+      } else if (code == ':') {
+        ok = optopt == kMask
+                 ? Error("--mask needs a number (" + std::string(kMaskAccepted) + ")")
+                 : Error("--scale needs a scale (" + std::string(kScaleAccepted) + ")");
+      } else if (code == '?') {
+        ok = Unknown(argv[optind - 1], optopt);
+      } else {
+        ok = Option(code, optarg);
+      }
     }
   }
   // What follows "--" is operands only.
-  for (int i = onlyOperands ? 1 : optind; ok && !m_done && i < argc; ++i) ok = Operand(storage[static_cast<std::size_t>(i)]);
+  for (int i = onlyOperands ? 1 : optind; ok && !m_done && i < argc; ++i) ok = Operand(argv[i]);
   if (ok) ok = Finish();
   if (!ok) return {std::nullopt, std::move(m_error)};
   return {std::move(m_request), {}};
 }
 
-// Each call parses into these words, reusing their room: storage[0] is the program's name.
-std::vector<std::string>& Storage() {
-  thread_local std::vector<std::string> storage;
-  if (storage.empty()) storage.emplace_back("tonvista-report");
-  return storage;
-}
+// The program's name, argv[0] of every parse; getopt never writes to it.
+char kProgramName[] = "tonvista-report";
 
-// Puts `word` at storage[count] (reusing what is there) and returns count + 1.
-std::size_t Store(std::vector<std::string>& storage, std::size_t count, std::string_view word) {
-  if (count < storage.size()) {
-    storage[count].assign(word);
-  } else {
-    storage.emplace_back(word);
-  }
-  return count + 1;
-}
-
-// Splits `line` into storage from storage[count] on; returns the new count, or nothing with
-// `error` set.
-std::optional<std::size_t> SplitInto(std::string_view line, std::vector<std::string>& storage,
-                                     std::size_t count, std::string& error) {
-  std::string word;
-  bool inWord = false;
-  std::size_t start = 0;  // where the word's plain text began
-  for (std::size_t i = 0; i <= line.size(); ++i) {
-    const char c = i < line.size() ? line[i] : ' ';
-    if (c == ' ' || c == '\t') {
-      if (inWord) {
-        if (word.empty()) {
-          count = Store(storage, count, line.substr(start, i - start));
-        } else {
-          word.append(line.substr(start, i - start));
-          count = Store(storage, count, word);
-          word.clear();
-        }
-      }
-      inWord = false;
-    } else if (c == '\'' || c == '"') {
-      const std::size_t close = line.find(c, i + 1);
-      if (close == std::string_view::npos) {
-        error = std::string("the quotation mark ") + c + " is never closed";
-        return std::nullopt;
-      }
-      if (!inWord) start = i;
-      word.append(line.substr(start, i - start)).append(line.substr(i + 1, close - i - 1));
-      inWord = true;  // even when empty: '' is an empty word
-      i = close;
-      start = close + 1;
-    } else if (!inWord) {
-      inWord = true;
-      start = i;
+// Splits `line` in place into NUL-terminated words, the way a shell would for plain words and
+// '...' or "..." quotes, and appends a pointer to each to `words`. False, with `error` set,
+// for a quote that is never closed.
+bool SplitInPlace(std::string& line, std::vector<char*>& words, std::string& error) {
+  const std::size_t size = line.size();
+  line.push_back('\0');  // room for the last word's end
+  char* text = line.data();
+  std::size_t in = 0;
+  while (in < size) {
+    if (text[in] == ' ' || text[in] == '\t') {
+      ++in;
+      continue;
     }
+    // A word: its text, without the quotes, moved down over them; never longer than it was.
+    char* word = text + in;
+    while (in < size && text[in] != ' ' && text[in] != '\t' && text[in] != '\'' && text[in] != '"') ++in;
+    std::size_t out = in;  // the usual word has no quotes: nothing to move
+    while (in < size && text[in] != ' ' && text[in] != '\t') {
+      const char c = text[in];
+      if (c == '\'' || c == '"') {
+        const char* close = static_cast<const char*>(std::memchr(text + in + 1, c, size - in - 1));
+        if (!close) {
+          error = std::string("the quotation mark ") + c + " is never closed";
+          return false;
+        }
+        const std::size_t length = static_cast<std::size_t>(close - (text + in + 1));
+        std::memmove(text + out, text + in + 1, length);
+        out += length;
+        in += length + 2;
+      } else {
+        text[out++] = c;
+        ++in;
+      }
+    }
+    text[out] = '\0';  // out < in here, or out == size: never past the room made above
+    words.push_back(word);
+    ++in;
   }
-  return count;
+  return true;
 }
 
 }  // namespace
 
 ParsedReportArgs ParseReportArgs(const std::vector<std::string>& args) {
-  std::vector<std::string>& storage = Storage();
-  std::size_t count = 1;
-  for (const std::string& arg : args) count = Store(storage, count, arg);
-  return ArgsParser().Parse(storage, count);
+  std::vector<std::string> storage(args);
+  std::vector<char*> argv = {kProgramName};
+  for (std::string& arg : storage) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  return ArgsParser().Parse(static_cast<int>(argv.size() - 1), argv.data());
 }
 
 SplitWords SplitRequestLine(std::string_view line) {
-  std::vector<std::string> words(1);
+  std::string text(line);
+  std::vector<char*> words;
   std::string error;
-  const std::optional<std::size_t> count = SplitInto(line, words, 1, error);
-  if (!count) return {std::nullopt, error};
-  words.erase(words.begin());
-  return {std::move(words), ""};
+  if (!SplitInPlace(text, words, error)) return {std::nullopt, error};
+  return {std::vector<std::string>(words.begin(), words.end()), ""};
 }
 
 ParsedReportArgs ParseRequestLine(std::string_view line, const std::vector<std::string>& options) {
-  std::vector<std::string>& storage = Storage();
-  std::size_t count = 1;
-  for (const std::string& option : options) count = Store(storage, count, option);
+  // Reused from line to line, so a batch does not allocate for each.
+  thread_local std::string text;
+  thread_local std::vector<char*> argv;
+  text.assign(line);
+  argv.assign(1, kProgramName);
   std::string error;
-  const std::optional<std::size_t> split = SplitInto(line, storage, count, error);
-  if (!split) return {std::nullopt, error};
-  ParsedReportArgs parsed = ArgsParser().Parse(storage, *split);
+  if (!SplitInPlace(text, argv, error)) return {std::nullopt, error};
+  const int argc = static_cast<int>(argv.size());
+  argv.push_back(nullptr);
+  ArgsParser parser;
+  // The options given with --batch count as if written at the start of the line.
+  parser.Preset(options);
+  ParsedReportArgs parsed = parser.Parse(argc, argv.data());
   if (parsed.request) {
     switch (parsed.request->action) {
       case ReportAction::kBatch:

@@ -75,8 +75,12 @@ TEST(ReportAnswers, JsonSaysWhatTheTextSaysForEverySet) {
       // The spelling named is the one the names show, and the one asked for.
       const std::string spelling = answer["spelling"];
       const std::string all = report[0] + report[3] + report[12];
-      if (options == "--sharps ") ASSERT_EQ(spelling, "sharps");
-      if (options == "--flats ") ASSERT_EQ(spelling, "flats");
+      if (options == "--sharps ") {
+        ASSERT_EQ(spelling, "sharps");
+      }
+      if (options == "--flats ") {
+        ASSERT_EQ(spelling, "flats");
+      }
       ASSERT_EQ(all.find(spelling == "flats" ? '#' : 'b'), std::string::npos) << objects[mask];
     }
   }
