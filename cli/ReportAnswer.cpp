@@ -95,7 +95,8 @@ char* Put(char* out, std::string_view text) {
 char* PutList(char* out, const JsonPieces& pieces, int flats, std::uint32_t set) {
   const Piece& low = pieces.low[flats][set & 63];
   out = Put(out, low);
-  return Put(out, (low.length ? pieces.commaHigh : pieces.high)[flats][(set >> 6) & 63]);
+  const std::size_t highHalf = (set >> 6) & 63;
+  return Put(out, low.length ? pieces.commaHigh[flats][highHalf] : pieces.high[flats][highHalf]);
 }
 
 void AppendReport(const ReportRequest& request, std::string& out) {

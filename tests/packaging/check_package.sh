@@ -21,6 +21,7 @@ for f in usr/bin/tonvista usr/bin/tonvista-report \
          usr/share/applications/tonvista.desktop \
          usr/share/icons/hicolor/48x48/apps/tonvista.png usr/share/icons/hicolor/256x256/apps/tonvista.png \
          usr/share/man/man1/tonvista.1.gz usr/share/man/man1/tonvista-report.1.gz \
+         usr/share/bash-completion/completions/tonvista-report \
          usr/share/doc/tonvista/copyright; do
   [ -s "$root/$f" ] || fail "missing from the package: /$f"
 done

@@ -8,20 +8,11 @@
 
 import { readFileSync } from "node:fs";
 import { createHash } from "node:crypto";
-import { ChordType, Interval, Note, Scale } from "tonal";
+import { Note, Scale } from "tonal";
+import { CHORD_SHAPES, FLATS, SHARPS } from "./chords.mjs";
 
-const CHORDS = [
-  ["Major", "M"], ["Minor", "m"], ["Major7", "maj7"], ["Minor7", "m7"], ["Dom7", "7"],
-  ["Dim", "dim"], ["Aug", "aug"], ["Dim7", "dim7"], ["Aug7", "7#5"], ["Dyad", "5"],
-].map(([label, symbol]) => {
-  const type = ChordType.get(symbol);
-  if (type.empty) throw new Error(`tonal has no chord ${symbol}`);
-  const shape = type.intervals.reduce((bits, i) => bits | (1 << (Interval.semitones(i) % 12)), 0);
-  return { label, shape };
-});
-
-const SHARPS = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
-const FLATS = ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"];
+const CHORDS = ["Major", "Minor", "Major7", "Minor7", "Dom7", "Dim", "Aug", "Dim7", "Aug7", "Dyad"]
+  .map((label, i) => ({ label, shape: CHORD_SHAPES[i] }));
 
 function names(set, spelling) {
   const out = [];
