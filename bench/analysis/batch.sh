@@ -43,46 +43,53 @@ with open(sys.argv[1], "w") as out:
 PY
 count=$(wc -l <"$requests")
 
-# Ours: the whole process, start-up and output included; median of five runs.
-ours=$(python3 - "$program" "$requests" <<'PY'
-import statistics, subprocess, sys, time
-times = []
-for _ in range(5):
-    with open(sys.argv[2], "rb") as stdin:
-        start = time.perf_counter()
-        subprocess.run([sys.argv[1], "--batch", "--json"], stdin=stdin, stdout=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - start)
-print(statistics.median(times))
-PY
-)
 "$program" --batch --json <"$requests" >"$work/ours.jsonl"
-oursNs=$(python3 -c "print($ours * 1e9 / $count)")
 
-printf 'machine: %s cores, %s\n' "$(nproc)" \
-  "$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2 | sed 's/^ *//')"
+printf 'machine: %s cores, %s; load %s\n' "$(nproc)" \
+  "$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | cut -d: -f2 | sed 's/^ *//')" \
+  "$(cut -d' ' -f1-3 /proc/loadavg)"
 printf 'requests:                          %d (notes, masks, scale names; JSON lines)\n' "$count"
-printf 'tonvista-report --batch --json:    %8.1f ns per request (whole process, median of 5)\n' "$oursNs"
 
+peer=yes
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
   echo "peer: node and npm are not here, no peer figure"
-  exit 0
+  peer=
+elif [ ! -d "$here/peer/node_modules/tonal" ] &&
+  ! (cd "$here/peer" && npm ci --no-audit --no-fund --silent) >&2; then
+  echo "peer: tonal could not be installed, no peer figure"
+  peer=
 fi
-if [ ! -d "$here/peer/node_modules/tonal" ]; then
-  if ! (cd "$here/peer" && npm ci --no-audit --no-fund --silent) >&2; then
-    echo "peer: tonal could not be installed, no peer figure"
-    exit 0
+if [ -n "$peer" ]; then
+  node "$here/peer/batch.mjs" "$requests" --dump >"$work/peer.jsonl"
+  if ! cmp -s "$work/ours.jsonl" "$work/peer.jsonl"; then
+    echo "peer: its answers differ from tonvista-report's, no comparison:" >&2
+    diff "$work/ours.jsonl" "$work/peer.jsonl" | head -n 6 >&2
+    exit 1
   fi
 fi
-node "$here/peer/batch.mjs" "$requests" --dump >"$work/peer.jsonl"
-if ! cmp -s "$work/ours.jsonl" "$work/peer.jsonl"; then
-  echo "peer: its answers differ from tonvista-report's, no comparison:" >&2
-  diff "$work/ours.jsonl" "$work/peer.jsonl" | head -n 6 >&2
-  exit 1
-fi
-peer=$(node "$here/peer/batch.mjs" "$requests")
-peerNs=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['nsPerRequest'])" "$peer")
-printf 'peer, node %s + tonal:      %8.1f ns per request (answer loop only, median of 5;\n' \
-  "$(node --version)" "$peerNs"
-printf '                                   the same answers, byte for byte)\n'
-printf 'peer / tonvista-report:            %8.1f x   (goal: at least 20 x)\n' \
-  "$(python3 -c "print($peerNs / $oursNs)")"
+
+# Five rounds, ours then the peer's in each, so both see the same load on a shared machine.
+# Ours: the whole process, start-up and output included. The peer: its answer loop alone,
+# after warming up (the median of its own five loops).
+python3 - "$program" "$requests" "$here/peer/batch.mjs" "$peer" <<'PY'
+import json, statistics, subprocess, sys, time
+program, requests, script, peer = sys.argv[1:5]
+count = sum(1 for _ in open(requests))
+ours, theirs = [], []
+for _ in range(5):
+    with open(requests, "rb") as stdin:
+        start = time.perf_counter()
+        subprocess.run([program, "--batch", "--json"], stdin=stdin, stdout=subprocess.DEVNULL, check=True)
+        ours.append((time.perf_counter() - start) * 1e9 / count)
+    if peer:
+        out = subprocess.run(["node", script, requests], capture_output=True, text=True, check=True).stdout
+        theirs.append(json.loads(out)["nsPerRequest"])
+o = statistics.median(ours)
+print("tonvista-report --batch --json:    %8.1f ns per request (whole process, median of 5)" % o)
+if peer:
+    t = statistics.median(theirs)
+    node = subprocess.run(["node", "--version"], capture_output=True, text=True).stdout.strip()
+    print("peer, node %s + tonal:      %8.1f ns per request (answer loop only, median of 5;" % (node, t))
+    print("                                   the same answers, byte for byte)")
+    print("peer / tonvista-report:            %8.1f x   (goal: at least 20 x)" % (t / o))
+PY

@@ -9,6 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -247,6 +252,49 @@ TEST(ReportAnswers, ABatchAnswersEachGoodLineAsOneCallWouldAndNamesEachBadLine) 
   EXPECT_EQ(allGood.exitStatus, 0) << allGood.err;
   EXPECT_EQ(Split(allGood.out, '\n').size(), 2u);
   EXPECT_EQ(allGood.err, "");
+}
+
+TEST(ReportAnswers, ABatchAnswersEachLineBeforeTheNextOneComes) {
+  // A program that talks to one tonvista-report, line by line, through pipes: each answer must
+  // come while the input stays open.
+  int toReport[2], fromReport[2];
+  ASSERT_EQ(pipe(toReport), 0);
+  ASSERT_EQ(pipe(fromReport), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, toReport[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, fromReport[1], 1);
+  for (int fd : {toReport[0], toReport[1], fromReport[0], fromReport[1]}) {
+    posix_spawn_file_actions_addclose(&actions, fd);
+  }
+  std::string program = TONVISTA_REPORT;
+  std::string batch = "--batch", json = "--json";
+  char* argv[] = {program.data(), batch.data(), json.data(), nullptr};
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  close(toReport[0]);
+  close(fromReport[1]);
+
+  for (const std::string line : {"C E G\n", "--scale D dorian\n", "--mask 0xFFF\n"}) {
+    ASSERT_EQ(write(toReport[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    std::string answer;
+    while (answer.find('\n') == std::string::npos) {
+      pollfd ready = {fromReport[0], POLLIN, 0};
+      ASSERT_EQ(poll(&ready, 1, 10000), 1) << "no answer to " << line << " within 10 s";
+      char buffer[4096];
+      const ssize_t n = read(fromReport[0], buffer, sizeof buffer);
+      ASSERT_GT(n, 0);
+      answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    EXPECT_EQ(answer.back(), '\n');
+    EXPECT_EQ(json::parse(answer)["notes"].size(), line[0] == 'C' ? 3u : line[2] == 's' ? 7u : 12u);
+  }
+  close(toReport[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(fromReport[0]);
 }
 
 }  // namespace
