@@ -91,6 +91,40 @@ TEST(ReportAnswers, JsonSaysWhatTheTextSaysForEverySet) {
   }
 }
 
+TEST(ReportAnswers, AScaleByNameIsTheReportOfItsNotesWithItsName) {
+  // Every name of every catalogue scale on every tonic, beside the same notes as a mask.
+  static const char* const kTonics[] = {"C", "Db", "D", "D#", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+  std::string byName, byMask;
+  std::vector<std::pair<int, std::string>> asked;  // tonic, the scale's first name
+  for (const ScaleType& type : ScaleCatalogue()) {
+    for (int tonic = 0; tonic < 12; ++tonic) {
+      for (std::string_view name : type.Names()) {
+        byName += "--scale " + std::string(kTonics[tonic]) + " '" + std::string(name) + "'\n";
+        int mask = 0;
+        for (int s = 0; s < 12; ++s) {
+          if (type.shape & (1 << s)) mask |= 1 << ((tonic + s) % 12);
+        }
+        byMask += "--mask " + std::to_string(mask) + "\n";
+        asked.emplace_back(tonic, type.names[0]);
+      }
+    }
+  }
+  const Outcome named = RunReport({"--batch", "--json"}, "", byName);
+  const Outcome masked = RunReport({"--batch", "--json"}, "", byMask);
+  ASSERT_EQ(named.exitStatus, 0) << named.err;
+  const std::vector<std::string> a = Split(named.out, '\n'), b = Split(masked.out, '\n');
+  ASSERT_EQ(a.size(), asked.size());
+  ASSERT_EQ(b.size(), asked.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    json withName = json::parse(a[i]);
+    const json scale = withName["scale"];
+    EXPECT_EQ(*ParseNoteName(scale["tonic"].get<std::string>()), asked[i].first) << a[i];
+    EXPECT_EQ(scale["name"], asked[i].second) << a[i];
+    withName.erase("scale");
+    EXPECT_EQ(withName, json::parse(b[i])) << a[i];
+  }
+}
+
 struct Match {
   int tonic;
   std::string scale;
