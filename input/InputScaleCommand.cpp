@@ -38,11 +38,7 @@ void CTonvistaView::OnInputScale() {
   }
 
   // Both preferences ticked cancel out: the analysis chooses, as with neither.
-  Accidental override = kNoAccidental;
-  if (!(dialog.m_preferFlats && dialog.m_preferSharps)) {
-    if (dialog.m_preferFlats) override = kFlat;
-    if (dialog.m_preferSharps) override = kSharp;
-  }
+  const Accidental override = PreferredAccidental(dialog.m_preferSharps, dialog.m_preferFlats);
 
   std::string report = BuildAnalysisReport(set, override);
   SetWindowText(report.c_str());

@@ -83,9 +83,7 @@ expect "$gui_files" tonvista /usr/bin/tonvista /usr/share/applications/$id.deskt
 expect "$cli_files" tonvista-report /usr/bin/tonvista-report \
   /usr/share/man/man1/tonvista-report.1.gz /usr/share/doc/tonvista-report/copyright \
   /usr/share/doc/tonvista-report/changelog.Debian.gz
-if [ -f "$source/packaging/tonvista-report.bash-completion" ]; then
-  expect "$cli_files" tonvista-report /usr/share/bash-completion/completions/tonvista-report
-fi
+expect "$cli_files" tonvista-report /usr/share/bash-completion/completions/tonvista-report
 grep -q '/bin/tonvista-report$' <<<"$gui_files" && fail "the window package holds tonvista-report"
 grep -qE '/share/(applications|icons)/' <<<"$cli_files" && fail "the command-line package holds desktop files"
 
