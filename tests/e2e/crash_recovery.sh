@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Unsaved text survives the program's end: after kill -9 and after SIGTERM the next start offers
+# the kept text, Enter recovers it as a modified document bound to its file, and Save writes it
+# there. The recovery folder is the user's own and is empty again once the text is saved.
+source "$(dirname "$0")/lib.sh"
+e2e_init
+folder="$XDG_STATE_HOME/tonvista/recovery"
+
+# Waits until a recovery file holds this text.
+wait_kept() {
+  local text=$1 deadline=$((SECONDS + E2E_TIMEOUT)) f
+  while [ $SECONDS -le $deadline ]; do
+    for f in "$folder"/*.recovery; do
+      [ -f "$f" ] && grep -qF -- "$text" "$f" && return 0
+    done
+    sleep 0.1
+  done
+  e2e_fail "no recovery file with '$text' in $folder: $(ls -la "$folder" 2>&1)"
+}
+
+# Starts the program, which offers the kept text; Enter takes it.
+recover() {
+  local title=$1 prompt
+  e2e_start
+  prompt=$(e2e_wait_window '^tonvista$')
+  e2e_shot "offer-$2"
+  e2e_focus "$prompt"
+  e2e_keys Return
+  e2e_wait_no_window '^tonvista$'
+  win=$(e2e_wait_window "$title")
+}
+
+# --- kill -9 while a file has unsaved changes (LF line ends, kept as they are) -------------------
+printf 'first line\nsecond\n' >"$HOME/notes.txt"
+e2e_start "$HOME/notes.txt"
+win=$(e2e_wait_window '^notes.txt - tonvista$')
+e2e_focus "$win"
+e2e_keys ctrl+End
+e2e_type 'added'
+e2e_keys Return
+e2e_type 'last'
+e2e_wait_title "$win" '^notes.txt\* - tonvista$'
+wait_kept 'last'
+e2e_expect_eq "folder mode" 700 "$(stat -c %a "$folder")"
+for f in "$folder"/*.recovery; do e2e_expect_eq "mode of $(basename "$f")" 600 "$(stat -c %a "$f")"; done
+kill -KILL "$E2E_PID"
+e2e_wait_exit
+
+recover '^notes.txt\* - tonvista$' kill
+e2e_focus "$win"
+e2e_expect_eq "recovered text" "$(printf "first line\nsecond\nadded\nlast")" "$(e2e_editor_text)"
+e2e_keys ctrl+s
+e2e_wait_title "$win" '^notes.txt - tonvista$'
+printf "first line\nsecond\nadded\nlast" >"$E2E_TMP/expected"
+e2e_expect_same_file "$E2E_TMP/expected" "$HOME/notes.txt"
+[ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "saved, but recovery files stay: $(ls "$folder")"
+e2e_wm_close "$win"
+e2e_wait_exit
+e2e_expect_eq "exit status" 0 "$E2E_STATUS"
+[ -z "$(ls -A "$folder")" ] || e2e_fail "the recovery folder is not empty after a clean end: $(ls -A "$folder")"
+
+# --- SIGTERM on an untitled document, with text typed just before -------------------------------
+e2e_start
+win=$(e2e_wait_window '^Untitled - tonvista$')
+e2e_focus "$win"
+e2e_type 'kept early'
+wait_kept 'kept early'
+e2e_type ' and late'
+kill -TERM "$E2E_PID"
+e2e_wait_exit
+e2e_expect_eq "status after SIGTERM" 143 "$E2E_STATUS"
+grep -qF 'kept early and late' "$folder"/*.recovery || e2e_fail "SIGTERM did not keep the latest text"
+
+recover '^Untitled\* - tonvista$' term
+e2e_focus "$win"
+e2e_expect_eq "recovered untitled text" "kept early and late" "$(e2e_editor_text)"
+# No at the save prompt lets the text go, kept copy and all.
+e2e_wm_close "$win"
+e2e_wait_window '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+[ -z "$(ls -A "$folder")" ] || e2e_fail "No left recovery files: $(ls -A "$folder")"
+e2e_pass
