@@ -111,7 +111,7 @@ void CAutoRecovery::Stop() {
 
 bool CAutoRecovery::IsBusy() {
   std::lock_guard<std::mutex> guard(m_mutex);
-  return m_writing || m_pending || m_quiet.isActive();
+  return m_writing || m_pending;
 }
 
 int CAutoRecovery::WriteCount() {

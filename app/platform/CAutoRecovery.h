@@ -44,7 +44,10 @@ class CAutoRecovery : public QObject {
   // Ends the worker after what it is writing; nothing is kept after this.
   void Stop();
 
-  // For tests and measurements: whether the worker is writing or has text waiting.
+  // Takes the text now and hands it to the worker (what the timers do).
+  void Keep();
+
+  // For tests and measurements: whether the worker is writing or has a copy waiting.
   bool IsBusy();
   // How many copies the worker has written.
   int WriteCount();
@@ -57,7 +60,6 @@ class CAutoRecovery : public QObject {
     quint64 generation = 0;
   };
   bool TakeJob(Job& job);
-  void Keep();
   void Work();
 
   CRecoveryStore& m_store;

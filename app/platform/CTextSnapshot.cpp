@@ -123,7 +123,15 @@ std::shared_ptr<const CTextSnapshot> CTextSnapshotter::Take() {
     s = TakeWhole();
   } else {
     const CTextSnapshot& prev = *m_last;
-    s = std::make_shared<CTextSnapshot>();
+    // The copy before last is written over once nobody reads it any more: memory that is
+    // already the program's costs no page faults to fill.
+    if (m_spare && m_spare.use_count() == 1) {
+      s = std::move(m_spare);
+      s->text.resize(0);
+      s->marks.clear();
+    } else {
+      s = std::make_shared<CTextSnapshot>();
+    }
     QTextCursor c(doc);
     c.setPosition(static_cast<int>(lo));
     c.setPosition(static_cast<int>(hi), QTextCursor::KeepAnchor);
@@ -147,6 +155,7 @@ std::shared_ptr<const CTextSnapshot> CTextSnapshotter::Take() {
   m_whole = false;
   m_dirty = false;
   m_delta = 0;
+  m_spare = std::move(m_last);
   m_last = std::move(s);
   return m_last;
 }

@@ -50,7 +50,8 @@ class CTextSnapshotter : public QObject {
 
   QPointer<QTextDocument> m_document;
   int m_property;
-  std::shared_ptr<const CTextSnapshot> m_last;
+  std::shared_ptr<CTextSnapshot> m_last;
+  std::shared_ptr<CTextSnapshot> m_spare;
   bool m_whole = true;
   bool m_lastWhole = false;
   bool m_retakePending = false;
