@@ -28,6 +28,7 @@ CAutoRecovery::~CAutoRecovery() { Stop(); }
 void CAutoRecovery::Schedule() {
   if (!m_snapshotter) return;
   m_wanted = true;
+  if (m_document.IsModified()) m_snapshotter->Warm();
   m_quiet.start(kQuietMs);
   if (!m_longest.isActive()) m_longest.start(kLongestWaitMs);
 }
@@ -81,6 +82,7 @@ void CAutoRecovery::Discard() {
   }
   // A copy being written now is dropped by the store itself.
   m_store.Discard();
+  if (m_snapshotter) m_snapshotter->Release();
 }
 
 bool CAutoRecovery::WriteNow() {

@@ -8,6 +8,8 @@
 
 namespace {
 constexpr qsizetype kLargeText = qsizetype{1} << 20;
+constexpr qsizetype kLargestSpare = qsizetype{32} << 20;
+constexpr qsizetype kLargestKeptCold = kLargestSpare;
 constexpr char16_t kBlockSeparator = u'\x2029';
 
 QByteArray EncodeAs(const CTextSnapshot& s, const CTextFormat& format, bool* unencodable) {
@@ -71,27 +73,53 @@ void CTextSnapshotter::OnChange(int position, int removed, int added) {
     m_delta += a - r;
     m_dirty = true;
   }
-  // After a large change (a file loaded, everything replaced) the whole text is taken at once,
+  // After a large change (everything replaced, a large paste) the whole text is taken at once,
   // while the user still waits for that change, so that the copies taken while typing are small.
   const qsizetype length = m_document ? m_document->characterCount() - 1 : 0;
-  if (length > kLargeText && (m_whole || (m_hi - m_lo) * 4 > length) && !m_retakePending) {
+  if (length > kLargeText && (m_whole || (m_hi - m_lo) * 4 > length)) {
     m_whole = true;
-    m_retakePending = true;
-    QTimer::singleShot(0, this, [this] {
-      m_retakePending = false;
-      if (m_whole) Take();
-    });
+    if (m_warm || length < kLargestKeptCold) Warm();
   }
 }
 
+void CTextSnapshotter::Warm() {
+  m_warm = true;
+  if ((m_last && !m_whole) || m_retakePending) return;
+  m_retakePending = true;
+  QTimer::singleShot(0, this, [this] {
+    m_retakePending = false;
+    if (m_warm && (m_whole || !m_last)) Take();
+  });
+}
+
+void CTextSnapshotter::Release() {
+  m_warm = false;
+  m_spare.reset();
+  // A text of ordinary size keeps its last copy, so that the first change after a save is a
+  // patch too; a very large one is not held twice while nobody needs the copy.
+  if (m_last && m_last->text.size() < kLargestKeptCold) return;
+  m_whole = true;
+  m_dirty = false;
+  m_delta = 0;
+  m_last.reset();
+}
+
 void CTextSnapshotter::ScanMarks(qsizetype from, qsizetype to, std::vector<std::pair<qsizetype, int>>& out) const {
-  // The first block has no line end before it, so it is never marked.
+  // The first block has no line end before it, so it is never marked. A block's position costs
+  // a walk of the document's tree: it is asked for only at the ends and for marked blocks.
   QTextDocument* doc = m_document;
-  for (QTextBlock b = doc->findBlock(static_cast<int>(std::max<qsizetype>(from, 1))); b.isValid() && b.position() <= to;
-       b = b.next()) {
-    if (b.position() < from || b.position() == 0) continue;
+  const qsizetype length = doc->characterCount() - 1;
+  from = std::max<qsizetype>(from, 1);
+  to = std::min(to, length);
+  if (from > to) return;
+  QTextBlock b = doc->findBlock(static_cast<int>(from));
+  if (b.position() < from) b = b.next();
+  if (!b.isValid() || b.position() > to) return;
+  const QTextBlock last = doc->findBlock(static_cast<int>(to));
+  for (; b.isValid(); b = b.next()) {
     const QTextBlockFormat f = b.blockFormat();
     if (f.hasProperty(m_property)) out.emplace_back(b.position(), f.intProperty(m_property));
+    if (b == last) break;
   }
 }
 
@@ -155,7 +183,8 @@ std::shared_ptr<const CTextSnapshot> CTextSnapshotter::Take() {
   m_whole = false;
   m_dirty = false;
   m_delta = 0;
-  m_spare = std::move(m_last);
+  // Two copies of a very large text are more memory than the page faults they save are worth.
+  m_spare = m_last && m_last->text.size() < kLargestSpare ? std::move(m_last) : nullptr;
   m_last = std::move(s);
   return m_last;
 }

@@ -3,7 +3,8 @@
 //
 // Taking the whole text of a large document costs the window several milliseconds, so the
 // snapshotter keeps the copy it took last and, next time, copies only what changed since: the
-// document tells it where each change was. Block boundaries are kept in the copy as U+2029 (as
+// document tells it where each change was. A copy costs 2 bytes a character; while copies are
+// being taken the one before last is kept too, for its memory, unless the text is very large. Block boundaries are kept in the copy as U+2029 (as
 // the document itself holds them), and each block whose format has the given property is noted
 // with the property's value (the edit view's line end, kept per block).
 #pragma once
@@ -39,6 +40,12 @@ class CTextSnapshotter : public QObject {
   std::shared_ptr<const CTextSnapshot> Take();
   // Takes the whole text again next time (for a caller that doubts the changes it was told).
   void Invalidate() { m_whole = true; }
+  // Copies will be wanted: the first, whole one (the costly one) is taken at the next turn of
+  // the event loop, and again right after each large change, instead of when one is asked for.
+  // A text of ordinary size (under 32 Mi characters) is always kept this way.
+  void Warm();
+  // No copies are wanted for now: the memory of a very large text's copies goes.
+  void Release();
 
   // How the last Take went, for tests and measurements: true when it copied everything.
   bool LastTookWhole() const { return m_lastWhole; }
@@ -55,6 +62,7 @@ class CTextSnapshotter : public QObject {
   bool m_whole = true;
   bool m_lastWhole = false;
   bool m_retakePending = false;
+  bool m_warm = false;
   // What changed since m_last: [m_lo, m_hi) in the document now, and how much longer it got.
   bool m_dirty = false;
   qsizetype m_lo = 0;
