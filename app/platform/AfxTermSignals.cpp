@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdlib>
@@ -29,7 +30,8 @@ void AfxHandleTermSignals(std::function<void(int)> handler) {
   Handler() = std::move(handler);
   if (g_pipe[0] >= 0) return;
   if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read);
+  // It goes with the application; after that, nothing is left to handle a signal for.
+  auto* notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     unsigned char byte = 0;
     if (::read(g_pipe[0], &byte, 1) != 1) return;
@@ -42,7 +44,12 @@ void AfxHandleTermSignals(std::function<void(int)> handler) {
   sa.sa_handler = OnTermSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  for (int signo : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signo, &sa, nullptr);
+  for (int signo : {SIGTERM, SIGHUP, SIGINT}) {
+    // A signal ignored by whoever started the program (nohup, a background job) stays ignored.
+    struct sigaction old {};
+    if (::sigaction(signo, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    ::sigaction(signo, &sa, nullptr);
+  }
 }
 
 void AfxEndBySignal(int signo) {

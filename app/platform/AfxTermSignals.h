@@ -8,6 +8,7 @@
 #include <functional>
 
 // handler runs on the thread that called this, from its event loop. Installing again replaces it.
+// A signal the program was started with ignored (nohup, a background job) stays ignored.
 void AfxHandleTermSignals(std::function<void(int signo)> handler);
 // Ends the process by signo, with its default action (so the parent sees the signal).
 [[noreturn]] void AfxEndBySignal(int signo);

@@ -80,4 +80,37 @@ e2e_wait_window '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 [ -z "$(ls -A "$folder")" ] || e2e_fail "No left recovery files: $(ls -A "$folder")"
+
+# --- SIGHUP and SIGINT keep the text the same way; No at the offer deletes it -------------------
+for sig in HUP INT; do
+  # A background job of a script starts with SIGINT ignored, and the program leaves it so: this
+  # one starts as a terminal would start it.
+  env --default-signal="$sig" "$TONVISTA" >>"$E2E_OUT" 2>&1 </dev/null &
+  E2E_PID=$!
+  win=$(e2e_wait_window '^Untitled - tonvista$')
+  e2e_focus "$win"
+  e2e_type "before $sig"
+  e2e_wait_title "$win" '^Untitled\* - tonvista$'
+  kill -"$sig" "$E2E_PID"
+  e2e_wait_exit
+  e2e_expect_eq "status after SIG$sig" $((128 + $(kill -l "$sig"))) "$E2E_STATUS"
+  grep -qF "before $sig" "$folder"/*.recovery || e2e_fail "SIG$sig did not keep the text"
+  e2e_start
+  prompt=$(e2e_wait_window '^tonvista$')
+  e2e_focus "$prompt"
+  e2e_keys alt+n
+  win=$(e2e_wait_window '^Untitled - tonvista$')
+  [ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "refused, but kept: $(ls "$folder")"
+  e2e_wm_close "$win"
+  e2e_wait_exit
+done
+
+# Started with SIGHUP ignored (nohup), the program leaves it ignored.
+(trap '' HUP; exec "$TONVISTA" >>"$E2E_OUT" 2>&1 </dev/null) &
+E2E_PID=$!
+win=$(e2e_wait_window '^Untitled - tonvista$')
+kill -HUP "$E2E_PID"
+e2e_running
+e2e_wm_close "$win"
+e2e_wait_exit
 e2e_pass
