@@ -15,6 +15,7 @@ CAutoRecovery::CAutoRecovery(CRecoveryStore& store, CEditView& view, CDocument& 
   connect(&m_quiet, &QTimer::timeout, this, &CAutoRecovery::Keep);
   connect(&m_longest, &QTimer::timeout, this, &CAutoRecovery::Keep);
   if (QPlainTextEdit* edit = view.GetEditCtrl()) {
+    m_edit = edit;
     m_snapshotter = std::make_unique<CTextSnapshotter>(edit->document(), CEditView::LineEndProperty());
     connect(edit->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
       if (removed != 0 || added != 0) Schedule();
@@ -34,7 +35,9 @@ void CAutoRecovery::Schedule() {
 }
 
 bool CAutoRecovery::TakeJob(Job& job) {
-  if (!m_snapshotter || !m_wanted || !m_document.IsModified()) return false;
+  // Once the editor is gone (and the view with it) there is no text to take: the copy on disk,
+  // if any, is the last one.
+  if (!m_snapshotter || !m_edit || !m_wanted || !m_document.IsModified()) return false;
   job.text = m_snapshotter->Take();
   job.format = m_view.GetTextFormat();
   job.path = QByteArray::fromStdString(m_document.GetPathName().str());

@@ -3,11 +3,13 @@
 // Shortly after the text changes (and at least every few seconds while it keeps changing) the
 // window's thread takes a copy of the text (CTextSnapshotter: a few milliseconds, even for a
 // large document) and a worker thread encodes it as the document would be saved and writes it
-// to the store. Only a modified document is kept. The view, the document and the store must
-// outlive this object.
+// to the store. Only a modified document is kept. The document and the store must outlive this
+// object; the view may go first (its window closed), after which nothing more is written.
 #pragma once
 
 #include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <condition_variable>
 #include <memory>
@@ -63,7 +65,8 @@ class CAutoRecovery : public QObject {
   void Work();
 
   CRecoveryStore& m_store;
-  CEditView& m_view;
+  CEditView& m_view;  // lives as long as m_edit does
+  QPointer<QPlainTextEdit> m_edit;
   CDocument& m_document;
   std::unique_ptr<CTextSnapshotter> m_snapshotter;
   QTimer m_quiet;

@@ -242,6 +242,14 @@ TEST_F(DocumentRecovery, CancelAtTheSavePromptKeepsIt) {
   EXPECT_TRUE(QFile::exists(OwnFile()));
 }
 
+TEST_F(DocumentRecovery, AWindowGoneFirstLeavesTheLastCopyAlone) {
+  Type("keep this");
+  WaitForKept("keep this");
+  delete h.view()->GetWidget();  // the view goes with its window, the document stays modified
+  m_recovery->Finish();
+  EXPECT_EQ(ReadFile(OwnFile().toStdString()).right(9), QByteArray("keep this"));
+}
+
 TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   // What an instance that ended left: a file's changed text with its own line ends.
   const QByteArray kept("first\nsecond\r\nthird");
