@@ -27,7 +27,12 @@ recover() {
   e2e_focus "$prompt"
   e2e_keys Return
   e2e_wait_no_window '^tonvista$'
-  win=$(e2e_wait_window "$title")
+  # This instance's window: another one may have the same title.
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until win=$(xdotool search --all --onlyvisible --pid "$E2E_PID" --name "$title" 2>/dev/null | head -n1) && [ -n "$win" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "no window '$title' of the new instance (windows: $(e2e_titles))"
+    sleep 0.1
+  done
 }
 
 # --- kill -9 while a file has unsaved changes (LF line ends, kept as they are) -------------------
@@ -104,6 +109,31 @@ for sig in HUP INT; do
   e2e_wm_close "$win"
   e2e_wait_exit
 done
+
+# Two running instances keep apart: the second is not offered the first one's text, and once
+# the first is killed a third start offers its text, not the second's.
+e2e_start
+first=$E2E_PID
+win=$(e2e_wait_window '^Untitled - tonvista$')
+e2e_focus "$win"
+e2e_type 'from the first'
+wait_kept 'from the first'
+e2e_start
+second=$E2E_PID
+win2=$(e2e_wait_window '^Untitled - tonvista$')
+e2e_focus "$win2"
+e2e_type 'from the second'  # reaches the editor only with no offer in the way
+e2e_wait_title "$win2" '^Untitled\* - tonvista$'
+wait_kept 'from the second'
+kill -KILL "$first"
+wait "$first" 2>/dev/null || true
+recover '^Untitled\* - tonvista$' live
+e2e_focus "$win"
+e2e_expect_eq "text offered after the first was killed" "from the first" "$(e2e_editor_text)"
+kill -KILL "$second" "$E2E_PID"
+wait "$second" "$E2E_PID" 2>/dev/null || true
+E2E_PID=
+rm -rf "$folder"
 
 # Started with SIGHUP ignored (nohup), the program leaves it ignored.
 (trap '' HUP; exec "$TONVISTA" >>"$E2E_OUT" 2>&1 </dev/null) &
