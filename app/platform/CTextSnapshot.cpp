@@ -88,20 +88,28 @@ void CTextSnapshotter::Warm() {
   m_retakePending = true;
   QTimer::singleShot(0, this, [this] {
     m_retakePending = false;
-    if (m_warm && (m_whole || !m_last)) Take();
+    if (!m_warm || !(m_whole || !m_last)) return;
+    Take();
+    // The memory of the next copy is made the program's now too (touched, so the kernel has
+    // given it), rather than on the first keypress that needs it.
+    if (!m_spare && m_last->text.size() < kLargestSpare) {
+      m_spare = std::make_shared<CTextSnapshot>();
+      m_spare->text.fill(QChar(u' '), m_last->text.size() + 4096);
+      m_spare->text.resize(0);
+    }
   });
 }
 
 void CTextSnapshotter::Release() {
   m_warm = false;
-  m_spare.reset();
-  // A text of ordinary size keeps its last copy, so that the first change after a save is a
-  // patch too; a very large one is not held twice while nobody needs the copy.
+  // A text of ordinary size keeps its copies, so that the first change after a save is a patch
+  // into memory already there; a very large one is not held twice while nobody needs a copy.
   if (m_last && m_last->text.size() < kLargestKeptCold) return;
   m_whole = true;
   m_dirty = false;
   m_delta = 0;
   m_last.reset();
+  m_spare.reset();
 }
 
 void CTextSnapshotter::ScanMarks(qsizetype from, qsizetype to, std::vector<std::pair<qsizetype, int>>& out) const {

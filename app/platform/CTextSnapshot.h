@@ -3,8 +3,9 @@
 //
 // Taking the whole text of a large document costs the window several milliseconds, so the
 // snapshotter keeps the copy it took last and, next time, copies only what changed since: the
-// document tells it where each change was. A copy costs 2 bytes a character; while copies are
-// being taken the one before last is kept too, for its memory, unless the text is very large. Block boundaries are kept in the copy as U+2029 (as
+// document tells it where each change was. A copy costs 2 bytes a character, and the one before
+// last is kept too, for its memory (page faults in fresh memory cost more than the copying);
+// a very large text (32 Mi characters or more) keeps neither while no copies are wanted. Block boundaries are kept in the copy as U+2029 (as
 // the document itself holds them), and each block whose format has the given property is noted
 // with the property's value (the edit view's line end, kept per block).
 #pragma once
@@ -44,7 +45,7 @@ class CTextSnapshotter : public QObject {
   // the event loop, and again right after each large change, instead of when one is asked for.
   // A text of ordinary size (under 32 Mi characters) is always kept this way.
   void Warm();
-  // No copies are wanted for now: the memory of a very large text's copies goes.
+  // No copies are wanted for now: a very large text's copies go.
   void Release();
 
   // How the last Take went, for tests and measurements: true when it copied everything.

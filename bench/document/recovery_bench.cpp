@@ -3,8 +3,8 @@
 // Goals: a keypress at the end of the 10 MB document stays within 16 ms while its recovery copy
 // is being written, and writing that copy never holds up the window. The window's share of the
 // work is taking the copy of the text (CopyText: what a keypress can meet at worst, and
-// KeypressRightAfterCopy, the two back to back; FirstKeypressAndWholeCopy: the first change
-// after a save, when the whole text is copied once); the worker encodes and writes it
+// KeypressRightAfterCopy, the two back to back; FirstKeypressAfterSave: the first change after
+// the kept text was let go); the worker encodes and writes it
 // (WriteCopy: from the copy taken to the file on disk, with the longest the window went without
 // handling events meanwhile).
 #include <benchmark/benchmark.h>
@@ -156,9 +156,8 @@ void BM_KeypressRightAfterCopy10MB(benchmark::State& state) {
   state.counters["longest_ms"] = longest;
 }
 
-// The first change to a saved document: the keypress, then (in the same turn of the event loop)
-// the whole copy of the text, taken once so that later copies are patches.
-void BM_FirstKeypressAndWholeCopy10MB(benchmark::State& state) {
+// The first change to a document just saved (its kept text let go).
+void BM_FirstKeypressAfterSave10MB(benchmark::State& state) {
   Window& w = *Shared(10'000'000);
   for (auto _ : state) {
     state.PauseTiming();
@@ -198,7 +197,7 @@ void BM_WriteCopy100MB(benchmark::State& s) {
 BENCHMARK(BM_CopyText10MB)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK(BM_KeypressWhileWriting10MB)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_KeypressRightAfterCopy10MB)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
-BENCHMARK(BM_FirstKeypressAndWholeCopy10MB)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_FirstKeypressAfterSave10MB)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_WriteCopy10MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_WriteCopy100MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
