@@ -2,10 +2,10 @@
 
 #include "AfxTermSignals.h"
 #include "CDocTemplate.h"
-#include "CRecoveryStore.h"
-#include "CTonvistaRecovery.h"
 #include "CMainFrame.h"
+#include "CRecoveryStore.h"
 #include "CTonvistaDoc.h"
+#include "CTonvistaRecovery.h"
 #include "CTonvistaView.h"
 #include "resource.h"
 
