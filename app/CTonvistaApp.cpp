@@ -1,9 +1,7 @@
 #include "CTonvistaApp.h"
 
-#include "AfxTermSignals.h"
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
-#include "CRecoveryStore.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaRecovery.h"
 #include "CTonvistaView.h"
@@ -49,12 +47,9 @@ void CTonvistaApp::StartRecovery() {
   POSITION view = doc ? doc->GetFirstViewPosition() : nullptr;
   auto* edit = doc ? dynamic_cast<CEditView*>(doc->GetNextView(view)) : nullptr;
   if (!edit) return;
-  m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CRecoveryStore::DefaultFolder("tonvista"));
+  m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CTonvistaRecovery::DefaultFolder());
   if (!m_pRecovery->Start()) return;
-  AfxHandleTermSignals([this](int signo) {
-    if (m_pRecovery) m_pRecovery->WriteNow();
-    AfxEndBySignal(signo);
-  });
+  m_pRecovery->KeepOnTermSignals();
   m_pRecovery->OfferKeptText();
 }
 

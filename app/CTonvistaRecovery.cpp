@@ -5,6 +5,7 @@
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
+#include "AfxTermSignals.h"
 #include "CAutoRecovery.h"
 #include "CEditView.h"
 #include "CRecoveryStore.h"
@@ -24,6 +25,8 @@ CTonvistaRecovery::CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const Q
     : m_doc(doc), m_view(view), m_pStore(std::make_unique<CRecoveryStore>(folder)) {}
 
 CTonvistaRecovery::~CTonvistaRecovery() {
+  // A signal from here on just ends the program.
+  if (m_bSignals) AfxHandleTermSignals({});
   m_doc.SetAutoRecovery(nullptr);
   m_pAuto.reset();  // the worker ends before the store it writes to
 }
@@ -80,8 +83,18 @@ void CTonvistaRecovery::OfferKeptText() {
   }
 }
 
+QString CTonvistaRecovery::DefaultFolder() { return CRecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }
+
 void CTonvistaRecovery::WriteNow() {
   if (m_pAuto) m_pAuto->WriteNow();
+}
+
+void CTonvistaRecovery::KeepOnTermSignals() {
+  m_bSignals = true;
+  AfxHandleTermSignals([this](int signo) {
+    WriteNow();
+    AfxEndBySignal(signo);
+  });
 }
 
 void CTonvistaRecovery::Finish() {

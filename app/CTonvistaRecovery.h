@@ -13,8 +13,9 @@ class CTonvistaDoc;
 
 class CTonvistaRecovery {
  public:
-  // folder: where recovery files live (CRecoveryStore::DefaultFolder("tonvista") for the program).
+  // folder: where recovery files live (DefaultFolder() for the program).
   CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder);
+  static QString DefaultFolder();
   ~CTonvistaRecovery();
 
   // Opens the folder and starts keeping the document's unsaved text. False (the reason on
@@ -26,6 +27,9 @@ class CTonvistaRecovery {
   void OfferKeptText();
   // Keeps the unsaved text now (a signal ends the program).
   void WriteNow();
+  // From here on SIGTERM, SIGHUP and SIGINT keep the unsaved text, then end the program as the
+  // signal would have (once this object is gone, they just end it).
+  void KeepOnTermSignals();
   // The program ends normally: an unmodified document's file goes, a modified one's stays.
   void Finish();
 
@@ -37,4 +41,5 @@ class CTonvistaRecovery {
   CEditView& m_view;
   std::unique_ptr<CRecoveryStore> m_pStore;
   std::unique_ptr<CAutoRecovery> m_pAuto;
+  bool m_bSignals = false;
 };
