@@ -32,10 +32,10 @@ BOOL CTonvistaDoc::OnSaveDocument(LPCTSTR lpszPathName) {
 }
 
 BOOL CTonvistaDoc::SaveModified() {
-  const BOOL wasModified = IsModified();
   const BOOL goOn = CDocument::SaveModified();
-  // Going on with the changes still unsaved is the user's No: they are not wanted back.
-  if (goOn && wasModified && IsModified() && m_pRecovery) m_pRecovery->Discard();
+  // Going on with the changes still unsaved is the user's No (Yes saves them, and with nothing
+  // unsaved nothing is asked): they are not wanted back.
+  if (goOn && IsModified() && m_pRecovery) m_pRecovery->Discard();
   return goOn;
 }
 
