@@ -4,6 +4,7 @@
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
 #include "CTonvistaDoc.h"
+#include "CTonvistaRecovery.h"
 #include "CTonvistaView.h"
 #include "resource.h"
 
@@ -14,6 +15,9 @@ const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
 };
 const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
+
+CTonvistaApp::CTonvistaApp() = default;
+CTonvistaApp::~CTonvistaApp() = default;
 
 BOOL CTonvistaApp::InitInstance() {
   AfxEnableControlContainer();
@@ -37,5 +41,27 @@ BOOL CTonvistaApp::InitInstance() {
   if (!m_pMainWnd) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  StartRecovery();
   return TRUE;
+}
+
+void CTonvistaApp::StartRecovery() {
+  if (GetDocTemplates().empty()) return;
+  POSITION pos = GetDocTemplates().front()->GetFirstDocPosition();
+  auto* doc = dynamic_cast<CTonvistaDoc*>(GetDocTemplates().front()->GetNextDoc(pos));
+  POSITION view = doc ? doc->GetFirstViewPosition() : nullptr;
+  auto* edit = doc ? dynamic_cast<CEditView*>(doc->GetNextView(view)) : nullptr;
+  if (!edit) return;
+  m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CTonvistaRecovery::DefaultFolder());
+  if (!m_pRecovery->Start()) return;
+  m_pRecovery->KeepOnTermSignals();
+  m_pRecovery->OfferKeptText();
+}
+
+int CTonvistaApp::ExitInstance() {
+  if (m_pRecovery) {
+    m_pRecovery->Finish();
+    m_pRecovery.reset();
+  }
+  return CWinApp::ExitInstance();
 }

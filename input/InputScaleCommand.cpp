@@ -1,5 +1,6 @@
 // The view's Input Scale command: the dialog's selection turned into a report that replaces the
 // document's text.
+#include <QByteArray>
 #include <string>
 
 #include "AnalysisReport.h"
@@ -41,6 +42,7 @@ void CTonvistaView::OnInputScale() {
   const Accidental override = PreferredAccidental(dialog.m_preferSharps, dialog.m_preferFlats);
 
   std::string report = BuildAnalysisReport(set, override);
-  SetWindowText(report.c_str());
+  // One step that Undo takes back: the text it replaces may be unsaved work.
+  ReplaceAllText(QByteArray::fromStdString(report));
   if (CTonvistaDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
 }

@@ -126,6 +126,18 @@ std::map<UINT, std::string> StringTable() {
       {ID_EDIT_REDO, QT_TRANSLATE_NOOP("StringTable", "Redo the previously undone action\nRedo")},
       {ID_WINDOW_SPLIT, QT_TRANSLATE_NOOP("StringTable", "Split the active window into panes\nSplit")},
 
+      // Crash recovery: the offer at start-up, and what goes wrong with it.
+      {IDS_RECOVER_FILE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "tonvista ended without saving the changes to %1. Its text as it was at %2 has been kept.\n\n"
+                         "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
+      {IDS_RECOVER_UNTITLED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "tonvista ended without saving an untitled document. Its text as it was at %1 has been kept.\n\n"
+                         "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
+      {IDS_RECOVER_UNREADABLE, QT_TRANSLATE_NOOP("StringTable", "The kept text of %1 cannot be read. It stays in %2.")},
+      {IDS_RECOVER_NO_FOLDER, QT_TRANSLATE_NOOP("StringTable", "Unsaved changes cannot be kept for recovery in %1: %2")},
+
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},
       {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("StringTable", "CAP")},

@@ -345,6 +345,32 @@ void CEditView::SetWindowText(LPCTSTR lpszString) {
   SetTextBytes(lpszString ? QByteArray(lpszString) : QByteArray());
 }
 
+void CEditView::ReplaceAllText(const QByteArray& bytes) {
+  Editor* edit = Edit();
+  if (!edit) return;
+  CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
+  QTextCursor c(edit->document());
+  c.beginEditBlock();
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  c.setBlockFormat(WithoutLineEnd(c.blockFormat()));
+  QStringView all(decoded.text);
+  qsizetype start = 0;
+  for (CLineEnd end : decoded.ends) {
+    const qsizetype nl = all.indexOf(u'\n', start);
+    if (nl > start) c.insertText(all.mid(start, nl - start).toString());
+    QTextBlockFormat f = WithoutLineEnd(c.blockFormat());
+    c.insertBlock(end == m_format.usualLineEnd ? f : WithLineEnd(f, end));
+    start = nl + 1;
+  }
+  if (start < all.size()) c.insertText(all.mid(start).toString());
+  c.endEditBlock();
+  c.movePosition(QTextCursor::Start);
+  edit->setTextCursor(c);
+}
+
+int CEditView::LineEndProperty() { return kLineEndProperty; }
+
 void CEditView::GetWindowText(CString& rString) const {
   QByteArray bytes = GetTextBytes();
   rString = CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -789,5 +789,29 @@ Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differe
 
 Stattdessen als UTF-8 speichern? Buchstaben außerhalb von reinem ASCII werden dann anders gespeichert; wählen Sie „Abbrechen“, um die Datei nicht zu speichern.</translation>
     </message>
+    <message>
+        <source>tonvista ended without saving the changes to %1. Its text as it was at %2 has been kept.
+
+Recover it? No deletes the kept text; Cancel keeps it for the next start.</source>
+        <translation>tonvista wurde beendet, ohne die Änderungen an %1 zu speichern. Der Text, wie er um %2 war, ist aufbewahrt worden.
+
+Wiederherstellen? „Nein“ löscht den aufbewahrten Text; „Abbrechen“ behält ihn für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>tonvista ended without saving an untitled document. Its text as it was at %1 has been kept.
+
+Recover it? No deletes the kept text; Cancel keeps it for the next start.</source>
+        <translation>tonvista wurde beendet, ohne ein unbenanntes Dokument zu speichern. Der Text, wie er um %1 war, ist aufbewahrt worden.
+
+Wiederherstellen? „Nein“ löscht den aufbewahrten Text; „Abbrechen“ behält ihn für den nächsten Start.</translation>
+    </message>
+    <message>
+        <source>The kept text of %1 cannot be read. It stays in %2.</source>
+        <translation>Der aufbewahrte Text von %1 kann nicht gelesen werden. Er bleibt in %2.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2</source>
+        <translation>Ungespeicherte Änderungen können nicht zur Wiederherstellung in %1 aufbewahrt werden: %2</translation>
+    </message>
 </context>
 </TS>
