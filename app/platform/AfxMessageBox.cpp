@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "AfxTerminal.h"
+#include "TextEscape.h"
 #include "CWnd.h"
 
 namespace {
@@ -38,7 +38,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
       if (!part.empty()) line += (line.empty() ? "" : " ") + part;
       start = end + 1;
     }
-    std::fprintf(stderr, "%s: %s\n", ConsoleProgram().c_str(), AfxEscapeForTerminal(line).c_str());
+    std::fprintf(stderr, "%s: %s\n", ConsoleProgram().c_str(), EscapeControlChars(line).c_str());
     std::fflush(stderr);
     switch (nType & 0x0F) {
       case MB_YESNO: return IDNO;

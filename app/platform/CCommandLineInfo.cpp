@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "AfxTerminal.h"
+#include "TextEscape.h"
 
 const CRuntimeClass CCommandLineInfo::runtimeClass =
     MakeRuntimeClass<CCommandLineInfo, CObject>("CCommandLineInfo", 0xFFFF);
@@ -21,7 +21,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 // An argument echoed in a message: on one line, its controls escaped.
-std::string Quoted(std::string_view s) { return "'" + AfxEscapeForTerminal(s) + "'"; }
+std::string Quoted(std::string_view s) { return "'" + EscapeControlChars(s) + "'"; }
 
 }  // namespace
 

@@ -16,7 +16,7 @@
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
-#include "AfxTerminal.h"
+#include "TextEscape.h"
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
@@ -51,7 +51,7 @@ void CPrintJob::ReportFailure(const CString& message) {
     for (char& c : text)
       if (c == '\n') c = ' ';
     // A printer or file name as given may hold control characters: they are shown escaped.
-    std::fprintf(stderr, "tonvista: %s\n", AfxEscapeForTerminal(text).c_str());
+    std::fprintf(stderr, "tonvista: %s\n", EscapeControlChars(text).c_str());
     std::fflush(stderr);
   } else {
     AfxMessageBox(message, MB_OK | MB_ICONERROR);

@@ -13,11 +13,11 @@
 #include <cstring>
 #include <thread>
 
-#include "AfxTerminal.h"
+#include "TextEscape.h"
 
 namespace {
 
-std::string Quoted(const std::string& path) { return AfxEscapeForTerminal(path); }
+std::string Quoted(const std::string& path) { return EscapeControlChars(path); }
 
 std::string Folder(const std::string& path) {
   const std::size_t slash = path.rfind('/');

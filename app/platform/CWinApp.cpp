@@ -22,7 +22,7 @@
 #include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
-#include "AfxTerminal.h"
+#include "TextEscape.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "CProfileFile.h"
@@ -401,7 +401,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     if (cause.empty()) cause = text.substr(0, text.find('\n'));
     const std::string available = Between(text, "Available platform plugins are: ", ".");
     if (!available.empty() && cause.rfind("unknown platform", 0) == 0) cause += " (there are: " + available + ")";
-    std::fprintf(stderr, "%s: cannot start: %s\n", startup.program.c_str(), AfxEscapeForTerminal(cause).c_str());
+    std::fprintf(stderr, "%s: cannot start: %s\n", startup.program.c_str(), EscapeControlChars(cause).c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
