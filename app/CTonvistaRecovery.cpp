@@ -19,6 +19,25 @@ CString ToCString(const QString& s) { return CString(s.toUtf8().toStdString()); 
 
 // A path as the user reads it: bytes that are not UTF-8 show as replacement characters.
 QString Shown(const QByteArray& path) { return QString::fromUtf8(path); }
+
+// The recovered document remembers its file as it was when the text was kept, so that Save and
+// coming back to the window notice what another program did to it since, as they would have in
+// the instance that kept it.
+void RestoreDiskState(CDocument& doc, const CRecoveryStore::Entry& entry) {
+  if (entry.disk && entry.disk->exists) {
+    doc.SetDiskState(*entry.disk, *entry.disk);
+    return;
+  }
+  // Nothing known of the file then (a copy kept by an older version, or a file not yet there):
+  // whether another program wrote it since cannot be told, so a file there now is not overwritten
+  // without asking. No real file has this state; nothing is announced until the file changes.
+  const AfxFileState now = AfxGetFileState(doc.GetPathName());
+  if (!now.exists) return;
+  AfxFileState unknown;
+  unknown.exists = true;
+  unknown.size = -1;
+  doc.SetDiskState(unknown, now);
+}
 }  // namespace
 
 CTonvistaRecovery::CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder)
@@ -76,6 +95,7 @@ void CTonvistaRecovery::OfferKeptText() {
     m_doc.OnNewDocument();
     if (!entry.path.isEmpty()) m_doc.SetPathName(CString(entry.path.toStdString()), FALSE);
     m_view.SetTextBytes(text);
+    if (!entry.path.isEmpty()) RestoreDiskState(m_doc, entry);
     m_doc.SetModifiedFlag(TRUE);
     // Kept on under this instance's name, so it is never without a copy on disk.
     if (!m_pStore->Adopt(entry) && m_pAuto) m_pAuto->Schedule();

@@ -41,6 +41,7 @@ bool CAutoRecovery::TakeJob(Job& job) {
   job.text = m_snapshotter->Take();
   job.format = m_view.GetTextFormat();
   job.path = QByteArray::fromStdString(m_document.GetPathName().str());
+  job.disk = m_document.GetDiskState();
   job.generation = m_store.Generation();
   return true;
 }
@@ -64,7 +65,7 @@ void CAutoRecovery::Work() {
     std::unique_ptr<Job> job = std::move(m_pending);
     m_writing = true;
     lock.unlock();
-    m_store.Write(job->generation, job->path, job->text->Encode(job->format));
+    m_store.Write(job->generation, job->path, job->text->Encode(job->format), job->disk);
     job.reset();
     lock.lock();
     m_writing = false;
@@ -99,7 +100,7 @@ bool CAutoRecovery::WriteNow() {
   m_quiet.stop();
   m_longest.stop();
   if (!modified) return true;
-  return m_store.Write(job.generation, job.path, job.text->Encode(job.format));
+  return m_store.Write(job.generation, job.path, job.text->Encode(job.format), job.disk);
 }
 
 void CAutoRecovery::Stop() {

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "AfxFileIO.h"
 #include "CTextCodec.h"
 
 class CDocument;
@@ -59,6 +60,7 @@ class CAutoRecovery : public QObject {
     std::shared_ptr<const CTextSnapshot> text;
     CTextFormat format;
     QByteArray path;
+    AfxFileState disk;  // the file as the document last read or wrote it
     quint64 generation = 0;
   };
   bool TakeJob(Job& job);

@@ -88,6 +88,16 @@ class CDocument : public CCmdTarget {
   // unmodified document offers to reload; a modified one is warned; a deleted file leaves the
   // document modified, so it is not closed without the save prompt.
   virtual void CheckDiskFile();
+  // The file at the document's path as it was last read or written (exists is false when nothing
+  // is remembered), and putting it back: crash recovery keeps it with the unsaved text, so that a
+  // recovered document notices what another program did to the file meanwhile. told is the
+  // change already announced (the state itself when none was).
+  AfxFileState GetDiskState() const { return m_strDiskPath == m_strPathName ? m_diskState : AfxFileState{}; }
+  void SetDiskState(const AfxFileState& state, const AfxFileState& told) {
+    m_strDiskPath = m_strPathName;
+    m_diskState = state;
+    m_toldState = told;
+  }
 
   // Shows "Cannot open|save PATH." with the reason of e.
   virtual void ReportSaveLoadException(LPCTSTR lpszPathName, const CFileException& e, BOOL bSaving);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 constexpr char kMagic[] = "recovery-file 1";
@@ -40,6 +41,32 @@ bool ReadAll(int fd, QByteArray& out, qint64 size) {
     done += n;
   }
   return true;
+}
+
+// "disk 0" when nothing is remembered, else "disk 1 DEVICE INODE SIZE SECONDS NANOSECONDS".
+QByteArray DiskStateValue(const AfxFileState& s) {
+  if (!s.exists) return "0";
+  QByteArray v = "1";
+  for (qulonglong n : {qulonglong(s.device), qulonglong(s.inode)}) v += ' ' + QByteArray::number(n);
+  for (qlonglong n : {qlonglong(s.size), qlonglong(s.mtimeSec), qlonglong(s.mtimeNsec)}) v += ' ' + QByteArray::number(n);
+  return v;
+}
+
+// A value that does not read whole leaves the state unknown, which is the cautious reading.
+std::optional<AfxFileState> ParseDiskState(const QByteArray& value) {
+  const QList<QByteArray> f = value.split(' ');
+  if (f.size() == 1 && f[0] == "0") return AfxFileState{};
+  if (f.size() != 6 || f[0] != "1") return std::nullopt;
+  AfxFileState s;
+  s.exists = true;
+  bool ok[5];
+  s.device = static_cast<dev_t>(f[1].toULongLong(&ok[0]));
+  s.inode = static_cast<ino_t>(f[2].toULongLong(&ok[1]));
+  s.size = f[3].toLongLong(&ok[2]);
+  s.mtimeSec = f[4].toLongLong(&ok[3]);
+  s.mtimeNsec = static_cast<long>(f[5].toLongLong(&ok[4]));
+  if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; })) return std::nullopt;
+  return s;
 }
 
 bool Exists(int dirFd, const QString& name) {
@@ -120,12 +147,13 @@ quint64 CRecoveryStore::Generation() {
   return m_generation;
 }
 
-bool CRecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text) {
+bool CRecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text, const AfxFileState& disk) {
   if (m_dirFd < 0) return false;
   QByteArray header = kMagic;
   header += "\npid " + QByteArray::number(static_cast<qint64>(::getpid()));
   header += "\ntime " + QByteArray::number(QDateTime::currentMSecsSinceEpoch());
   header += "\npath " + path.toHex();
+  header += "\ndisk " + DiskStateValue(disk);
   header += "\nsize " + QByteArray::number(text.size());
   header += "\n\n";
   const QByteArray tmp = Name(m_id + ".recovery.tmp");
@@ -171,6 +199,7 @@ bool CRecoveryStore::ParseHeader(int fd, Entry& entry, qint64& bodyOffset) const
     if (key == "pid") entry.pid = value.toLongLong();
     else if (key == "time") entry.time = QDateTime::fromMSecsSinceEpoch(value.toLongLong());
     else if (key == "path") entry.path = QByteArray::fromHex(value);
+    else if (key == "disk") entry.disk = ParseDiskState(value);
     else if (key == "size") entry.size = value.toLongLong(&haveSize);
   }
   bodyOffset = end + 2;

@@ -10,7 +10,8 @@
 //
 // A recovery file is a short header (text lines "key value", then an empty line) followed by the
 // document's bytes exactly as they would be saved. Values are hexadecimal where they are bytes
-// (the document's path need not be UTF-8).
+// (the document's path need not be UTF-8). Keys a reader does not know are skipped, so copies
+// kept by older and newer versions read alike.
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +21,10 @@
 #include <QFileInfo>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
+
+#include "AfxFileIO.h"
 
 class CRecoveryStore {
  public:
@@ -31,6 +35,9 @@ class CRecoveryStore {
     QDateTime time;          // when the text was kept
     qint64 pid = 0;          // the process that kept it
     qint64 size = 0;         // the text's size in bytes
+    // The document's file as the document last read or wrote it (exists false: nothing was
+    // remembered); none when the header does not say (a copy kept by an older version).
+    std::optional<AfxFileState> disk;
   };
 
   // The usual folder: $XDG_STATE_HOME/APP/recovery, or ~/.local/state/APP/recovery.
@@ -53,8 +60,9 @@ class CRecoveryStore {
 
   // Keeps text for this instance, atomically. Safe to call from another thread than the rest.
   // generation is Generation() when the text was taken: text taken before the last Discard()
-  // is not written (the document was saved or let go meanwhile).
-  bool Write(quint64 generation, const QByteArray& path, const QByteArray& text);
+  // is not written (the document was saved or let go meanwhile). disk: the document's file as the
+  // document last read or wrote it.
+  bool Write(quint64 generation, const QByteArray& path, const QByteArray& text, const AfxFileState& disk = {});
   quint64 Generation();
   // This instance's text is no longer needed (saved, or the user chose not to keep it).
   void Discard();

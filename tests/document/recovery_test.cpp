@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QDir>
@@ -289,6 +290,134 @@ TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   m_recovery->OfferKeptText();
   EXPECT_TRUE(WithSuffix(Folder(), ".recovery").isEmpty());
   EXPECT_FALSE(h.doc()->IsModified());
+}
+
+// ---- the file on disk after a crash ----------------------------------------------------------
+
+// What another program did to the file while the program was not running.
+struct ChangeWhileDown {
+  const char* name;
+  void (*apply)(const std::string& path, const std::string& scratch);
+  bool changed;  // Save must ask first
+};
+
+const ChangeWhileDown kChangesWhileDown[] = {
+    {"nothing", [](const std::string&, const std::string&) {}, false},
+    {"appended",
+     [](const std::string& p, const std::string&) {
+       QFile f(QString::fromStdString(p));
+       ASSERT_TRUE(f.open(QIODevice::Append));
+       f.write("their line\n");
+     },
+     true},
+    {"replaced by mv",
+     [](const std::string& p, const std::string& scratch) {
+       WriteFile(scratch, "their file\n");
+       ASSERT_EQ(::rename(scratch.c_str(), p.c_str()), 0);
+     },
+     true},
+    {"deleted", [](const std::string& p, const std::string&) { ASSERT_EQ(::unlink(p.c_str()), 0); }, true},
+};
+
+// The program ends as a kill ends it: the kept copy stays, its lock goes.
+class RecoveryAfterCrash : public DocumentRecovery {
+ protected:
+  void Crash() {
+    m_recovery.reset();
+    h.doc()->OnNewDocument();  // the next start's empty document
+    h.messages() = MessageLog{};
+  }
+  void Restart() {
+    m_recovery = std::make_unique<CTonvistaRecovery>(*h.doc(), *h.view(), Folder());
+    ASSERT_TRUE(m_recovery->Start());
+    Answer(IDYES);
+    m_recovery->OfferKeptText();
+    ASSERT_EQ(h.messages().texts.size(), 1u) << "the offer";
+    ASSERT_TRUE(h.doc()->IsModified());
+    h.messages() = MessageLog{};
+  }
+};
+
+TEST_F(RecoveryAfterCrash, SaveAsksBeforeItOverwritesWhatAnotherProgramDidMeanwhile) {
+  for (const ChangeWhileDown& c : kChangesWhileDown) {
+    SCOPED_TRACE(c.name);
+    const std::string path = h.P("notes.txt");
+    WriteFile(path, "my line\n");
+    ASSERT_TRUE(h.doc()->OnOpenDocument(path.c_str()));
+    h.doc()->SetPathName(path.c_str(), FALSE);
+    h.edit()->moveCursor(QTextCursor::End);
+    Type("mine");
+    WaitForKept("my line\nmine");
+    Crash();
+    c.apply(path, h.P("theirs.tmp"));
+    const QByteArray theirs = ReadFile(path);
+    Restart();
+    EXPECT_EQ(h.doc()->GetPathName().str(), path);
+
+    // Back in the window: the change is told, as for a file changed while it was open.
+    h.doc()->CheckDiskFile();
+    EXPECT_EQ(h.messages().texts.size(), c.changed ? 1u : 0u);
+    if (c.changed && !h.messages().texts.empty()) {
+      EXPECT_EQ(h.messages().texts[0].rfind(path + "\n\nAnother program has ", 0), 0u) << h.messages().texts[0];
+    }
+    h.messages() = MessageLog{};
+
+    Answer(IDNO);
+    const BOOL saved = h.doc()->DoFileSave();
+    if (c.changed) {
+      EXPECT_FALSE(saved) << "overwritten without a question";
+      ASSERT_EQ(h.messages().texts.size(), 1u);
+      EXPECT_EQ(h.messages().texts[0].rfind(path + "\n\nAnother program has ", 0), 0u) << h.messages().texts[0];
+      EXPECT_EQ(h.messages().types[0], UINT(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+      EXPECT_EQ(ReadFile(path), theirs);
+      EXPECT_TRUE(h.doc()->IsModified());
+      // Saving anyway is the user's choice, and from then on the file is the document's again.
+      h.messages() = MessageLog{};
+      Answer(IDYES);
+      EXPECT_TRUE(h.doc()->DoFileSave());
+      EXPECT_EQ(h.messages().texts.size(), 1u);
+    } else {
+      EXPECT_TRUE(saved);
+      EXPECT_TRUE(h.messages().texts.empty()) << h.messages().texts[0];
+    }
+    EXPECT_EQ(ReadFile(path), QByteArray("my line\nmine"));
+    EXPECT_FALSE(h.doc()->IsModified());
+    Type("!");
+    h.messages() = MessageLog{};
+    EXPECT_TRUE(h.doc()->DoFileSave());
+    EXPECT_TRUE(h.messages().texts.empty());
+  }
+}
+
+// A copy kept by an older version says nothing of the file: whether another program changed it
+// is unknown, so an existing file is not overwritten without asking; a missing one is written.
+TEST_F(RecoveryAfterCrash, ACopyThatDoesNotKnowTheFileAsksBeforeOverwritingIt) {
+  for (bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "the file is there" : "no file");
+    const std::string path = h.P("old.txt");
+    ::unlink(path.c_str());
+    if (exists) WriteFile(path, "on disk\n");
+    const QByteArray kept("kept text\n");
+    WriteFile((Folder() + "/1-older.recovery").toStdString(),
+              "recovery-file 1\npid 1\ntime 0\npath " + QFile::encodeName(h.Path("old.txt")).toHex() + "\nsize " +
+                  QByteArray::number(kept.size()) + "\n\n" + kept);
+    h.messages() = MessageLog{};
+    Answer(IDYES);
+    m_recovery->OfferKeptText();
+    ASSERT_EQ(h.messages().texts.size(), 1u) << "the offer";
+    ASSERT_EQ(h.view()->GetTextBytes(), kept);
+
+    // Nothing is known to have changed, so nothing is told on coming back to the window.
+    h.messages() = MessageLog{};
+    h.doc()->CheckDiskFile();
+    EXPECT_TRUE(h.messages().texts.empty());
+
+    Answer(IDNO);
+    EXPECT_EQ(h.doc()->DoFileSave(), exists ? FALSE : TRUE);
+    EXPECT_EQ(h.messages().texts.size(), exists ? 1u : 0u);
+    EXPECT_EQ(ReadFile(path), exists ? QByteArray("on disk\n") : kept);
+    h.doc()->OnNewDocument();
+  }
 }
 
 }  // namespace

@@ -18,6 +18,29 @@ wait_kept() {
   e2e_fail "no recovery file with '$text' in $folder: $(ls -la "$folder" 2>&1)"
 }
 
+# This instance's window with this title, into win: another instance may have the same title.
+instance_window() {
+  local title=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+  until win=$(xdotool search --all --onlyvisible --pid "$E2E_PID" --name "$title" 2>/dev/null | head -n1) && [ -n "$win" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "no window '$title' of the new instance (windows: $(e2e_titles))"
+    sleep 0.1
+  done
+}
+
+# A window titled so, other than the one given: the message box that follows another.
+next_window() {
+  local pattern=$1 old=$2 deadline=$((SECONDS + E2E_TIMEOUT)) id
+  while [ $SECONDS -le $deadline ]; do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | grep -vx "$old" | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  e2e_fail "no window '$pattern' after window $old (windows: $(e2e_titles))"
+}
+
 # Starts the program, which offers the kept text; Enter takes it.
 recover() {
   local title=$1 prompt
@@ -27,12 +50,7 @@ recover() {
   e2e_focus "$prompt"
   e2e_keys Return
   e2e_wait_no_window '^tonvista$'
-  # This instance's window: another one may have the same title.
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until win=$(xdotool search --all --onlyvisible --pid "$E2E_PID" --name "$title" 2>/dev/null | head -n1) && [ -n "$win" ]; do
-    [ $SECONDS -le $deadline ] || e2e_fail "no window '$title' of the new instance (windows: $(e2e_titles))"
-    sleep 0.1
-  done
+  instance_window "$title"
 }
 
 # --- kill -9 while a file has unsaved changes (LF line ends, kept as they are) -------------------
@@ -63,6 +81,57 @@ e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 [ -z "$(ls -A "$folder")" ] || e2e_fail "the recovery folder is not empty after a clean end: $(ls -A "$folder")"
+
+# --- kill -9, then another program appends to the file before the next start: the recovered
+# text is told of the change and does not overwrite it without a question (No is the default) --
+printf 'mine\n' >"$HOME/shared.txt"
+e2e_start "$HOME/shared.txt"
+win=$(e2e_wait_window '^shared.txt - tonvista$')
+e2e_focus "$win"
+e2e_keys ctrl+End
+e2e_type 'unsaved'
+e2e_wait_title "$win" '^shared.txt\* - tonvista$'
+wait_kept 'unsaved'
+kill -KILL "$E2E_PID"
+e2e_wait_exit
+printf 'theirs\n' >>"$HOME/shared.txt"
+cp "$HOME/shared.txt" "$E2E_TMP/theirs"
+
+e2e_start
+prompt=$(e2e_wait_window '^tonvista$')
+e2e_focus "$prompt"
+e2e_keys Return
+# Back in the window the change is told: as soon as the offer is gone where a window manager
+# hands the focus back, once the window gets it here.
+deadline=$((SECONDS + E2E_TIMEOUT))
+while xdotool search --onlyvisible --name '^tonvista$' 2>/dev/null | grep -qx "$prompt"; do
+  [ $SECONDS -le $deadline ] || e2e_fail "the offer is still there"
+  sleep 0.1
+done
+instance_window '^shared.txt\* - tonvista$'
+e2e_focus "$win"
+warning=$(next_window '^tonvista$' "$prompt")
+e2e_shot changed-after-crash
+e2e_focus "$warning"
+e2e_keys Return
+e2e_wait_no_window '^tonvista$'
+e2e_focus "$win"
+e2e_keys ctrl+s
+question=$(e2e_wait_window '^tonvista$')
+e2e_shot save-over-their-change
+e2e_focus "$question"
+e2e_keys Escape
+e2e_wait_no_window '^tonvista$'
+e2e_expect_same_file "$E2E_TMP/theirs" "$HOME/shared.txt"
+e2e_wait_title "$win" '^shared.txt\* - tonvista$'
+e2e_focus "$win"
+e2e_expect_eq "recovered text, not saved" "$(printf 'mine\nunsaved')" "$(e2e_editor_text)"
+e2e_wm_close "$win"
+e2e_wait_window '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+e2e_expect_same_file "$E2E_TMP/theirs" "$HOME/shared.txt"
+[ -z "$(ls -A "$folder")" ] || e2e_fail "recovery files left after No: $(ls -A "$folder")"
 
 # --- SIGTERM on an untitled document, with text typed just before -------------------------------
 e2e_start
