@@ -254,6 +254,7 @@ QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT&
   edit->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u' '));
   edit->setUndoRedoEnabled(true);
   if (!(style & WS_VISIBLE)) edit->hide();
+  QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, edit, [this] { m_clipboardHasText = -1; });
   QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
                    [this](int, int removed, int added) {
                      if (removed != 0 || added != 0) OnTextModified(true);
@@ -435,8 +436,12 @@ void CEditView::OnUpdateNeedSel(CCmdUI* pCmdUI) {
 
 void CEditView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
   QPlainTextEdit* e = Edit();
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  pCmdUI->Enable(e && !e->isReadOnly() && data && data->hasText() && !data->text().isEmpty());
+  // Asking the clipboard may wait on the program that owns it: ask once for each change.
+  if (m_clipboardHasText < 0) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    m_clipboardHasText = data && data->hasText() && !data->text().isEmpty() ? 1 : 0;
+  }
+  pCmdUI->Enable(e && !e->isReadOnly() && m_clipboardHasText == 1);
 }
 
 void CEditView::OnUpdateNeedText(CCmdUI* pCmdUI) {

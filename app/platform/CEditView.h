@@ -97,5 +97,6 @@ class CEditView : public CView {
 
   CTextFormat m_format;
   bool m_loading = false;
+  int m_clipboardHasText = -1;  // unknown until asked after a change of the clipboard
   std::unique_ptr<CTextPaginator> m_pPrintLayout;  // while printing or previewing
 };

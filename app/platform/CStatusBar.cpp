@@ -14,18 +14,29 @@
 const CRuntimeClass CStatusBar::runtimeClass = MakeRuntimeClass<CStatusBar, CControlBar>("CStatusBar", 0xFFFF);
 const CRuntimeClass* CStatusBar::GetRuntimeClass() const { return &runtimeClass; }
 
-// Watches the whole application's key events and activation: a lock key may be pressed while
-// a menu or a dialog has the keyboard, or while another program has it.
+namespace {
+bool IsLockKey(int key) { return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock; }
+}  // namespace
+
+// Watches the whole application's lock-key events and activation: a lock key may be pressed
+// while a menu or a dialog has the keyboard, or while another program has it. Where the
+// keyboard reports its locks itself, the panes follow its reports; other keys cost nothing.
 class CStatusBar::KeyWatcher : public QObject {
  public:
-  KeyWatcher(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar) { qApp->installEventFilter(this); }
+  KeyWatcher(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar) {
+    qApp->installEventFilter(this);
+    AfxWatchLockKeys(this, [this] { m_bar->UpdateIndicators(); });
+  }
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        AfxFollowLockKey(*static_cast<QKeyEvent*>(event));
+      case QEvent::KeyRelease: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsLockKey(key.key())) break;
+        AfxFollowLockKey(key);
         m_bar->UpdateIndicators();
         break;
+      }
       case QEvent::ApplicationStateChange:
       case QEvent::WindowActivate:
         m_bar->UpdateIndicators();
