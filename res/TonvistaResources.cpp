@@ -86,6 +86,8 @@ std::map<UINT, std::string> StringTable() {
       {IDR_MAINFRAME, "tonvista\n\nTonvis\n\n\nTonvista.Document\nTonvis Document"},
       {AFX_IDS_APP_TITLE, "tonvista"},
       {AFX_IDS_IDLEMESSAGE, "Ready"},
+      {AFX_IDS_OPEN_PROGRESS, "Opening the file... (Esc to cancel)"},
+      {AFX_IDS_SAVE_PROGRESS, "Saving the file..."},
       {ID_ACTION_INPUTSCALE, "Input Scale\nInput Scale"},
 
       // The commands the menus, accelerators and toolbar reach.

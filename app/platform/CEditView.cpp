@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +27,9 @@
 #include "CDocument.h"
 #include "CException.h"
 #include "CFile.h"
+#include "CFrameWnd.h"
+#include "CLongOperation.h"
+#include "CTextChunkDecoder.h"
 #include "afxres.h"
 
 namespace {
@@ -255,11 +260,14 @@ QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT&
   edit->setUndoRedoEnabled(true);
   if (!(style & WS_VISIBLE)) edit->hide();
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, edit, [this] { m_clipboardHasText = -1; });
-  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
-                   [this](int, int removed, int added) {
-                     if (removed != 0 || added != 0) OnTextModified(true);
-                   });
+  WatchDocument(edit->document());
   return edit;
+}
+
+void CEditView::WatchDocument(QTextDocument* doc) {
+  QObject::connect(doc, &QTextDocument::contentsChange, doc, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) OnTextModified(true);
+  });
 }
 
 void CEditView::OnTextModified(bool modified) {
@@ -349,14 +357,85 @@ void CEditView::GetWindowText(CString& rString) const {
   rString = CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+namespace {
+qsizetype g_loadChunkBytes = CTextChunkDecoder::kChunkBytes;
+qsizetype g_loadChunkLines = CTextChunkDecoder::kChunkLines;
+}  // namespace
+
+void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
+  g_loadChunkBytes = nBytes > 0 ? nBytes : CTextChunkDecoder::kChunkBytes;
+  g_loadChunkLines = nLines > 0 ? nLines : CTextChunkDecoder::kChunkLines;
+}
+
+void CEditView::LoadInChunks(const QByteArray& bytes) {
+  Editor* edit = Edit();
+  CTextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
+  const CLineEnd usual = decoder.Format().usualLineEnd;
+  // The text is built in a document of its own, a chunk at a time, the window answering in
+  // between: the document on screen stays exactly as it is (text, undo, modified flag) until
+  // the new one is whole, and stays if the user cancels. Nothing lays the new one out or
+  // records undo steps until it is shown.
+  QTextDocument* shown = edit->document();
+  auto doc = std::make_unique<QTextDocument>();
+  doc->setUndoRedoEnabled(false);
+  doc->setDefaultFont(shown->defaultFont());
+  doc->setDefaultTextOption(shown->defaultTextOption());
+  doc->setDocumentMargin(shown->documentMargin());
+  QTextCursor end(doc.get());
+  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
+  // A new block takes the format of the block it is split from: the last block's own line end
+  // is set only once the next chunk has been added after it.
+  QTextBlock pendingBlock;
+  CLineEnd pendingEnd = usual;
+  auto setEnd = [](const QTextBlock& block, CLineEnd lineEnd) {
+    QTextCursor c(block);
+    c.setBlockFormat(WithLineEnd(c.blockFormat(), lineEnd));
+  };
+  while (!decoder.AtEnd()) {
+    CDecodedText part = decoder.Next();
+    QTextBlock block = doc->lastBlock();
+    end.movePosition(QTextCursor::End);
+    end.insertText(part.text);
+    part.text = QString();
+    if (part.ends.empty()) {
+      // Still the last block: its own end waits on.
+    } else if (pendingEnd != usual) {
+      setEnd(pendingBlock, pendingEnd);
+      pendingEnd = usual;
+    }
+    for (std::size_t i = 0; i < part.ends.size(); ++i) {
+      block = block.next();
+      if (part.ends[i] == usual) continue;
+      if (i + 1 == part.ends.size()) {
+        pendingBlock = block;
+        pendingEnd = part.ends[i];
+      } else {
+        setEnd(block, part.ends[i]);
+      }
+    }
+    if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
+  }
+  if (pendingEnd != usual) setEnd(pendingBlock, pendingEnd);
+
+  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
+  doc->setUndoRedoEnabled(true);
+  doc->setModified(false);
+  m_format = decoder.Format();
+  m_loading = true;
+  QPointer<QTextDocument> previous(shown);
+  doc->setParent(edit);
+  edit->setDocument(doc.get());
+  QTextDocument* now = doc.release();
+  if (previous && previous != now) delete previous.data();
+  WatchDocument(now);
+  m_loading = false;
+}
+
 void CEditView::SerializeRaw(CArchive& ar) {
   if (ar.IsLoading()) {
     if (!Edit()) return;
-    QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
-    CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
-    bytes = QByteArray();  // a large file need not be held three times over
-    m_format = decoded.format;
-    LoadDecoded(decoded);
+    const QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
+    LoadInChunks(bytes);
     return;
   }
   CUnencodable bad;

@@ -25,6 +25,7 @@
 #include "CControlBar.h"
 #include "CDocument.h"
 #include "CEditView.h"
+#include "CLongOperation.h"
 #include "CPreviewView.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
@@ -193,10 +194,10 @@ void CFrameWnd::WatchView(CView* pView) {
       QObject::connect(edit, &QPlainTextEdit::undoAvailable, window, later);
       QObject::connect(edit, &QPlainTextEdit::redoAvailable, window, later);
       QObject::connect(edit, &QPlainTextEdit::modificationChanged, window, later);
-      QTextDocument* doc = edit->document();
-      QObject::connect(doc, &QTextDocument::contentsChanged, window,
-                       [this, doc, wasEmpty = doc->isEmpty()]() mutable {
-                         if (doc->isEmpty() == wasEmpty) return;
+      // The editor's signal, not its document's: an open puts a new document in the editor.
+      QObject::connect(edit, &QPlainTextEdit::textChanged, window,
+                       [this, edit, wasEmpty = edit->document()->isEmpty()]() mutable {
+                         if (edit->document()->isEmpty() == wasEmpty) return;
                          wasEmpty = !wasEmpty;
                          DelayUpdateCmdUI();
                        });
@@ -266,6 +267,8 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 }
 
 BOOL CFrameWnd::SendCommand(UINT nID) {
+  // Nothing runs while a file is being opened or saved: it would change what is being read.
+  if (CLongOperation::IsRunning()) return FALSE;
   // The command may close the frame: touch nothing of it afterwards unless its window lives.
   QPointer<QWidget> alive(GetWidget());
   BOOL handled = OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);

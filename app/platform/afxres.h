@@ -79,6 +79,9 @@
 
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
+// The status bar's text while a large file opens or saves.
+#define AFX_IDS_OPEN_PROGRESS 0xE0F0
+#define AFX_IDS_SAVE_PROGRESS 0xE0F1
 
 
 #define IDC_STATIC (-1)
