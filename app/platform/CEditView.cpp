@@ -307,15 +307,35 @@ void CEditView::LoadDecoded(CDecodedText& decoded) {
   m_loading = false;
 }
 
-QByteArray CEditView::EncodeText(CUnencodable* pUnencodable) const {
+QByteArray CEditView::EncodeText(CUnencodable* pUnencodable, CLongOperation* pWork) const {
   QByteArray out;
   QPlainTextEdit* edit = Edit();
   if (!edit) return out;
   QTextDocument* doc = edit->document();
   CTextCodec::Encoder enc(m_format, doc->characterCount() + 16);
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-    if (b != doc->begin()) enc.AppendEnd(LineEndBefore(b, m_format.usualLineEnd));
-    enc.AppendLine(b.text());
+  // The whole text in one copy, the blocks apart at each paragraph separator (a character
+  // no block holds), rather than each block's text looked up on its own; the blocks are walked
+  // only for their line ends, which most share with their neighbours.
+  const QString raw = doc->toRawText();
+  const QStringView all(raw);
+  const qsizetype blocks = doc->blockCount();
+  qsizetype start = 0;
+  qsizetype number = 0;
+  int lastFormat = -1;
+  CLineEnd lastEnd = m_format.usualLineEnd;
+  for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next(), ++number) {
+    if (number > 0) {
+      if (b.blockFormatIndex() != lastFormat) {
+        lastFormat = b.blockFormatIndex();
+        lastEnd = LineEndBefore(b, m_format.usualLineEnd);
+      }
+      enc.AppendEnd(lastEnd);
+    }
+    qsizetype stop = all.indexOf(QChar::ParagraphSeparator, start);
+    if (stop < 0) stop = all.size();
+    enc.AppendLine(all.mid(start, stop - start));
+    start = stop + 1;
+    if (pWork && (number & 0xFFFF) == 0xFFFF && !pWork->Step(number, blocks)) AfxThrowUserException();
   }
   if (pUnencodable) *pUnencodable = enc.Unencodable();
   return enc.Take();
@@ -439,12 +459,18 @@ void CEditView::SerializeRaw(CArchive& ar) {
     return;
   }
   CUnencodable bad;
-  QByteArray bytes = EncodeText(&bad);
+  QByteArray bytes;
+  {
+    // A long save shows its progress; Escape cancels it before anything is written.
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    bytes = EncodeText(&bad, &work);
+  }
   if (bad.found) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = CTextEncoding::Utf8;
     m_format.byteOrderMark = false;
-    bytes = EncodeText(nullptr);
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    bytes = EncodeText(nullptr, &work);
   }
   ar.WriteBytes(bytes);
 }

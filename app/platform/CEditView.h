@@ -97,7 +97,7 @@ class CEditView : public CView {
   void LoadDecoded(CDecodedText& decoded);
   void LoadInChunks(const QByteArray& bytes);
   void WatchDocument(class QTextDocument* doc);
-  QByteArray EncodeText(CUnencodable* pUnencodable) const;
+  QByteArray EncodeText(CUnencodable* pUnencodable, class CLongOperation* pWork = nullptr) const;
   BOOL AskToSaveAsUtf8(const CUnencodable& bad);
   qsizetype LineOf(const CUnencodable& bad) const;
 
