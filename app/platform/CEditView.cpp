@@ -387,7 +387,7 @@ void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
   g_loadChunkLines = nLines > 0 ? nLines : CTextChunkDecoder::kChunkLines;
 }
 
-void CEditView::LoadInChunks(const QByteArray& bytes) {
+void CEditView::LoadInChunks(QByteArray bytes) {
   Editor* edit = Edit();
   CTextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
   const CLineEnd usual = decoder.Format().usualLineEnd;
@@ -436,11 +436,14 @@ void CEditView::LoadInChunks(const QByteArray& bytes) {
     if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
   }
   if (pendingEnd != usual) setEnd(pendingBlock, pendingEnd);
+  const CTextFormat format = decoder.Format();
+  // Gone before the editor lays the new text out, which takes about as much again.
+  bytes = QByteArray();
 
   doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
   doc->setUndoRedoEnabled(true);
   doc->setModified(false);
-  m_format = decoder.Format();
+  m_format = format;
   m_loading = true;
   QPointer<QTextDocument> previous(shown);
   doc->setParent(edit);
@@ -454,8 +457,7 @@ void CEditView::LoadInChunks(const QByteArray& bytes) {
 void CEditView::SerializeRaw(CArchive& ar) {
   if (ar.IsLoading()) {
     if (!Edit()) return;
-    const QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
-    LoadInChunks(bytes);
+    LoadInChunks(ar.ReadAll(std::numeric_limits<qint64>::max()));
     return;
   }
   CUnencodable bad;

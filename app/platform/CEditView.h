@@ -95,7 +95,7 @@ class CEditView : public CView {
   Editor* Edit() const;
   void OnTextModified(bool modified);
   void LoadDecoded(CDecodedText& decoded);
-  void LoadInChunks(const QByteArray& bytes);
+  void LoadInChunks(QByteArray bytes);
   void WatchDocument(class QTextDocument* doc);
   QByteArray EncodeText(CUnencodable* pUnencodable, class CLongOperation* pWork = nullptr) const;
   BOOL AskToSaveAsUtf8(const CUnencodable& bad);
