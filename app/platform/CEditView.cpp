@@ -391,18 +391,51 @@ void CEditView::LoadInChunks(QByteArray bytes) {
   Editor* edit = Edit();
   CTextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
   const CLineEnd usual = decoder.Format().usualLineEnd;
-  // The text is built in a document of its own, a chunk at a time, the window answering in
-  // between: the document on screen stays exactly as it is (text, undo, modified flag) until
-  // the new one is whole, and stays if the user cancels. Nothing lays the new one out or
-  // records undo steps until it is shown.
+  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
+  // The editor lays out every line each time its width changes (the first time it is shown,
+  // too): a window that gets its size while the new text is still short spares that.
+  work.ShowFrame();
+
+  // The text comes into a document of its own, a chunk at a time, shown as it comes (read
+  // only) with the window answering in between. The previous document is kept aside as it is
+  // (text, undo, modified flag, caret) and comes back if the user cancels. The new one
+  // records no undo steps while it fills.
+  struct Previous {
+    Editor* edit;
+    QPointer<QTextDocument> doc;
+    QTextCursor cursor;
+    int scroll[2];
+    bool readOnly;
+    QTextDocument* loading = nullptr;
+    ~Previous() {
+      if (!loading) return;  // kept: the load went through
+      if (doc) {
+        edit->setDocument(doc);
+        edit->setTextCursor(cursor);
+        edit->horizontalScrollBar()->setValue(scroll[0]);
+        edit->verticalScrollBar()->setValue(scroll[1]);
+      }
+      delete loading;
+      edit->setReadOnly(readOnly);
+    }
+  } previous{edit, edit->document(), edit->textCursor(),
+              {edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value()}, edit->isReadOnly()};
   QTextDocument* shown = edit->document();
-  auto doc = std::make_unique<QTextDocument>();
+  // The editor deletes a document that is its own child when another takes its place.
+  shown->setParent(edit);
+  auto* doc = new QTextDocument(edit);
+  previous.loading = doc;
   doc->setUndoRedoEnabled(false);
   doc->setDefaultFont(shown->defaultFont());
   doc->setDefaultTextOption(shown->defaultTextOption());
   doc->setDocumentMargin(shown->documentMargin());
-  QTextCursor end(doc.get());
-  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
+  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  m_loading = true;
+  edit->setReadOnly(true);
+  edit->setDocument(doc);
+  m_loading = false;
+
+  QTextCursor end(doc);
   // A new block takes the format of the block it is split from: the last block's own line end
   // is set only once the next chunk has been added after it.
   QTextBlock pendingBlock;
@@ -414,6 +447,8 @@ void CEditView::LoadInChunks(QByteArray bytes) {
   while (!decoder.AtEnd()) {
     CDecodedText part = decoder.Next();
     QTextBlock block = doc->lastBlock();
+    // One change for the editor to take in per chunk, not one per line or line end.
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(part.text);
     part.text = QString();
@@ -433,25 +468,19 @@ void CEditView::LoadInChunks(QByteArray bytes) {
         setEnd(block, part.ends[i]);
       }
     }
+    end.endEditBlock();
     if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
   }
   if (pendingEnd != usual) setEnd(pendingBlock, pendingEnd);
-  const CTextFormat format = decoder.Format();
-  // Gone before the editor lays the new text out, which takes about as much again.
+  m_format = decoder.Format();
   bytes = QByteArray();
 
-  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
   doc->setUndoRedoEnabled(true);
   doc->setModified(false);
-  m_format = format;
-  m_loading = true;
-  QPointer<QTextDocument> previous(shown);
-  doc->setParent(edit);
-  edit->setDocument(doc.get());
-  QTextDocument* now = doc.release();
-  if (previous && previous != now) delete previous.data();
-  WatchDocument(now);
-  m_loading = false;
+  previous.loading = nullptr;
+  edit->setReadOnly(previous.readOnly);
+  if (previous.doc) delete previous.doc.data();
+  WatchDocument(doc);
 }
 
 void CEditView::SerializeRaw(CArchive& ar) {

@@ -14,6 +14,7 @@
 namespace {
 CLongOperation* g_current = nullptr;
 int g_showDelayMsec = 500;
+int g_answerEveryMsec = 25;
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -96,10 +97,21 @@ BOOL CLongOperation::Step(qint64 done, qint64 total) {
     if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
       bar->SetProgress(total > 0 ? static_cast<int>(done * 100 / total) : 0);
   }
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  const qint64 now = m_clock.elapsed();
+  if (m_lastAnswer < 0 || now - m_lastAnswer >= g_answerEveryMsec) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_lastAnswer = m_clock.elapsed();
+  }
   return !m_bCancelled;
+}
+
+void CLongOperation::ShowFrame() {
+  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame();
 }
 
 BOOL CLongOperation::IsRunning() { return g_current != nullptr; }
 
-void CLongOperation::SetShowDelay(int msec) { g_showDelayMsec = msec; }
+void CLongOperation::SetTimings(int nShowAfterMsec, int nAnswerEveryMsec) {
+  g_showDelayMsec = nShowAfterMsec;
+  g_answerEveryMsec = nAnswerEveryMsec;
+}

@@ -26,11 +26,15 @@ class CLongOperation {
   // FALSE once the user has cancelled.
   BOOL Step(qint64 done, qint64 total);
   BOOL IsCancelled() const { return m_bCancelled; }
+  // Shows the frame now if it is not on screen yet (a file opened at start-up).
+  void ShowFrame();
 
   // Whether some long operation is running now (commands wait for it).
   static BOOL IsRunning();
-  // How long work runs before its progress shows (half a second; tests shorten it).
-  static void SetShowDelay(int msec);
+  // How long work runs before its progress shows (half a second), and how often between steps
+  // the window gets to paint and answer (every 25 ms: more often only slows the work down).
+  // Tests shorten both.
+  static void SetTimings(int nShowAfterMsec, int nAnswerEveryMsec);
 
  private:
   class InputGate;
@@ -42,6 +46,7 @@ class CLongOperation {
   bool m_bCloseAsked = false;
   QPointer<QWidget> m_window;
   QElapsedTimer m_clock;
+  qint64 m_lastAnswer = -1;
   InputGate* m_pGate;
   CLongOperation* m_pOuter;
 };
