@@ -10,6 +10,7 @@
 #include "AfxRes.h"
 #include "CFrameWnd.h"
 #include "CStatusBar.h"
+#include "CWinApp.h"
 
 namespace {
 CLongOperation* g_current = nullptr;
@@ -90,8 +91,7 @@ BOOL CLongOperation::Step(qint64 done, qint64 total) {
     m_bShown = true;
     if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
       bar->BeginProgress(AfxLoadString(m_nIDText));
-    // A file opened at start-up is read before the window would show: show it now.
-    if (m_window->isHidden()) m_pFrame->ActivateFrame();
+    ShowFrame();
   }
   if (m_bShown && m_window) {
     if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
@@ -106,7 +106,9 @@ BOOL CLongOperation::Step(qint64 done, qint64 total) {
 }
 
 void CLongOperation::ShowFrame() {
-  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame();
+  // As the frame will be shown: not at all when printing from the command line.
+  CWinApp* app = AfxGetApp();
+  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame(app ? app->m_nCmdShow : -1);
 }
 
 BOOL CLongOperation::IsRunning() { return g_current != nullptr; }
