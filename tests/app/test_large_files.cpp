@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -223,6 +224,34 @@ TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
   QApplication::sendEvent(edit, &typed);
   EXPECT_EQ(FirstDifference(view->GetTextBytes(), bytes + "y"), "");
   EXPECT_TRUE(opened->IsModified());
+}
+
+TEST_F(LargeFiles, ClosingTheWindowWhileAFileComesInCancelsTheOpenThenCloses) {
+  TestApp app;
+  app.OnFileNew();
+  CMainFrame* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  QPointer<QMainWindow> window = frame->GetMainWindow();
+  window->show();
+  WriteBytes(Path("big.txt"), MixedText(2000));
+  bool asked = false;
+  CDocument* opened = WhileOpening(
+      [&] {
+        if (asked || !ProgressOf(frame) || !ProgressOf(frame)->isVisible()) return;
+        asked = true;
+        EXPECT_FALSE(window->close());  // not while the file comes in
+        EXPECT_TRUE(window->isVisible());
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(opened, nullptr);
+  // Then the close goes ahead (nothing unsaved: no question), and the window goes.
+  for (int i = 0; i < 20 && window; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
 // Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines
