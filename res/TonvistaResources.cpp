@@ -93,6 +93,8 @@ std::map<UINT, std::string> StringTable() {
       {IDR_MAINFRAME, "tonvista\n\nTonvis\n\n\nTonvista.Document\nTonvis Document"},
       {AFX_IDS_APP_TITLE, "tonvista"},
       {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
+      {AFX_IDS_OPEN_PROGRESS, QT_TRANSLATE_NOOP("StringTable", "Opening the file... (Esc to cancel)")},
+      {AFX_IDS_SAVE_PROGRESS, QT_TRANSLATE_NOOP("StringTable", "Saving the file...")},
       {ID_ACTION_INPUTSCALE, QT_TRANSLATE_NOOP("StringTable", "Input Scale\nInput Scale")},
 
       // The commands the menus, accelerators and toolbar reach.

@@ -3,8 +3,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-// Asks the X server's keyboard (AfxKeyboardStateX11.cpp); false when there is no X11 display.
+// The X server's keyboard (AfxKeyboardStateX11.cpp): false when there is no X11 display.
 bool AfxX11LockState(AfxLockKey key, bool& on);
+void AfxX11WatchLockKeys(QObject* context, std::function<void()> onChange);
 
 namespace {
 bool g_followed[3] = {false, false, false};
@@ -30,4 +31,8 @@ void AfxFollowLockKey(const QKeyEvent& event) {
     case Qt::Key_ScrollLock: g_followed[Index(AfxLockKey::Scroll)] ^= true; break;
     default: break;
   }
+}
+
+void AfxWatchLockKeys(QObject* context, std::function<void()> onChange) {
+  AfxX11WatchLockKeys(context, std::move(onChange));
 }

@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -26,6 +28,9 @@
 #include "CDocument.h"
 #include "CException.h"
 #include "CFile.h"
+#include "CFrameWnd.h"
+#include "CLongOperation.h"
+#include "CTextChunkDecoder.h"
 #include "afxres.h"
 
 namespace {
@@ -255,11 +260,15 @@ QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT&
   edit->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u' '));
   edit->setUndoRedoEnabled(true);
   if (!(style & WS_VISIBLE)) edit->hide();
-  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
-                   [this](int, int removed, int added) {
-                     if (removed != 0 || added != 0) OnTextModified(true);
-                   });
+  QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, edit, [this] { m_clipboardHasText = -1; });
+  WatchDocument(edit->document());
   return edit;
+}
+
+void CEditView::WatchDocument(QTextDocument* doc) {
+  QObject::connect(doc, &QTextDocument::contentsChange, doc, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) OnTextModified(true);
+  });
 }
 
 void CEditView::OnTextModified(bool modified) {
@@ -299,15 +308,35 @@ void CEditView::LoadDecoded(CDecodedText& decoded) {
   m_loading = false;
 }
 
-QByteArray CEditView::EncodeText(CUnencodable* pUnencodable) const {
+QByteArray CEditView::EncodeText(CUnencodable* pUnencodable, CLongOperation* pWork) const {
   QByteArray out;
   QPlainTextEdit* edit = Edit();
   if (!edit) return out;
   QTextDocument* doc = edit->document();
   CTextCodec::Encoder enc(m_format, doc->characterCount() + 16);
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-    if (b != doc->begin()) enc.AppendEnd(LineEndBefore(b, m_format.usualLineEnd));
-    enc.AppendLine(b.text());
+  // The whole text in one copy, the blocks apart at each paragraph separator (a character
+  // no block holds), rather than each block's text looked up on its own; the blocks are walked
+  // only for their line ends, which most share with their neighbours.
+  const QString raw = doc->toRawText();
+  const QStringView all(raw);
+  const qsizetype blocks = doc->blockCount();
+  qsizetype start = 0;
+  qsizetype number = 0;
+  int lastFormat = -1;
+  CLineEnd lastEnd = m_format.usualLineEnd;
+  for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next(), ++number) {
+    if (number > 0) {
+      if (b.blockFormatIndex() != lastFormat) {
+        lastFormat = b.blockFormatIndex();
+        lastEnd = LineEndBefore(b, m_format.usualLineEnd);
+      }
+      enc.AppendEnd(lastEnd);
+    }
+    qsizetype stop = all.indexOf(QChar::ParagraphSeparator, start);
+    if (stop < 0) stop = all.size();
+    enc.AppendLine(all.mid(start, stop - start));
+    start = stop + 1;
+    if (pWork && (number & 0xFFFF) == 0xFFFF && !pWork->Step(number, blocks)) AfxThrowUserException();
   }
   if (pUnencodable) *pUnencodable = enc.Unencodable();
   return enc.Take();
@@ -376,24 +405,132 @@ void CEditView::GetWindowText(CString& rString) const {
   rString = CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+namespace {
+qsizetype g_loadChunkBytes = CTextChunkDecoder::kChunkBytes;
+qsizetype g_loadChunkLines = CTextChunkDecoder::kChunkLines;
+}  // namespace
+
+void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
+  g_loadChunkBytes = nBytes > 0 ? nBytes : CTextChunkDecoder::kChunkBytes;
+  g_loadChunkLines = nLines > 0 ? nLines : CTextChunkDecoder::kChunkLines;
+}
+
+void CEditView::LoadInChunks(QByteArray bytes) {
+  Editor* edit = Edit();
+  CTextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
+  const CLineEnd usual = decoder.Format().usualLineEnd;
+  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
+  // The editor lays out every line each time its width changes (the first time it is shown,
+  // too): a window that gets its size while the new text is still short spares that.
+  work.ShowFrame();
+
+  // The text comes into a document of its own, a chunk at a time, shown as it comes (read
+  // only) with the window answering in between. The previous document is kept aside as it is
+  // (text, undo, modified flag, caret) and comes back if the user cancels. The new one
+  // records no undo steps while it fills.
+  struct Previous {
+    Editor* edit;
+    QPointer<QTextDocument> doc;
+    QTextCursor cursor;
+    int scroll[2];
+    bool readOnly;
+    QTextDocument* loading = nullptr;
+    ~Previous() {
+      if (!loading) return;  // kept: the load went through
+      if (doc) {
+        edit->setDocument(doc);
+        edit->setTextCursor(cursor);
+        edit->horizontalScrollBar()->setValue(scroll[0]);
+        edit->verticalScrollBar()->setValue(scroll[1]);
+      }
+      delete loading;
+      edit->setReadOnly(readOnly);
+    }
+  } previous{edit, edit->document(), edit->textCursor(),
+              {edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value()}, edit->isReadOnly()};
+  QTextDocument* shown = edit->document();
+  // The editor deletes a document that is its own child when another takes its place.
+  shown->setParent(edit);
+  auto* doc = new QTextDocument(edit);
+  previous.loading = doc;
+  doc->setUndoRedoEnabled(false);
+  doc->setDefaultFont(shown->defaultFont());
+  doc->setDefaultTextOption(shown->defaultTextOption());
+  doc->setDocumentMargin(shown->documentMargin());
+  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  m_loading = true;
+  edit->setReadOnly(true);
+  edit->setDocument(doc);
+  m_loading = false;
+
+  QTextCursor end(doc);
+  // A new block takes the format of the block it is split from: the last block's own line end
+  // is set only once the next chunk has been added after it.
+  QTextBlock pendingBlock;
+  CLineEnd pendingEnd = usual;
+  auto setEnd = [](const QTextBlock& block, CLineEnd lineEnd) {
+    QTextCursor c(block);
+    c.setBlockFormat(WithLineEnd(c.blockFormat(), lineEnd));
+  };
+  while (!decoder.AtEnd()) {
+    CDecodedText part = decoder.Next();
+    QTextBlock block = doc->lastBlock();
+    // One change for the editor to take in per chunk, not one per line or line end.
+    end.beginEditBlock();
+    end.movePosition(QTextCursor::End);
+    end.insertText(part.text);
+    part.text = QString();
+    if (part.ends.empty()) {
+      // Still the last block: its own end waits on.
+    } else if (pendingEnd != usual) {
+      setEnd(pendingBlock, pendingEnd);
+      pendingEnd = usual;
+    }
+    for (std::size_t i = 0; i < part.ends.size(); ++i) {
+      block = block.next();
+      if (part.ends[i] == usual) continue;
+      if (i + 1 == part.ends.size()) {
+        pendingBlock = block;
+        pendingEnd = part.ends[i];
+      } else {
+        setEnd(block, part.ends[i]);
+      }
+    }
+    end.endEditBlock();
+    if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
+  }
+  if (pendingEnd != usual) setEnd(pendingBlock, pendingEnd);
+  m_format = decoder.Format();
+  bytes = QByteArray();
+
+  doc->setUndoRedoEnabled(true);
+  doc->setModified(false);
+  previous.loading = nullptr;
+  edit->setReadOnly(previous.readOnly);
+  if (previous.doc) delete previous.doc.data();
+  WatchDocument(doc);
+}
+
 void CEditView::SerializeRaw(CArchive& ar) {
   if (ar.IsLoading()) {
     if (!Edit()) return;
-    QByteArray bytes = ar.ReadAll(std::numeric_limits<qint64>::max());
-    CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
-    bytes = QByteArray();  // a large file need not be held three times over
-    m_format = decoded.format;
-    LoadDecoded(decoded);
+    LoadInChunks(ar.ReadAll(std::numeric_limits<qint64>::max()));
     return;
   }
   CUnencodable bad;
-  QByteArray bytes = EncodeText(&bad);
+  QByteArray bytes;
+  {
+    // A long save shows its progress; Escape cancels it before anything is written.
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    bytes = EncodeText(&bad, &work);
+  }
   if (bad.found) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = CTextEncoding::Utf8;
     m_format.byteOrderMark = false;
     m_format.legacyName.clear();
-    bytes = EncodeText(nullptr);
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    bytes = EncodeText(nullptr, &work);
   }
   ar.WriteBytes(bytes);
 }
@@ -467,8 +604,12 @@ void CEditView::OnUpdateNeedSel(CCmdUI* pCmdUI) {
 
 void CEditView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
   QPlainTextEdit* e = Edit();
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  pCmdUI->Enable(e && !e->isReadOnly() && data && data->hasText() && !data->text().isEmpty());
+  // Asking the clipboard may wait on the program that owns it: ask once for each change.
+  if (m_clipboardHasText < 0) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    m_clipboardHasText = data && data->hasText() && !data->text().isEmpty() ? 1 : 0;
+  }
+  pCmdUI->Enable(e && !e->isReadOnly() && m_clipboardHasText == 1);
 }
 
 void CEditView::OnUpdateNeedText(CCmdUI* pCmdUI) {

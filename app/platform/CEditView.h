@@ -59,7 +59,11 @@ class CEditView : public CView {
 
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
+  // Loading goes a chunk at a time with the window answering; a load that takes long shows
+  // its progress, and Escape cancels it (CUserException), leaving the text as it was.
   virtual void SerializeRaw(CArchive& ar);
+  // How much a chunk of a load holds at most (0: the usual); tests make loads take many steps.
+  static void SetLoadChunkSize(qsizetype nBytes, qsizetype nLines);
 
   // What the document's file looks like: encoding, byte-order mark, usual line end.
   const CTextFormat& GetTextFormat() const { return m_format; }
@@ -98,11 +102,14 @@ class CEditView : public CView {
   Editor* Edit() const;
   void OnTextModified(bool modified);
   void LoadDecoded(CDecodedText& decoded);
-  QByteArray EncodeText(CUnencodable* pUnencodable) const;
+  void LoadInChunks(QByteArray bytes);
+  void WatchDocument(class QTextDocument* doc);
+  QByteArray EncodeText(CUnencodable* pUnencodable, class CLongOperation* pWork = nullptr) const;
   BOOL AskToSaveAsUtf8(const CUnencodable& bad);
   qsizetype LineOf(const CUnencodable& bad) const;
 
   CTextFormat m_format;
   bool m_loading = false;
+  int m_clipboardHasText = -1;  // unknown until asked after a change of the clipboard
   std::unique_ptr<CTextPaginator> m_pPrintLayout;  // while printing or previewing
 };

@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
@@ -24,6 +25,7 @@
 #include "CControlBar.h"
 #include "CDocument.h"
 #include "CEditView.h"
+#include "CLongOperation.h"
 #include "CPreviewView.h"
 #include "CStatusBar.h"
 #include "CToolBar.h"
@@ -191,15 +193,24 @@ void CFrameWnd::WatchView(CView* pView) {
   QObject::connect(pView->GetWidget(), &QObject::destroyed, window, [this, pView] {
     if (m_pViewActive == pView) m_pViewActive = nullptr;
   });
-  // The editing commands' state follows the editor's signals, not a poll.
+  // The editing commands' state follows the editor's signals, not a poll, and only those that
+  // change what the commands depend on: a selection appearing or going (not every caret move),
+  // undo becoming possible or not, the modified mark, the text becoming empty or not. Typing
+  // then costs no command updates at all.
   if (auto* editView = dynamic_cast<CEditView*>(pView)) {
     if (QPlainTextEdit* edit = editView->GetEditCtrl()) {
       auto later = [this] { DelayUpdateCmdUI(); };
-      QObject::connect(edit, &QPlainTextEdit::selectionChanged, window, later);
       QObject::connect(edit, &QPlainTextEdit::copyAvailable, window, later);
       QObject::connect(edit, &QPlainTextEdit::undoAvailable, window, later);
       QObject::connect(edit, &QPlainTextEdit::redoAvailable, window, later);
       QObject::connect(edit, &QPlainTextEdit::modificationChanged, window, later);
+      // The editor's signal, not its document's: an open puts a new document in the editor.
+      QObject::connect(edit, &QPlainTextEdit::textChanged, window,
+                       [this, edit, wasEmpty = edit->document()->isEmpty()]() mutable {
+                         if (edit->document()->isEmpty() == wasEmpty) return;
+                         wasEmpty = !wasEmpty;
+                         DelayUpdateCmdUI();
+                       });
     }
   }
 }
@@ -266,6 +277,8 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 }
 
 BOOL CFrameWnd::SendCommand(UINT nID) {
+  // Nothing runs while a file is being opened or saved: it would change what is being read.
+  if (CLongOperation::IsRunning()) return FALSE;
   // The command may close the frame: touch nothing of it afterwards unless its window lives.
   QPointer<QWidget> alive(GetWidget());
   BOOL handled = OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
@@ -399,11 +412,15 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
     title = EscapeTitle(FromBytes(doc->GetTitle())) + QStringLiteral("[*] - ") + app;
     modified = doc->IsModified() != FALSE;
   }
+  // Each change goes to the window system: only what did change.
   if (window->windowTitle() != title) window->setWindowTitle(title);
-  window->setWindowModified(modified);
+  if (window->isWindowModified() != modified) window->setWindowModified(modified);
   // Assistive tools name the view by the document it shows.
-  if (doc && m_pViewActive && m_pViewActive->GetWidget())
-    m_pViewActive->GetWidget()->setAccessibleName(FromBytes(doc->GetTitle()));
+  if (doc && m_pViewActive && m_pViewActive->GetWidget()) {
+    QWidget* view = m_pViewActive->GetWidget();
+    const QString name = FromBytes(doc->GetTitle());
+    if (view->accessibleName() != name) view->setAccessibleName(name);
+  }
 }
 
 // ---- control bars ----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QStatusBar>
 
 #include "AfxKeyboardState.h"
@@ -14,18 +15,29 @@
 const CRuntimeClass CStatusBar::runtimeClass = MakeRuntimeClass<CStatusBar, CControlBar>("CStatusBar", 0xFFFF);
 const CRuntimeClass* CStatusBar::GetRuntimeClass() const { return &runtimeClass; }
 
-// Watches the whole application's key events and activation: a lock key may be pressed while
-// a menu or a dialog has the keyboard, or while another program has it.
+namespace {
+bool IsLockKey(int key) { return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock; }
+}  // namespace
+
+// Watches the whole application's lock-key events and activation: a lock key may be pressed
+// while a menu or a dialog has the keyboard, or while another program has it. Where the
+// keyboard reports its locks itself, the panes follow its reports; other keys cost nothing.
 class CStatusBar::KeyWatcher : public QObject {
  public:
-  KeyWatcher(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar) { qApp->installEventFilter(this); }
+  KeyWatcher(CStatusBar* bar, QObject* parent) : QObject(parent), m_bar(bar) {
+    qApp->installEventFilter(this);
+    AfxWatchLockKeys(this, [this] { m_bar->UpdateIndicators(); });
+  }
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        AfxFollowLockKey(*static_cast<QKeyEvent*>(event));
+      case QEvent::KeyRelease: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsLockKey(key.key())) break;
+        AfxFollowLockKey(key);
         m_bar->UpdateIndicators();
         break;
+      }
       case QEvent::ApplicationStateChange:
       case QEvent::WindowActivate:
         m_bar->UpdateIndicators();
@@ -43,6 +55,7 @@ class CStatusBar::KeyWatcher : public QObject {
 CStatusBar::CStatusBar() = default;
 
 CStatusBar::~CStatusBar() {
+  delete m_pSavedText;
   // The watcher is a child of the bar's widget; if the widget outlives this object, stop it.
   if (m_pWatcher && GetWidget()) delete m_pWatcher;
 }
@@ -129,4 +142,38 @@ void CStatusBar::UpdateIndicators() {
     const QString text = AfxIsLockOn(key) ? QString::fromUtf8(AfxLoadString(pane.id).str()) : QString();
     if (pane.label->text() != text) pane.label->setText(text);
   }
+}
+
+void CStatusBar::BeginProgress(LPCTSTR lpszText) {
+  QStatusBar* bar = GetStatusBarCtrl();
+  if (!bar) return;
+  const int message = CommandToIndex(ID_SEPARATOR);
+  if (message >= 0 && !m_pSavedText) {
+    m_pSavedText = new QString(m_panes[static_cast<std::size_t>(message)].label->text());
+    SetPaneText(message, lpszText);
+  }
+  if (!m_pProgress) {
+    m_pProgress = new QProgressBar(bar);
+    m_pProgress->setObjectName(QStringLiteral("progress"));
+    m_pProgress->setRange(0, 100);
+    m_pProgress->setTextVisible(true);
+    m_pProgress->setFormat(QStringLiteral("%p%"));
+    m_pProgress->setMaximumWidth(m_pProgress->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
+    bar->addWidget(m_pProgress);
+  }
+  m_pProgress->setAccessibleName(QString::fromUtf8(lpszText ? lpszText : ""));
+  m_pProgress->setValue(0);
+  m_pProgress->show();
+}
+
+void CStatusBar::SetProgress(int nPercent) {
+  if (m_pProgress && m_pProgress->value() != nPercent) m_pProgress->setValue(nPercent);
+}
+
+void CStatusBar::EndProgress() {
+  if (m_pProgress) m_pProgress->hide();
+  const int message = CommandToIndex(ID_SEPARATOR);
+  if (m_pSavedText && message >= 0) m_panes[static_cast<std::size_t>(message)].label->setText(*m_pSavedText);
+  delete m_pSavedText;
+  m_pSavedText = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "afxres.h"
 
 class QLabel;
+class QProgressBar;
 class QStatusBar;
 
 class CStatusBar : public CControlBar {
@@ -36,6 +37,13 @@ class CStatusBar : public CControlBar {
 
   QStatusBar* GetStatusBarCtrl() const;
 
+  // Long work (opening, saving): the message pane shows lpszText beside a bar with the
+  // percentage done, until EndProgress puts the pane's text back.
+  void BeginProgress(LPCTSTR lpszText);
+  void SetProgress(int nPercent);
+  void EndProgress();
+  QProgressBar* GetProgressCtrl() const { return m_pProgress; }
+
 
  private:
   class KeyWatcher;
@@ -45,4 +53,6 @@ class CStatusBar : public CControlBar {
   };
   std::vector<Pane> m_panes;
   KeyWatcher* m_pWatcher = nullptr;
+  QProgressBar* m_pProgress = nullptr;
+  QString* m_pSavedText = nullptr;  // the message pane's text while progress shows
 };

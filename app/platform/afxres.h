@@ -88,6 +88,9 @@
 
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
+// The status bar's text while a large file opens or saves.
+#define AFX_IDS_OPEN_PROGRESS 0xE0F0
+#define AFX_IDS_SAVE_PROGRESS 0xE0F1
 
 // Messages of the layer's own (templates: %1, %2 ... stand for what the caller fills in).
 // Saving a document whose file's encoding cannot store some of its characters: %1 the title,

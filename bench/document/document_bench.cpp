@@ -2,8 +2,10 @@
 // window shown, the text laid out and painted, the end of the document reached.
 //
 // Goals: 10 MB of 100-character lines shown with its end reached in 1.5 s, a keypress at its
-// end in 16 ms, saving it in 0.3 s; ten 1 MB lines shown with the end reached in 1.5 s and a
-// keypress there in 50 ms. document_memory_bench checks the 100 MB file's peak memory.
+// end in 16 ms, saving it within 1.2 times a bare QPlainTextEdit saving through QSaveFile with
+// fsync and rename (BM_SaveFloor10MB, beside it); ten 1 MB lines shown with the end reached in
+// 1.5 s and a keypress there in 16 ms. document_memory_bench checks the 100 MB file's peak
+// memory. BM_Encode10MB is the part of a save that walks the document and builds its bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,10 +14,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 #include <vector>
+#include <unistd.h>
 
 #include "AfxMessageBox.h"
 #include "CTextCodec.h"
@@ -200,13 +205,44 @@ BENCHMARK(BM_EncodeUtf8_Accented)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeWindows1252)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_Encode10MB(benchmark::State& state) {
+  QString path = MakeFile("short-lines.txt", 10'000'000, 100);
+  Window w;
+  w.ShowAndReachEnd(path);
+  for (auto _ : state) benchmark::DoNotOptimize(w.view->GetTextBytes());
+}
+
+// The floor: the same file in a bare QPlainTextEdit, saved as its plain text in UTF-8 through
+// QSaveFile, synced and renamed as the program's save is.
+void BM_SaveFloor10MB(benchmark::State& state) {
+  QString path = MakeFile("short-lines.txt", 10'000'000, 100);
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) std::abort();
+  QWidget frame;
+  frame.resize(900, 700);
+  auto* edit = new QPlainTextEdit(&frame);
+  edit->resize(900, 700);
+  edit->setPlainText(QStringDecoder(QStringDecoder::Utf8)(in.readAll()));
+  frame.show();
+  QApplication::processEvents();
+  QString out = Dir().filePath("saved-floor.txt");
+  for (auto _ : state) {
+    QSaveFile f(out);
+    if (!f.open(QIODevice::WriteOnly)) std::abort();
+    const QByteArray bytes = edit->toPlainText().toUtf8();
+    if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0 || !f.commit()) std::abort();
+  }
+}
+
+}  // namespace
+
 BENCHMARK(BM_Open10MB_100CharLines)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Keypress10MB_100CharLines)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_Save10MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_SaveFloor10MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_Encode10MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 BENCHMARK(BM_Open10MB_1MBLines)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Keypress10MB_1MBLines)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -813,5 +813,13 @@ Wiederherstellen? „Nein“ löscht den aufbewahrten Text; „Abbrechen“ beh�
         <source>Unsaved changes cannot be kept for recovery in %1: %2</source>
         <translation>Ungespeicherte Änderungen können nicht zur Wiederherstellung in %1 aufbewahrt werden: %2</translation>
     </message>
+    <message>
+        <source>Opening the file... (Esc to cancel)</source>
+        <translation>Die Datei wird geöffnet … (Esc bricht ab)</translation>
+    </message>
+    <message>
+        <source>Saving the file...</source>
+        <translation>Die Datei wird gespeichert …</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,318 @@
+// Opening a file a chunk at a time, in the real frame: the status bar's progress, Escape
+// leaving the document that was there exactly as it was, no edit while the file comes in, and
+// the chunked load giving the same text, lines and bytes as the file read whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "CDocTemplate.h"
+#include "CLongOperation.h"
+#include "CMainFrame.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+#include "CWinApp.h"
+#include "TonvistaResources.h"
+
+namespace {
+
+class TestApp : public CWinApp {
+ public:
+  TestApp() {
+    InitAppName();
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CTonvistaView)));
+  }
+  ~TestApp() override { CloseAllDocuments(TRUE); }
+  CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+  CTonvistaView* View() const { return Frame() ? dynamic_cast<CTonvistaView*>(Frame()->GetActiveView()) : nullptr; }
+};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Lines of every kind of ending, letters beyond ASCII, a line far longer than a chunk: a
+// chunk boundary falls inside each of them somewhere.
+QByteArray MixedText(int lines) {
+  QByteArray out;
+  const char* const ends[] = {"\n", "\r\n", "\r", "\n", "\xE2\x80\xA9"};
+  for (int i = 0; i < lines; ++i) {
+    out += "line " + QByteArray::number(i) + " \xC3\xA9t\xC3\xA9 \xF0\x9D\x84\x9E";
+    if (i % 97 == 5) out += QByteArray(9000, 'w') + " end";
+    if (i % 53 == 7) out += "\xEF\xBB\xBF";
+    out += ends[i % 5];
+  }
+  return out;
+}
+
+class LargeFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    AfxSetResourceTable(&TonvistaResources());
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  }
+  void SetUp() override {
+    // Small chunks make a small file take many steps, each one showing its progress.
+    CEditView::SetLoadChunkSize(512, 16);
+    CLongOperation::SetTimings(0, 0);
+  }
+  void TearDown() override {
+    CEditView::SetLoadChunkSize(0, 0);
+    CLongOperation::SetTimings(500, 25);
+    AfxSetMessageBoxHook({});
+  }
+  QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+  // Runs step() on each turn of the event loop while open() runs.
+  template <typename Open>
+  auto WhileOpening(const std::function<void()>& step, Open open) {
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, step);
+    timer.start();
+    auto result = open();
+    timer.stop();
+    return result;
+  }
+
+  QTemporaryDir m_dir;
+};
+
+QProgressBar* ProgressOf(CMainFrame* frame) { return frame->GetMainWindow()->statusBar()->findChild<QProgressBar*>(); }
+
+// Where two byte strings first differ, with a little of each from there (empty when equal).
+std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+  qsizetype i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  if (i == a.size() && i == b.size()) return {};
+  return "at " + std::to_string(i) + ": " + a.mid(std::max<qsizetype>(0, i - 8), 24).toPercentEncoding().toStdString() +
+         " / " + b.mid(std::max<qsizetype>(0, i - 8), 24).toPercentEncoding().toStdString();
+}
+
+QString MessagePane(CMainFrame* frame) {
+  return frame->GetMainWindow()->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"))->text();
+}
+
+TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
+  TestApp app;
+  const QByteArray before = "first file\r\nsecond line\r\n";
+  WriteBytes(Path("before.txt"), before);
+  ASSERT_NE(app.OpenDocumentFile(Path("before.txt").toUtf8()), nullptr);
+  CMainFrame* frame = app.Frame();
+  CTonvistaView* view = app.View();
+  ASSERT_NE(view, nullptr);
+  QPlainTextEdit* edit = view->GetEditCtrl();
+  CDocument* doc = view->GetDocument();
+  // An unsaved edit, with its undo step.
+  edit->moveCursor(QTextCursor::End);
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QApplication::sendEvent(edit, &typed);
+  const QByteArray edited = view->GetTextBytes();
+  ASSERT_EQ(edited, before + "x");
+  ASSERT_TRUE(doc->IsModified());
+  const CString path = doc->GetPathName();
+  QTextCursor caret = edit->textCursor();
+  caret.setPosition(3);
+  caret.setPosition(7, QTextCursor::KeepAnchor);
+  edit->setTextCursor(caret);
+  const QString title = frame->GetMainWindow()->windowTitle();
+
+  WriteBytes(Path("big.txt"), MixedText(3000));
+  // "Save changes?" No: the open goes ahead, the edit stays unsaved.
+  AfxSetMessageBoxHook([](const CString&, UINT) { return IDNO; });
+  QList<int> seen;
+  QString text;
+  bool sentEscape = false;
+  CDocument* opened = WhileOpening(
+      [&] {
+        QProgressBar* bar = ProgressOf(frame);
+        if (!bar || !bar->isVisible()) return;
+        seen.append(bar->value());
+        text = MessagePane(frame);
+        if (bar->value() >= 20 && !sentEscape) {
+          sentEscape = true;
+          QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QApplication::sendEvent(edit, &esc);
+        }
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+
+  EXPECT_EQ(opened, nullptr);
+  EXPECT_TRUE(sentEscape);
+  ASSERT_GE(seen.size(), 3);
+  EXPECT_LT(seen.back(), 100);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(text, QString("Opening the file... (Esc to cancel)"));
+  // As it was: the text, the modified flag, the undo step, the name, the caption; the bar gone.
+  EXPECT_EQ(app.View(), view);
+  EXPECT_EQ(view->GetTextBytes(), edited);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(doc->GetPathName(), path);
+  EXPECT_EQ(frame->GetMainWindow()->windowTitle(), title);
+  EXPECT_FALSE(ProgressOf(frame)->isVisible());
+  EXPECT_EQ(MessagePane(frame), QString("Ready"));
+  EXPECT_EQ(edit->textCursor().anchor(), 3);
+  EXPECT_EQ(edit->textCursor().position(), 7);
+  EXPECT_FALSE(edit->isReadOnly());
+  ASSERT_TRUE(edit->document()->isUndoAvailable());
+  edit->undo();
+  EXPECT_EQ(view->GetTextBytes(), before);
+}
+
+TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
+  TestApp app;
+  app.OnFileNew();
+  CMainFrame* frame = app.Frame();
+  CTonvistaView* view = app.View();
+  ASSERT_NE(view, nullptr);
+  QPlainTextEdit* edit = view->GetEditCtrl();
+  const QByteArray bytes = MixedText(2000);
+  WriteBytes(Path("big.txt"), bytes);
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  int tries = 0;
+  CDocument* opened = WhileOpening(
+      [&] {
+        if (!ProgressOf(frame) || !ProgressOf(frame)->isVisible()) return;
+        ++tries;
+        // Keys, a paste by command and by shortcut, a click: all held back.
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        QApplication::sendEvent(edit, &typed);
+        EXPECT_FALSE(frame->SendCommand(ID_EDIT_PASTE));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(edit, &paste);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_FALSE(view->GetTextBytes().contains("pasted"));
+        EXPECT_FALSE(view->GetTextBytes().contains('y'));
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+  ASSERT_NE(opened, nullptr);
+  EXPECT_GE(tries, 3);
+  EXPECT_EQ(FirstDifference(view->GetTextBytes(), bytes), "");
+  EXPECT_FALSE(opened->IsModified());
+  EXPECT_FALSE(edit->document()->isUndoAvailable());
+  EXPECT_FALSE(ProgressOf(frame)->isVisible());
+  // Whole now, and editable again.
+  QKeyEvent typed(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+  edit->moveCursor(QTextCursor::End);
+  QApplication::sendEvent(edit, &typed);
+  EXPECT_EQ(FirstDifference(view->GetTextBytes(), bytes + "y"), "");
+  EXPECT_TRUE(opened->IsModified());
+}
+
+TEST_F(LargeFiles, ClosingTheWindowWhileAFileComesInCancelsTheOpenThenCloses) {
+  TestApp app;
+  app.OnFileNew();
+  CMainFrame* frame = app.Frame();
+  ASSERT_NE(frame, nullptr);
+  QPointer<QMainWindow> window = frame->GetMainWindow();
+  window->show();
+  WriteBytes(Path("big.txt"), MixedText(2000));
+  bool asked = false;
+  CDocument* opened = WhileOpening(
+      [&] {
+        if (asked || !ProgressOf(frame) || !ProgressOf(frame)->isVisible()) return;
+        asked = true;
+        EXPECT_FALSE(window->close());  // not while the file comes in
+        EXPECT_TRUE(window->isVisible());
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(opened, nullptr);
+  // Then the close goes ahead (nothing unsaved: no question), and the window goes.
+  for (int i = 0; i < 20 && window; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines
+// and before a byte-order mark: the lines are those of the file read whole, and saving gives
+// the file back.
+TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForByte) {
+  QByteArray all;
+  for (int i = 0; i < 4096; ++i) all.append(static_cast<char>((i * 7) & 0xFF));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"mixed line ends, UTF-8", MixedText(400)},
+      {"with a byte-order mark", "\xEF\xBB\xBF" + MixedText(100)},
+      {"Windows-1252", all + "\r\n" + all},
+      {"empty lines", QByteArray(20000, '\n')},
+      {"short CR LF lines", QByteArray("abcdefghi\r\n").repeated(5000)},
+      {"lone CRs", QByteArray("ab\r").repeated(3000)},
+      {"one long line", QByteArray("word ").repeated(4000)},
+      // Shift_JIS: 日本語のテキスト and a CR LF, many times.
+      {"Shift_JIS", QByteArray("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67\r\n").repeated(300)},
+  };
+  for (const Case& c : cases) {
+    for (qsizetype chunk : {97, 4096}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk);
+      CEditView::SetLoadChunkSize(chunk, 7);
+      TestApp app;
+      app.OnFileNew();
+      CTonvistaView* view = app.View();
+      ASSERT_NE(view, nullptr);
+      view->SetTextBytes(c.bytes);
+      const QStringList whole = view->GetTextLines();
+      const CTextFormat wholeFormat = view->GetTextFormat();
+      WriteBytes(Path("in.txt"), c.bytes);
+      CDocument* doc = app.OpenDocumentFile(Path("in.txt").toUtf8());
+      ASSERT_NE(doc, nullptr);
+      EXPECT_EQ(view->GetTextLines(), whole);
+      EXPECT_EQ(view->GetTextFormat().encoding, wholeFormat.encoding);
+      EXPECT_EQ(view->GetTextFormat().legacyName, wholeFormat.legacyName);
+      EXPECT_EQ(view->GetTextFormat().byteOrderMark, wholeFormat.byteOrderMark);
+      EXPECT_EQ(view->GetTextFormat().usualLineEnd, wholeFormat.usualLineEnd);
+      ASSERT_TRUE(doc->OnSaveDocument(Path("out.txt").toUtf8()));
+      EXPECT_EQ(FirstDifference(ReadBytes(Path("out.txt")), c.bytes), "");
+    }
+  }
+}
+
+// The usual chunks, on files of many short lines.
+TEST_F(LargeFiles, ManyShortLinesComeBackByteForByte) {
+  CEditView::SetLoadChunkSize(0, 0);
+  QByteArray nine;
+  for (int i = 0; i < 300000; ++i) nine += QByteArray::number(100000000 + i) + "\n";
+  for (const QByteArray& bytes : {nine, QByteArray(1000000, '\n')}) {
+    TestApp app;
+    WriteBytes(Path("in.txt"), bytes);
+    CDocument* doc = app.OpenDocumentFile(Path("in.txt").toUtf8());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(app.View()->GetEditCtrl()->blockCount(), bytes.count('\n') + 1);
+    ASSERT_TRUE(doc->OnSaveDocument(Path("out.txt").toUtf8()));
+    EXPECT_EQ(FirstDifference(ReadBytes(Path("out.txt")), bytes), "");
+  }
+}
+
+}  // namespace
