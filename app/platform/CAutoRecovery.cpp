@@ -16,15 +16,21 @@ CAutoRecovery::CAutoRecovery(CRecoveryStore& store, CEditView& view, CDocument& 
   connect(&m_longest, &QTimer::timeout, this, &CAutoRecovery::Keep);
   if (QPlainTextEdit* edit = view.GetEditCtrl()) {
     m_edit = edit;
-    m_snapshotter = std::make_unique<CTextSnapshotter>(edit->document(), CEditView::LineEndProperty());
-    connect(edit->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-      if (removed != 0 || added != 0) Schedule();
-    });
+    Follow(edit->document());
+    // A file opened later comes in a text document of its own.
+    view.WatchDocumentChanges(this, [this](QTextDocument* doc) { Follow(doc); });
   }
   m_worker = std::thread([this] { Work(); });
 }
 
 CAutoRecovery::~CAutoRecovery() { Stop(); }
+
+void CAutoRecovery::Follow(QTextDocument* doc) {
+  m_snapshotter = std::make_unique<CTextSnapshotter>(doc, CEditView::LineEndProperty());
+  connect(doc, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) Schedule();
+  });
+}
 
 void CAutoRecovery::Schedule() {
   if (!m_snapshotter) return;

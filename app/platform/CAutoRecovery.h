@@ -23,6 +23,7 @@ class CDocument;
 class CEditView;
 class CRecoveryStore;
 class CTextSnapshotter;
+class QTextDocument;
 struct CTextSnapshot;
 
 class CAutoRecovery : public QObject {
@@ -67,6 +68,9 @@ class CAutoRecovery : public QObject {
   void Work();
 
   CRecoveryStore& m_store;
+  // Takes copies of this text document from now on.
+  void Follow(QTextDocument* doc);
+
   CEditView& m_view;  // lives as long as m_edit does
   QPointer<QPlainTextEdit> m_edit;
   CDocument& m_document;

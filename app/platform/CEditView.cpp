@@ -509,6 +509,12 @@ void CEditView::LoadInChunks(QByteArray bytes) {
   edit->setReadOnly(previous.readOnly);
   if (previous.doc) delete previous.doc.data();
   WatchDocument(doc);
+  for (auto& [watcher, onReplaced] : m_documentWatchers)
+    if (watcher) onReplaced(doc);
+}
+
+void CEditView::WatchDocumentChanges(QObject* pWatcher, std::function<void(QTextDocument*)> onReplaced) {
+  m_documentWatchers.emplace_back(pWatcher, std::move(onReplaced));
 }
 
 void CEditView::SerializeRaw(CArchive& ar) {

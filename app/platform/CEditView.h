@@ -14,11 +14,16 @@
 #include "CView.h"
 
 #include <QStringList>
+#include <QPointer>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CArchive;
 class CTextPaginator;
 class QPlainTextEdit;
+class QTextDocument;
 
 class CEditView : public CView {
  public:
@@ -65,6 +70,11 @@ class CEditView : public CView {
   // How much a chunk of a load holds at most (0: the usual); tests make loads take many steps.
   static void SetLoadChunkSize(qsizetype nBytes, qsizetype nLines);
 
+  // Opening a file fills a new text document and puts it in the editor in place of the old one:
+  // whoever follows the text's changes is told of the new one here. Once it is gone (a QObject
+  // that is deleted), the watcher is no longer called.
+  void WatchDocumentChanges(QObject* pWatcher, std::function<void(QTextDocument*)> onReplaced);
+
   // What the document's file looks like: encoding, byte-order mark, usual line end.
   const CTextFormat& GetTextFormat() const { return m_format; }
 
@@ -110,6 +120,7 @@ class CEditView : public CView {
 
   CTextFormat m_format;
   bool m_loading = false;
+  std::vector<std::pair<QPointer<QObject>, std::function<void(QTextDocument*)>>> m_documentWatchers;
   int m_clipboardHasText = -1;  // unknown until asked after a change of the clipboard
   std::unique_ptr<CTextPaginator> m_pPrintLayout;  // while printing or previewing
 };

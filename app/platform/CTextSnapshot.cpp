@@ -92,7 +92,7 @@ void CTextSnapshotter::Warm() {
     Take();
     // The memory of the next copy is made the program's now too (touched, so the kernel has
     // given it), rather than on the first keypress that needs it.
-    if (!m_spare && m_last->text.size() < kLargestSpare) {
+    if (!m_spare && m_last && m_last->text.size() < kLargestSpare) {
       m_spare = std::make_shared<CTextSnapshot>();
       m_spare->text.fill(QChar(u' '), m_last->text.size() + 4096);
       m_spare->text.resize(0);

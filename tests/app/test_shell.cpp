@@ -311,7 +311,7 @@ TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
   ASSERT_NE(app.OpenDocumentFile((a + "one.txt").c_str()), nullptr);
   auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
-  auto saveAs = [&] { frame->FindCommandAction(ID_FILE_SAVE_AS)->trigger(); };
+  auto saveAs = [&] { frame->SendCommand(ID_FILE_SAVE_AS); };
 
   app.OnFileOpen();
   saveAs();

@@ -235,6 +235,20 @@ TEST_F(DocumentRecovery, KeptWhileModifiedGoneOnceSavedOrLetGo) {
   EXPECT_FALSE(QFile::exists(OwnFile()));
 }
 
+// Opening a file puts a new text document in the editor: the copies follow it, and are of the
+// text the user sees, not of the document that was there before.
+TEST_F(DocumentRecovery, CopiesFollowTheTextOfAFileOpenedLater) {
+  Type("first");
+  WaitForKept("first");
+  Answer(IDNO);
+  ASSERT_TRUE(h.doc()->SaveModified());
+  WriteFile(h.P("b.txt"), "from the file\n");
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.P("b.txt").c_str()));
+  h.edit()->moveCursor(QTextCursor::End);
+  Type("typed");
+  WaitForKept("from the file\ntyped");
+}
+
 TEST_F(DocumentRecovery, CancelAtTheSavePromptKeepsIt) {
   Type("unsaved");
   WaitForKept("unsaved");
