@@ -4,11 +4,11 @@
 //
 // Input: a text description, a 0xFF byte, then one edit a byte (see the switch below).
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "DocTestSupport.h"
 #include "FuzzCheck.h"
@@ -50,16 +50,17 @@ QString ReadText(const std::uint8_t*& p, const std::uint8_t* end) {
   return model;
 }
 
+// The window and the application live until the process ends: the fuzzer leaves by exit(), and
+// tearing Qt down from static destructors crashes.
 DocHarness* Harness() {
-  static std::unique_ptr<DocHarness> h;
-  if (!h) h = std::make_unique<DocHarness>();
-  return h.get();
+  static DocHarness* h = new DocHarness;
+  return h;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  static QApplication app(*argc, *argv);
+  new QApplication(*argc, *argv);
   return 0;
 }
 
@@ -109,7 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 4: {
         const QChar ch = arg == 31 ? QChar(u'\u00E9') : QChar(u'A' + arg);
-        QTest::keyClicks(e, QString(ch));
+        // QTest types only ASCII; a key event with the text types anything.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(e, &press);
+        QApplication::sendEvent(e, &release);
         model.insert(cursor++, ch);
         break;
       }
@@ -138,10 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
     }
-    if (view->GetTextBytes() != ModelBytes(model)) {
-      FUZZ_CHECK(false, "after edit %d (0x%02X) the editor holds \"%s\", the model \"%s\"", steps, b,
-                 view->GetTextBytes().toPercentEncoding(" ").constData(),
-                 ModelBytes(model).toPercentEncoding(" ").constData());
+    const QByteArray got = view->GetTextBytes(), want = ModelBytes(model);
+    if (got != want) {
+      qsizetype at = 0;
+      while (at < got.size() && at < want.size() && got[at] == want[at]) ++at;
+      const qsizetype from = std::max<qsizetype>(0, at - 8);
+      FUZZ_CHECK(false, "after edit %d (0x%02X): %lld bytes, the model %lld; from byte %lld: \"%s\" / \"%s\"",
+                 steps, b, (long long)got.size(), (long long)want.size(), (long long)from,
+                 got.mid(from, 24).toPercentEncoding(" ").constData(),
+                 want.mid(from, 24).toPercentEncoding(" ").constData());
     }
   }
   return 0;
