@@ -85,11 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   qsizetype cursor = 0;
   e->moveCursor(QTextCursor::Start);
+  // Enough presses to walk a few pieces, few enough that the fuzzer stays quick.
+  int budget = 12000;
   auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::keyClick(e, key, mods);
+    budget -= times;
   };
   int steps = 0;
-  while (p < end && steps++ < 64) {
+  while (p < end && steps++ < 64 && budget > 0) {
     const std::uint8_t b = *p++;
     const int arg = b & 31;
     switch (b >> 5) {
