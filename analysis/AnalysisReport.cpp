@@ -195,6 +195,36 @@ std::string FormatChordLine(PitchClassSet shape, PitchClassSet set) {
   return NameLine(ChordRoots(shape, set));
 }
 
+namespace {
+
+template <std::size_t I>
+PitchClassSet ReportChordRoots(std::uint32_t tones) {
+  const ToneShifts& shifts = kToneShifts[I];
+  return static_cast<PitchClassSet>((tones >> shifts.shift[0]) & (tones >> shifts.shift[1]) &
+                                    (tones >> shifts.shift[2]) & (tones >> shifts.shift[3]) & 0xFFF);
+}
+
+template <std::size_t... I>
+std::array<PitchClassSet, ChordTypes.size()> AllReportChordRoots(std::uint32_t tones,
+                                                                  std::index_sequence<I...>) {
+  return {ReportChordRoots<I>(tones)...};
+}
+
+}  // namespace
+
+std::array<PitchClassSet, ChordTypes.size()> FindReportChordRoots(PitchClassSet set) {
+  RepeatAcrossOctaves(set &= 0xFFF);
+  // As for the report's lines: each chord's tone distances are constants in the code.
+  return AllReportChordRoots(static_cast<std::uint32_t>(set),
+                             std::make_index_sequence<ChordTypes.size()>());
+}
+
+std::string_view ChordTypeName(const ChordType& chord) {
+  std::string_view name = chord.label;
+  name.remove_prefix(name.rfind('\n') + 1);  // npos + 1 is 0: no lines before it
+  return name.substr(0, name.find(':'));
+}
+
 std::string BuildAnalysisReport(PitchClassSet set, Accidental override) {
   if (!IsValidAccidental(override)) {
     throw std::invalid_argument("the accidental must be 0, '#' or 'b'");

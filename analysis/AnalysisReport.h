@@ -39,6 +39,14 @@ std::string FormatScaleLine(PitchClassSet set);
 // are found. Names are spelled with CurrentAccidental.
 std::string FormatChordLine(PitchClassSet shape, PitchClassSet set);
 
+// For each of the ten chord types (in ChordTypes order), its roots (bits 0 to 11, C up to B) in
+// the scale of bits 0-11 of `set`, chords that wrap past B included: the roots the report's
+// chord lines name. Pure.
+std::array<PitchClassSet, ChordTypes.size()> FindReportChordRoots(PitchClassSet set);
+
+// The report's chord label without its punctuation and the lines before it: "Major", "Dom7".
+std::string_view ChordTypeName(const ChordType& chord);
+
 // The whole report of the scale in bits 0-11 of `set`: thirteen lines, each ending in CR LF.
 // `override` is 0 (choose sharps or flats from the scale), '#' or 'b'; any other value throws
 // std::invalid_argument and leaves the module state as it was.

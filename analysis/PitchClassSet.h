@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 // Bit i (0 to 11) stands for the pitch class i semitones above C. After RepeatAcrossOctaves the
 // same value also carries copies of the pattern above bit 11.
@@ -36,12 +38,33 @@ constexpr bool IsValidAccidental(Accidental a) {
   return a == kNoAccidental || a == kSharp || a == kFlat;
 }
 
+// The accidental asked for by the two preferences: both or neither leave the choice to the
+// scale, as the dialog's two boxes do.
+constexpr Accidental PreferredAccidental(bool preferSharps, bool preferFlats) {
+  if (preferSharps == preferFlats) return kNoAccidental;
+  return preferSharps ? kSharp : kFlat;
+}
+
+// The accidental a report of `set` is spelled with: `override` when it is '#' or 'b', otherwise
+// flats when A sharp / B flat (bit 10) is in the set and sharps for every other set.
+constexpr Accidental ResolveAccidental(PitchClassSet set, Accidental override) {
+  if (override != kNoAccidental) return override;
+  return (set & 0x400) ? kFlat : kSharp;
+}
+
+// The pitch class (0 to 11) of a note such as "C", "f#" or "Bb": a letter A to G in either case,
+// optionally followed by '#' or 'b'. B# is C and Cb is B. Nothing when the text is not a note.
+std::optional<int> ParseNoteName(std::string_view text);
+
+// The name of pitch class `pc` (0 to 11) spelled with `accidental` ('#' or 'b'; any other value
+// is taken as '#'), by the rule NoteName follows. Pure: no module state is read or written.
+std::string_view PitchClassName(int pc, Accidental accidental);
+
 // Repeats the set upward in place: bits 0-11 stay, a copy lands at bits 12-23 and the low eight
 // bits again at 24-31. An empty set stays 0.
 void RepeatAcrossOctaves(PitchClassSet& set);
 
-// The accidental for a whole report: the override if there is one, otherwise flats when A sharp /
-// B flat (bit 10) is in the set and sharps for every other set.
+// The accidental for a whole report: ResolveAccidental with AccidentalOverride.
 Accidental ChooseAccidental(PitchClassSet set);
 
 // The index of the highest set bit, or -1 for 0 and negative values.

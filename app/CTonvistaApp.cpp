@@ -1,8 +1,10 @@
 #include "CTonvistaApp.h"
 
+#include "AfxSaveJournal.h"
 #include "CDocTemplate.h"
 #include "CMainFrame.h"
 #include "CTonvistaDoc.h"
+#include "CTonvistaRecovery.h"
 #include "CTonvistaView.h"
 #include "resource.h"
 
@@ -13,6 +15,9 @@ const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
 };
 const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
+
+CTonvistaApp::CTonvistaApp() = default;
+CTonvistaApp::~CTonvistaApp() = default;
 
 BOOL CTonvistaApp::InitInstance() {
   AfxEnableControlContainer();
@@ -26,11 +31,37 @@ BOOL CTonvistaApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
+  // A save cut short by a kill may have left a file half new, half old: offer it back before
+  // it is opened (printing from the command line asks nothing).
+  if (cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrint && cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrintTo)
+    AfxOfferInterruptedSaveRestores();
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // Printing from the command line ends with no window to show.
   if (!m_pMainWnd) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
+  StartRecovery();
   return TRUE;
+}
+
+void CTonvistaApp::StartRecovery() {
+  if (GetDocTemplates().empty()) return;
+  POSITION pos = GetDocTemplates().front()->GetFirstDocPosition();
+  auto* doc = dynamic_cast<CTonvistaDoc*>(GetDocTemplates().front()->GetNextDoc(pos));
+  POSITION view = doc ? doc->GetFirstViewPosition() : nullptr;
+  auto* edit = doc ? dynamic_cast<CEditView*>(doc->GetNextView(view)) : nullptr;
+  if (!edit) return;
+  m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CTonvistaRecovery::DefaultFolder());
+  if (!m_pRecovery->Start()) return;
+  m_pRecovery->KeepOnTermSignals();
+  m_pRecovery->OfferKeptText();
+}
+
+int CTonvistaApp::ExitInstance() {
+  if (m_pRecovery) {
+    m_pRecovery->Finish();
+    m_pRecovery.reset();
+  }
+  return CWinApp::ExitInstance();
 }

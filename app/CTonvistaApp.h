@@ -2,16 +2,22 @@
 // command line, and the application's commands.
 #pragma once
 
+#include <memory>
+
 #include "CWinApp.h"
+
+class CTonvistaRecovery;
 
 class CTonvistaApp : public CWinApp {
  public:
   static const AFX_MSGMAP messageMap;
   const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 
-  CTonvistaApp() = default;
+  CTonvistaApp();
+  ~CTonvistaApp() override;
 
   BOOL InitInstance() override;
+  int ExitInstance() override;
 
  protected:
   // Help > About: the About box, modal; nothing else changes. Defined with the box.
@@ -19,4 +25,9 @@ class CTonvistaApp : public CWinApp {
 
  private:
   static const AFX_MSGMAP_ENTRY messageEntries[];
+
+  // Keeps the document's unsaved text for the next start, offers what an earlier run kept, and
+  // writes it before SIGTERM, SIGHUP or SIGINT end the program.
+  void StartRecovery();
+  std::unique_ptr<CTonvistaRecovery> m_pRecovery;
 };

@@ -1,6 +1,7 @@
 #include "CTonvistaDoc.h"
 
 #include "CArchive.h"
+#include "CAutoRecovery.h"
 #include "CEditView.h"
 
 const CRuntimeClass CTonvistaDoc::runtimeClass = MakeRuntimeClass<CTonvistaDoc, CDocument>("CTonvistaDoc", 0xFFFF);
@@ -23,3 +24,22 @@ BOOL CTonvistaDoc::OnNewDocument() {
 }
 
 void CTonvistaDoc::Serialize(CArchive& ar) { FirstView(*this)->SerializeRaw(ar); }
+
+BOOL CTonvistaDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+  if (!CDocument::OnSaveDocument(lpszPathName)) return FALSE;
+  if (m_pRecovery) m_pRecovery->Discard();
+  return TRUE;
+}
+
+BOOL CTonvistaDoc::SaveModified() {
+  const BOOL goOn = CDocument::SaveModified();
+  // Going on with the changes still unsaved is the user's No (Yes saves them, and with nothing
+  // unsaved nothing is asked): they are not wanted back.
+  if (goOn && IsModified() && m_pRecovery) m_pRecovery->Discard();
+  return goOn;
+}
+
+void CTonvistaDoc::SetModifiedFlag(BOOL bModified) {
+  CDocument::SetModifiedFlag(bModified);
+  if (bModified && m_pRecovery) m_pRecovery->Schedule();
+}

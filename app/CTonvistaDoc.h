@@ -3,6 +3,8 @@
 
 #include "CDocument.h"
 
+class CAutoRecovery;
+
 class CTonvistaDoc : public CDocument {
  public:
   static const CRuntimeClass runtimeClass;
@@ -15,4 +17,14 @@ class CTonvistaDoc : public CDocument {
 
   BOOL OnNewDocument() override;
   void Serialize(CArchive& ar) override;
+
+  // Crash recovery keeps the unsaved text while the document is modified, and lets it go once
+  // the document is saved or the user answers No at the save prompt. Null: no recovery.
+  void SetAutoRecovery(CAutoRecovery* pRecovery) { m_pRecovery = pRecovery; }
+  BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+  BOOL SaveModified() override;
+  void SetModifiedFlag(BOOL bModified = TRUE) override;
+
+ private:
+  CAutoRecovery* m_pRecovery = nullptr;
 };

@@ -1,5 +1,6 @@
 // tonvista's entry point.
 #include "CTonvistaApp.h"
+#include "TonvistaInfo.h"
 #include "TonvistaResources.h"
 
 // The one application object, made before main runs and destroyed after it returns.
@@ -7,5 +8,6 @@ CTonvistaApp theApp;
 
 int main(int argc, char** argv) {
   AfxSetResourceTable(&TonvistaResources());
+  AfxSetDesktopFileName(TONVISTA_APP_ID);
   return AfxWinMain(argc, argv);
 }

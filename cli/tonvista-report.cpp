@@ -1,22 +1,23 @@
 // tonvista-report: prints the analysis report of a scale, exactly the bytes the window program
-// puts into its document.
+// puts into its document; names scales, finds the scales that hold given notes, and answers
+// in JSON and in batches, for scripts.
 //
-//   tonvista-report [--sharps] [--flats] NOTE...
-//   tonvista-report [--sharps] [--flats] --mask N
-//   tonvista-report --help | --version
-//
-// Exit status: 0 on success, 1 when the report cannot be written, 2 for bad arguments.
+// Exit status: 0 on success, 1 when the answer cannot be written (or a batch cannot be read),
+// 2 for bad arguments (in a batch: when any line was bad).
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "AnalysisReport.h"
-#include "PitchClassSet.h"
+#include "ReportAnswer.h"
+#include "ReportArgs.h"
+#include "TonvistaInfo.h"
 
 #ifndef PROJECT_VERSION
 #error "PROJECT_VERSION must be defined by the build"
@@ -28,85 +29,47 @@ constexpr const char* kProgram = "tonvista-report";
 constexpr int kBadArguments = 2;
 constexpr int kWriteFailed = 1;
 
-constexpr const char* kNotesAccepted = "a note is a letter A to G, optionally followed by # or b";
-constexpr const char* kMaskAccepted = "a mask is 0 to 4095, in decimal or as 0x hexadecimal";
-constexpr const char* kOptionsAccepted = "--sharps, --flats, --mask N, --help, --version";
-
 constexpr const char* kHelp =
-    "Usage: tonvista-report [--sharps] [--flats] NOTE...\n"
-    "       tonvista-report [--sharps] [--flats] --mask N\n"
-    "       tonvista-report --help | --version\n"
+    "Usage: tonvista-report [--sharps] [--flats] [--json] NOTE...\n"
+    "       tonvista-report [--sharps] [--flats] [--json] --mask N\n"
+    "       tonvista-report [--sharps] [--flats] [--json] --scale \"TONIC NAME\"\n"
+    "       tonvista-report [--sharps] [--flats] [--json] --which NOTE...\n"
+    "       tonvista-report [--json] --list-scales\n"
+    "       tonvista-report [OPTION...] --batch < REQUESTS\n"
+    "       tonvista-report -h | --help | --version\n"
     "\n"
-    "Prints the notes of a scale and, for ten chord types, every root on which the chord\n"
-    "can be built from the scale's notes alone. Lines end in CR LF.\n"
+    "Prints the notes of a scale and, for ten chord types, every root on which the\n"
+    "chord can be built from the scale's notes alone. Lines end in CR LF.\n"
     "\n"
-    "  NOTE       a letter A to G in either case, optionally followed by # or b\n"
-    "             (B# is C, Cb is B); no NOTE at all is the empty scale\n"
-    "  --mask N   the scale as a number: bit 0 is C, bit 1 C#/Db ... bit 11 B;\n"
-    "             0 to 4095, decimal or 0x hexadecimal (C major is 0xAB5)\n"
-    "  --sharps   spell the notes with sharps\n"
-    "  --flats    spell the notes with flats\n"
-    "             (both or neither: flats when the scale holds A#/Bb, otherwise sharps)\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n"
+    "  NOTE          a letter A to G in either case, optionally followed by # or b\n"
+    "                (B# is C, Cb is B); no NOTE at all is the empty scale\n"
+    "  --mask N      the scale as a number: bit 0 is C, bit 1 C#/Db ... bit 11 B;\n"
+    "                0 to 4095, decimal or 0x hexadecimal (C major is 0xAB5)\n"
+    "  --scale \"TONIC NAME\"\n"
+    "                a scale by name, as in \"Bb harmonic minor\" or\n"
+    "                \"f# major-pentatonic\" (any case; spaces or hyphens alike)\n"
+    "  --which       instead of the report, every known scale on every tonic that\n"
+    "                holds all the notes, one a line: the scales of exactly those\n"
+    "                notes first, then by size, then by tonic from C\n"
+    "  --list-scales every known scale: its names and its semitones above the tonic\n"
+    "  --sharps      spell the notes with sharps\n"
+    "  --flats       spell the notes with flats\n"
+    "                (both or neither: flats when the scale holds A#/Bb, else sharps)\n"
+    "  --json        answer in JSON, one object a line\n"
+    "  --batch       read requests from standard input, one a line, each the\n"
+    "                arguments of one call (D E F# G A B C#, --mask 0xAB5,\n"
+    "                --scale D dorian), and answer each; options given with --batch\n"
+    "                apply to every line; a bad line is reported on standard error\n"
+    "                with its number\n"
+    "  -h, --help    show this help\n"
+    "  --version     show the version\n"
     "\n"
-    "Example: tonvista-report G A B C D E F#\n";
-
-// Bad arguments end the program with one line on standard error and nothing on standard output.
-[[noreturn]] void Fail(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-  std::exit(kBadArguments);
-}
-
-std::string Quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
-
-// The pitch class of a note such as "C", "f#" or "Bb"; nothing when the text is not a note.
-std::optional<int> ParseNote(std::string_view text) {
-  static constexpr int kLetterPitchClass[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (text.empty() || text.size() > 2) return std::nullopt;
-  char letter = text[0];
-  if (letter >= 'a' && letter <= 'g') letter = static_cast<char>(letter - 'a' + 'A');
-  if (letter < 'A' || letter > 'G') return std::nullopt;
-  int pitchClass = kLetterPitchClass[letter - 'A'];
-  if (text.size() == 2) {
-    if (text[1] == '#') {
-      pitchClass += 1;
-    } else if (text[1] == 'b') {
-      pitchClass += 11;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return pitchClass % 12;
-}
-
-// A mask in decimal or 0x hexadecimal, 0 to 4095. Nothing when the text is not such a number;
-// -1 when it is a number but too large.
-std::optional<int> ParseMask(std::string_view text) {
-  int base = 10;
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
-  int value = 0;
-  for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9') {
-      digit = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      digit = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      digit = c - 'A' + 10;
-    } else {
-      return std::nullopt;
-    }
-    // Keep reading the digits after the value has passed the limit, so "99999x" is reported as
-    // not a number rather than as out of range.
-    if (value <= 0xFFF) value = value * base + digit;
-  }
-  return value <= 0xFFF ? value : -1;
-}
+    "Long options may be shortened to any unambiguous prefix; --mask=N works too.\n"
+    "Exit status: 0 done, 1 output could not be written, 2 a bad argument or line.\n"
+    "\n"
+    "Examples: tonvista-report G A B C D E F#\n"
+    "          tonvista-report --scale \"D dorian\" --json\n"
+    "          tonvista-report --which C E G B\n";
 
 // Writes all of `text` to standard output; a short write or a failed flush is an error.
 void WriteOut(std::string_view text) {
@@ -120,57 +83,91 @@ void WriteOut(std::string_view text) {
   }
 }
 
+// One request a line from standard input, each answered in turn. Answers are written in large
+// pieces, and always before the program waits for more input, so a caller that writes one line
+// and reads its answer is never left waiting.
+int RunBatch(const std::vector<std::string>& options) {
+  constexpr std::size_t kChunk = 1 << 16;
+  std::string out;
+  out.reserve(2 * kChunk);
+  std::string line;
+  long lineNumber = 0;
+  bool anyFailed = false;
+  const auto answer = [&](std::string_view text) {
+    ++lineNumber;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const ParsedReportArgs parsed = ParseRequestLine(text, options);
+    if (parsed.request) {
+      AppendAnswer(*parsed.request, out);
+      if (out.size() >= kChunk) {
+        WriteOut(out);
+        out.clear();
+      }
+    } else {
+      anyFailed = true;
+      // Earlier answers first, so the message follows them on a shared terminal.
+      WriteOut(out);
+      out.clear();
+      std::fprintf(stderr, "%s: line %ld: %s\n", kProgram, lineNumber, parsed.error.c_str());
+    }
+  };
+
+  std::vector<char> buffer(kChunk);
+  for (;;) {
+    if (!out.empty()) {
+      WriteOut(out);
+      out.clear();
+    }
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram, std::strerror(errno));
+      return kWriteFailed;
+    }
+    if (n == 0) break;
+    std::string_view chunk(buffer.data(), static_cast<std::size_t>(n));
+    for (std::size_t end; (end = chunk.find('\n')) != std::string_view::npos;) {
+      if (line.empty()) {
+        answer(chunk.substr(0, end));
+      } else {
+        line.append(chunk.substr(0, end));
+        answer(line);
+        line.clear();
+      }
+      chunk.remove_prefix(end + 1);
+    }
+    line.append(chunk);
+  }
+  if (!line.empty()) answer(line);  // a last line without its line feed
+  WriteOut(out);
+  return anyFailed ? kBadArguments : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool sharps = false;
-  bool flats = false;
-  std::optional<int> mask;
-  std::string_view maskArgument;
-  std::string_view firstNote;
-  PitchClassSet notes = 0;
-
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") {
+  const ParsedReportArgs parsed = ParseReportArgs(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.request) {
+    // Bad arguments end the program with one line on standard error and nothing on standard
+    // output.
+    std::fprintf(stderr, "%s: %s\n", kProgram, parsed.error.c_str());
+    return kBadArguments;
+  }
+  const ReportRequest& request = *parsed.request;
+  switch (request.action) {
+    case ReportAction::kHelp:
       WriteOut(kHelp);
       return 0;
-    }
-    if (arg == "--version") {
-      WriteOut(std::string(kProgram) + " " + PROJECT_VERSION + "\n");
+    case ReportAction::kVersion:
+      WriteOut(std::string(kProgram) + " " + PROJECT_VERSION + "\n" TONVISTA_COPYRIGHT "\n");
+      return 0;
+    case ReportAction::kBatch:
+      return RunBatch(request.batchOptions);
+    default: {
+      std::string out;
+      AppendAnswer(request, out);
+      WriteOut(out);
       return 0;
     }
-    if (arg == "--sharps") {
-      sharps = true;
-    } else if (arg == "--flats") {
-      flats = true;
-    } else if (arg == "--mask") {
-      if (mask) Fail("--mask is given twice (" + std::string(kMaskAccepted) + ")");
-      if (i + 1 >= argc) Fail("--mask needs a number (" + std::string(kMaskAccepted) + ")");
-      maskArgument = argv[++i];
-      mask = ParseMask(maskArgument);
-      if (!mask) {
-        Fail("--mask " + Quoted(maskArgument) + " is not a number (" + kMaskAccepted + ")");
-      }
-      if (*mask < 0) {
-        Fail("--mask " + Quoted(maskArgument) + " is out of range (" + kMaskAccepted + ")");
-      }
-    } else if (!arg.empty() && arg[0] == '-') {
-      Fail("unknown option " + Quoted(arg) + " (accepted: " + kOptionsAccepted + ")");
-    } else {
-      const std::optional<int> pitchClass = ParseNote(arg);
-      if (!pitchClass) Fail(Quoted(arg) + " is not a note (" + kNotesAccepted + ")");
-      if (firstNote.empty()) firstNote = arg;
-      notes |= 1 << *pitchClass;
-    }
   }
-  if (mask && !firstNote.empty()) {
-    Fail("note " + Quoted(firstNote) + " cannot be given together with --mask " +
-         Quoted(maskArgument) + " (give either notes or a mask)");
-  }
-
-  // Both preferences or neither leave the choice to the scale, as in the dialog.
-  const Accidental override = sharps == flats ? kNoAccidental : sharps ? kSharp : kFlat;
-  WriteOut(BuildAnalysisReport(mask ? *mask : notes, override));
-  return 0;
 }

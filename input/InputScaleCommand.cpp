@@ -1,5 +1,6 @@
 // The view's Input Scale command: the dialog's selection turned into a report that replaces the
 // document's text.
+#include <QByteArray>
 #include <string>
 
 #include "AnalysisReport.h"
@@ -38,13 +39,10 @@ void CTonvistaView::OnInputScale() {
   }
 
   // Both preferences ticked cancel out: the analysis chooses, as with neither.
-  Accidental override = kNoAccidental;
-  if (!(dialog.m_preferFlats && dialog.m_preferSharps)) {
-    if (dialog.m_preferFlats) override = kFlat;
-    if (dialog.m_preferSharps) override = kSharp;
-  }
+  const Accidental override = PreferredAccidental(dialog.m_preferSharps, dialog.m_preferFlats);
 
   std::string report = BuildAnalysisReport(set, override);
-  SetWindowText(report.c_str());
+  // One step that Undo takes back: the text it replaces may be unsaved work.
+  ReplaceAllText(QByteArray::fromStdString(report));
   if (CTonvistaDoc* doc = GetDocument()) doc->SetModifiedFlag(TRUE);
 }

@@ -7,6 +7,9 @@
 #define TONVISTA_HOME_HOST "tonvista.example"
 #define TONVISTA_HOME_PAGE "https://" TONVISTA_HOME_HOST
 
+// The desktop's name for the program: its desktop entry, AppStream id and icon are named so.
+#define TONVISTA_APP_ID "example.tonvista.Tonvista"
+
 #define TONVISTA_AUTHORS "the tonvista authors"
 #define TONVISTA_COPYRIGHT_YEAR "Copyright (c) 2026"
 #define TONVISTA_COPYRIGHT TONVISTA_COPYRIGHT_YEAR " " TONVISTA_AUTHORS

@@ -4,6 +4,11 @@
 
 #include "AfxTypes.h"
 
+// Every text the user reads is marked QT_TRANSLATE_NOOP with the context its loader looks it up
+// in (AfxRes.h): the marks leave the English bytes as they are and let lupdate find the texts.
+// Not marked: the program's name, note names (they stay as the report spells them), the
+// copyright line, the version block.
+
 // Outside any namespace, as Qt's resource initialiser requires.
 static void InitTonvistaImages() { Q_INIT_RESOURCE(tonvista_res); }
 
@@ -20,37 +25,39 @@ CMenuItemResource Popup(const char* text, std::vector<CMenuItemResource> items) 
 CMenuResource MainMenu() {
   CMenuResource menu;
   menu.items = {
-      Popup("&File",
+      Popup(QT_TRANSLATE_NOOP("Menu", "&File"),
             {
-                Item(ID_FILE_NEW, "&New\tCtrl+N"),
-                Item(ID_FILE_OPEN, "&Open...\tCtrl+O"),
-                Item(ID_FILE_SAVE, "&Save\tCtrl+S"),
-                Item(ID_FILE_SAVE_AS, "Save &As..."),
+                Item(ID_FILE_NEW, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")),
+                Item(ID_FILE_OPEN, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")),
+                Item(ID_FILE_SAVE, QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S")),
+                Item(ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("Menu", "Save &As...")),
                 Separator(),
-                Item(ID_FILE_PRINT, "&Print...\tCtrl+P"),
-                Item(ID_FILE_PRINT_PREVIEW, "Print Pre&view"),
-                Item(ID_FILE_PRINT_SETUP, "P&rint Setup..."),
+                Item(ID_FILE_PRINT, QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P")),
+                Item(ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Menu", "Print Pre&view")),
+                Item(ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Menu", "P&rint Setup...")),
                 Separator(),
                 // The framework puts the recent-file list in this placeholder's place.
-                Item(ID_FILE_MRU_FILE1, "Recent File", MF_GRAYED),
+                Item(ID_FILE_MRU_FILE1, QT_TRANSLATE_NOOP("Menu", "Recent File"), MF_GRAYED),
                 Separator(),
-                Item(ID_APP_EXIT, "E&xit"),
+                Item(ID_APP_EXIT, QT_TRANSLATE_NOOP("Menu", "E&xit")),
             }),
-      Popup("&Edit",
+      Popup(QT_TRANSLATE_NOOP("Menu", "&Edit"),
             {
-                Item(ID_EDIT_UNDO, "&Undo\tCtrl+Z"),
+                Item(ID_EDIT_UNDO, QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z")),
                 Separator(),
-                Item(ID_EDIT_CUT, "Cu&t\tCtrl+X"),
-                Item(ID_EDIT_COPY, "&Copy\tCtrl+C"),
-                Item(ID_EDIT_PASTE, "&Paste\tCtrl+V"),
+                Item(ID_EDIT_CUT, QT_TRANSLATE_NOOP("Menu", "Cu&t\tCtrl+X")),
+                Item(ID_EDIT_COPY, QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C")),
+                Item(ID_EDIT_PASTE, QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V")),
             }),
-      Popup("&View",
+      Popup(QT_TRANSLATE_NOOP("Menu", "&View"),
             {
-                Item(ID_VIEW_TOOLBAR, "&Toolbar"),
-                Item(ID_VIEW_STATUS_BAR, "&Status Bar"),
+                Item(ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Menu", "&Toolbar")),
+                Item(ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Menu", "&Status Bar")),
             }),
-      Popup("Action", {Item(ID_ACTION_INPUTSCALE, "Input Scale")}),
-      Popup("&Help", {Item(ID_APP_ABOUT, "&About tonvista...")}),
+      Popup(QT_TRANSLATE_NOOP("Menu", "Action"),
+            {Item(ID_ACTION_INPUTSCALE, QT_TRANSLATE_NOOP("Menu", "Input Scale"))}),
+      Popup(QT_TRANSLATE_NOOP("Menu", "&Help"),
+            {Item(ID_APP_ABOUT, QT_TRANSLATE_NOOP("Menu", "&About tonvista..."))}),
   };
   return menu;
 }
@@ -85,62 +92,108 @@ std::map<UINT, std::string> StringTable() {
       // The program's own.
       {IDR_MAINFRAME, "tonvista\n\nTonvis\n\n\nTonvista.Document\nTonvis Document"},
       {AFX_IDS_APP_TITLE, "tonvista"},
-      {AFX_IDS_IDLEMESSAGE, "Ready"},
-      {ID_ACTION_INPUTSCALE, "Input Scale\nInput Scale"},
+      {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("StringTable", "Ready")},
+      {ID_ACTION_INPUTSCALE, QT_TRANSLATE_NOOP("StringTable", "Input Scale\nInput Scale")},
 
       // The commands the menus, accelerators and toolbar reach.
-      {ID_FILE_NEW, "Create a new document\nNew"},
-      {ID_FILE_OPEN, "Open an existing document\nOpen"},
-      {ID_FILE_SAVE, "Save the active document\nSave"},
-      {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
-      {ID_FILE_PRINT, "Print the active document\nPrint"},
-      {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
-      {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
-      {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-      {ID_EDIT_UNDO, "Undo the last action\nUndo"},
-      {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
-      {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
-      {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
-      {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
-      {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
-      {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-      {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
-      {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+      {ID_FILE_NEW, QT_TRANSLATE_NOOP("StringTable", "Create a new document\nNew")},
+      {ID_FILE_OPEN, QT_TRANSLATE_NOOP("StringTable", "Open an existing document\nOpen")},
+      {ID_FILE_SAVE, QT_TRANSLATE_NOOP("StringTable", "Save the active document\nSave")},
+      {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("StringTable", "Save the active document with a new name\nSave As")},
+      {ID_FILE_PRINT, QT_TRANSLATE_NOOP("StringTable", "Print the active document\nPrint")},
+      {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("StringTable", "Display full pages\nPrint Preview")},
+      {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("StringTable", "Change the printer and printing options\nPrint Setup")},
+      {ID_APP_EXIT, QT_TRANSLATE_NOOP("StringTable", "Quit the application; prompts to save documents\nExit")},
+      {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("StringTable", "Undo the last action\nUndo")},
+      {ID_EDIT_CUT, QT_TRANSLATE_NOOP("StringTable", "Cut the selection and put it on the Clipboard\nCut")},
+      {ID_EDIT_COPY, QT_TRANSLATE_NOOP("StringTable", "Copy the selection and put it on the Clipboard\nCopy")},
+      {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("StringTable", "Insert Clipboard contents\nPaste")},
+      {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("StringTable", "Show or hide the toolbar\nToggle ToolBar")},
+      {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("StringTable", "Show or hide the status bar\nToggle StatusBar")},
+      {ID_APP_ABOUT, QT_TRANSLATE_NOOP("StringTable", "Display program information, version number and copyright\nAbout")},
+      {ID_NEXT_PANE, QT_TRANSLATE_NOOP("StringTable", "Switch to the next window pane\nNext Pane")},
+      {ID_PREV_PANE, QT_TRANSLATE_NOOP("StringTable", "Switch back to the previous window pane\nPrevious Pane")},
 
       // Commands this program offers nowhere, kept for the framework's own use.
-      {ID_FILE_CLOSE, "Close the active document\nClose"},
-      {ID_FILE_PAGE_SETUP, "Change the printing options\nPage Setup"},
-      {ID_EDIT_CLEAR, "Erase the selection\nErase"},
-      {ID_EDIT_CLEAR_ALL, "Erase everything\nErase All"},
-      {ID_EDIT_FIND, "Find the specified text\nFind"},
-      {ID_EDIT_REPEAT, "Repeat the last action\nRepeat"},
-      {ID_EDIT_REPLACE, "Replace specific text with different text\nReplace"},
-      {ID_EDIT_SELECT_ALL, "Select the entire document\nSelect All"},
-      {ID_EDIT_REDO, "Redo the previously undone action\nRedo"},
-      {ID_WINDOW_SPLIT, "Split the active window into panes\nSplit"},
+      {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("StringTable", "Close the active document\nClose")},
+      {ID_FILE_PAGE_SETUP, QT_TRANSLATE_NOOP("StringTable", "Change the printing options\nPage Setup")},
+      {ID_EDIT_CLEAR, QT_TRANSLATE_NOOP("StringTable", "Erase the selection\nErase")},
+      {ID_EDIT_CLEAR_ALL, QT_TRANSLATE_NOOP("StringTable", "Erase everything\nErase All")},
+      {ID_EDIT_FIND, QT_TRANSLATE_NOOP("StringTable", "Find the specified text\nFind")},
+      {ID_EDIT_REPEAT, QT_TRANSLATE_NOOP("StringTable", "Repeat the last action\nRepeat")},
+      {ID_EDIT_REPLACE, QT_TRANSLATE_NOOP("StringTable", "Replace specific text with different text\nReplace")},
+      {ID_EDIT_SELECT_ALL, QT_TRANSLATE_NOOP("StringTable", "Select the entire document\nSelect All")},
+      {ID_EDIT_REDO, QT_TRANSLATE_NOOP("StringTable", "Redo the previously undone action\nRedo")},
+      {ID_WINDOW_SPLIT, QT_TRANSLATE_NOOP("StringTable", "Split the active window into panes\nSplit")},
+
+      // Crash recovery: the offer at start-up, and what goes wrong with it.
+      {IDS_RECOVER_FILE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "tonvista ended without saving the changes to %1. Its text as it was at %2 has been kept.\n\n"
+                         "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
+      {IDS_RECOVER_UNTITLED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "tonvista ended without saving an untitled document. Its text as it was at %1 has been kept.\n\n"
+                         "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
+      {IDS_RECOVER_UNREADABLE, QT_TRANSLATE_NOOP("StringTable", "The kept text of %1 cannot be read. It stays in %2.")},
+      {IDS_RECOVER_NO_FOLDER, QT_TRANSLATE_NOOP("StringTable", "Unsaved changes cannot be kept for recovery in %1: %2")},
 
       // Status-bar indicators.
-      {ID_INDICATOR_EXT, "EXT"},
-      {ID_INDICATOR_CAPS, "CAP"},
-      {ID_INDICATOR_NUM, "NUM"},
-      {ID_INDICATOR_SCRL, "SCRL"},
-      {ID_INDICATOR_OVR, "OVR"},
-      {ID_INDICATOR_REC, "REC"},
+      {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},
+      {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("StringTable", "CAP")},
+      {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("StringTable", "NUM")},
+      {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("StringTable", "SCRL")},
+      {ID_INDICATOR_OVR, QT_TRANSLATE_NOOP("StringTable", "OVR")},
+      {ID_INDICATOR_REC, QT_TRANSLATE_NOOP("StringTable", "REC")},
 
       // The window menu's commands.
-      {AFX_IDS_SCSIZE, "Change the window size"},
-      {AFX_IDS_SCMOVE, "Change the window position"},
-      {AFX_IDS_SCMINIMIZE, "Reduce the window to an icon"},
-      {AFX_IDS_SCMAXIMIZE, "Enlarge the window to full size"},
-      {AFX_IDS_SCNEXTWINDOW, "Switch to the next document window"},
-      {AFX_IDS_SCPREVWINDOW, "Switch to the previous document window"},
-      {AFX_IDS_SCCLOSE, "Close the active window and prompts to save the documents"},
-      {AFX_IDS_SCRESTORE, "Restore the window to normal size"},
-      {AFX_IDS_SCTASKLIST, "Activate Task List"},
-      {AFX_IDS_PREVIEW_CLOSE, "Close print preview mode\nCancel Preview"},
+      {AFX_IDS_SCSIZE, QT_TRANSLATE_NOOP("StringTable", "Change the window size")},
+      {AFX_IDS_SCMOVE, QT_TRANSLATE_NOOP("StringTable", "Change the window position")},
+      {AFX_IDS_SCMINIMIZE, QT_TRANSLATE_NOOP("StringTable", "Reduce the window to an icon")},
+      {AFX_IDS_SCMAXIMIZE, QT_TRANSLATE_NOOP("StringTable", "Enlarge the window to full size")},
+      {AFX_IDS_SCNEXTWINDOW, QT_TRANSLATE_NOOP("StringTable", "Switch to the next document window")},
+      {AFX_IDS_SCPREVWINDOW, QT_TRANSLATE_NOOP("StringTable", "Switch to the previous document window")},
+      {AFX_IDS_SCCLOSE, QT_TRANSLATE_NOOP("StringTable", "Close the active window and prompts to save the documents")},
+      {AFX_IDS_SCRESTORE, QT_TRANSLATE_NOOP("StringTable", "Restore the window to normal size")},
+      {AFX_IDS_SCTASKLIST, QT_TRANSLATE_NOOP("StringTable", "Activate Task List")},
+      {AFX_IDS_PREVIEW_CLOSE, QT_TRANSLATE_NOOP("StringTable", "Close print preview mode\nCancel Preview")},
+
+      // The files behind the document: changed by another program, or a save cut short.
+      {AFX_IDP_FILE_CHANGED_SAVE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nAnother program has changed this file since it was opened or last saved. Saving now "
+                         "replaces those changes with the text shown here.\n\nSave anyway?")},
+      {AFX_IDP_FILE_DELETED_SAVE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nAnother program has deleted or moved this file since it was opened or last saved."
+                         "\n\nSave the text shown here under this name anyway?")},
+      {AFX_IDP_FILE_CHANGED_RELOAD,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nAnother program has changed this file.\n\nReload it?")},
+      {AFX_IDP_FILE_CHANGED_MODIFIED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nAnother program has changed this file, and the changes made here are not saved yet. "
+                         "Save will ask before it replaces the other program's changes; Save As keeps both.")},
+      {AFX_IDP_FILE_DELETED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nAnother program has deleted or moved this file. Its text stays here, marked as not "
+                         "saved: save it to keep it.")},
+      {AFX_IDP_INPLACE_SAVE_INTERRUPTED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Saving %1 was cut short, and the file may hold part of the new text and part of the old."
+                         "\n\nPut the file back as it was before that save? No throws the copy of the old file away.")},
+      {AFX_IDP_INPLACE_RESTORE_FAILED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1 could not be put back as it was. %2\n\nThe copy of the old file is kept as %3.")},
+      // Messages.
+      {AFX_IDP_ASK_SAVE_AS_UTF8,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1 holds characters that its file's encoding, %2, cannot store (the first is U+%3 on line %4).\n\n"
+                         "Save it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose "
+                         "Cancel to leave the file unsaved.")},
   };
   // Every recent-file entry has the same prompt and no tooltip.
-  for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = "Open this document";
+  for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id) s[id] = QT_TRANSLATE_NOOP("StringTable", "Open this document");
   return s;
 }
 
@@ -179,34 +232,34 @@ CDialogResource Dialog(const char* caption, int cx, int cy, int pointSize) {
 
 CDialogResource InputScaleDialog() {
   using K = CDialogItemKind;
-  CDialogResource d = Dialog("Input Scale", 144, 96, 10);
+  CDialogResource d = Dialog(QT_TRANSLATE_NOOP("Dialog", "Input Scale"), 144, 96, 10);
   d.items = {
-      Control(K::PushButton, IDOK, "OK", 99, 75, 38, 14, kDefButton),
-      Control(K::PushButton, IDCANCEL, "Cancel", 7, 75, 38, 14, kButton),
+      Control(K::PushButton, IDOK, QT_TRANSLATE_NOOP("Dialog", "OK"), 99, 75, 38, 14, kDefButton),
+      Control(K::PushButton, IDCANCEL, QT_TRANSLATE_NOOP("Dialog", "Cancel"), 7, 75, 38, 14, kButton),
       Note(IDC_NOTE_C, "B#/C", 10, 5, 32, 10, "C"),
-      Note(IDC_NOTE_CSHARP, "C#/Db", 10, 15, 36, 10, "C sharp or D flat"),
+      Note(IDC_NOTE_CSHARP, "C#/Db", 10, 15, 36, 10, QT_TRANSLATE_NOOP("Dialog", "C sharp or D flat")),
       Note(IDC_NOTE_D, "D", 10, 25, 21, 10, "D"),
-      Note(IDC_NOTE_DSHARP, "D#/Eb", 10, 35, 36, 10, "D sharp or E flat"),
+      Note(IDC_NOTE_DSHARP, "D#/Eb", 10, 35, 36, 10, QT_TRANSLATE_NOOP("Dialog", "D sharp or E flat")),
       Note(IDC_NOTE_E, "E/Fb", 55, 5, 31, 10, "E"),
       Note(IDC_NOTE_F, "E#/F", 55, 15, 31, 10, "F"),
-      Note(IDC_NOTE_FSHARP, "F#/Gb", 55, 25, 36, 10, "F sharp or G flat"),
+      Note(IDC_NOTE_FSHARP, "F#/Gb", 55, 25, 36, 10, QT_TRANSLATE_NOOP("Dialog", "F sharp or G flat")),
       Note(IDC_NOTE_G, "G", 55, 35, 22, 10, "G"),
-      Note(IDC_NOTE_GSHARP, "G#/Ab", 100, 5, 36, 10, "G sharp or A flat"),
+      Note(IDC_NOTE_GSHARP, "G#/Ab", 100, 5, 36, 10, QT_TRANSLATE_NOOP("Dialog", "G sharp or A flat")),
       Note(IDC_NOTE_A, "A", 100, 15, 21, 10, "A"),
-      Note(IDC_NOTE_ASHARP, "A#/Bb", 100, 25, 36, 10, "A sharp or B flat"),
+      Note(IDC_NOTE_ASHARP, "A#/Bb", 100, 25, 36, 10, QT_TRANSLATE_NOOP("Dialog", "A sharp or B flat")),
       Note(IDC_NOTE_B, "B/Cb", 100, 35, 32, 10, "B"),
-      Control(K::Static, IDC_STATIC, "Prefer", 15, 61, 20, 8, kLabel),
-      Control(K::CheckBox, IDC_PREFER_SHARPS, "sharps", 40, 60, 37, 10, kCheckBox),
-      Control(K::CheckBox, IDC_PREFER_FLATS, "flats", 80, 60, 29, 10, kCheckBox),
-      Control(K::Static, IDC_STATIC, "Accidental override:", 10, 50, 62, 8, kLabel),
-      Control(K::PushButton, IDC_CLEAR, "Clear", 53, 75, 38, 14, kButton),
+      Control(K::Static, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Prefer"), 15, 61, 20, 8, kLabel),
+      Control(K::CheckBox, IDC_PREFER_SHARPS, QT_TRANSLATE_NOOP("Dialog", "sharps"), 40, 60, 37, 10, kCheckBox),
+      Control(K::CheckBox, IDC_PREFER_FLATS, QT_TRANSLATE_NOOP("Dialog", "flats"), 80, 60, 29, 10, kCheckBox),
+      Control(K::Static, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Accidental override:"), 10, 50, 62, 8, kLabel),
+      Control(K::PushButton, IDC_CLEAR, QT_TRANSLATE_NOOP("Dialog", "Clear"), 53, 75, 38, 14, kButton),
   };
   return d;
 }
 
 CDialogResource AboutBox() {
   using K = CDialogItemKind;
-  CDialogResource d = Dialog("About tonvista", 262, 126, 8);
+  CDialogResource d = Dialog(QT_TRANSLATE_NOOP("Dialog", "About tonvista"), 262, 126, 8);
   CDialogItemResource icon = Control(K::Icon, IDC_STATIC, "", 11, 17, 20, 20, SS_ICON);
   icon.iconId = IDR_MAINFRAME;
   d.items = {
@@ -214,18 +267,21 @@ CDialogResource AboutBox() {
       Control(K::Static, IDC_STATIC, TONVISTA_ABOUT_VERSION_LINE, 40, 10, 119, 8,
               kLabel | SS_NOPREFIX),
       Control(K::Static, IDC_STATIC, TONVISTA_COPYRIGHT_YEAR, 40, 20, 119, 8, kLabel),
-      Control(K::PushButton, IDOK, "OK", 205, 7, 50, 14, kDefButton | WS_GROUP),
+      Control(K::PushButton, IDOK, QT_TRANSLATE_NOOP("Dialog", "OK"), 205, 7, 50, 14, kDefButton | WS_GROUP),
       Control(K::Static, IDC_STATIC, TONVISTA_AUTHORS, 40, 30, 85, 8, kLabel),
       Control(K::Static, IDC_STATIC, TONVISTA_HOME_HOST, 40, 40, 71, 8, kLabel),
       Control(K::Static, IDC_STATIC,
-              "tonvista is free software under the MIT License: you may use, copy, change and "
-              "share it, as long as the copyright notice and the licence come with every copy.",
+              QT_TRANSLATE_NOOP("Dialog",
+                                "tonvista is free software under the MIT License: you may use, copy, "
+                                "change and share it, as long as the copyright notice and the licence "
+                                "come with every copy."),
               10, 70, 250, 30, kLabel),
       Control(K::Static, IDC_STATIC,
-              "This free program comes without any guarantee, to the extent the law allows: "
-              "you use it at your own risk.",
+              QT_TRANSLATE_NOOP("Dialog",
+                                "This free program comes without any guarantee, to the extent the law "
+                                "allows: you use it at your own risk."),
               10, 99, 245, 20, kLabel),
-      Control(K::Static, IDC_STATIC, "Terms of Use:", 10, 55, 43, 8, kLabel),
+      Control(K::Static, IDC_STATIC, QT_TRANSLATE_NOOP("Dialog", "Terms of Use:"), 10, 55, 43, 8, kLabel),
   };
   return d;
 }

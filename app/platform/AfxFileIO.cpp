@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QSaveFile>
+#include <sys/xattr.h>
+
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "AfxSaveJournal.h"
+#include "AfxRes.h"
 #include "CFile.h"
 
 namespace {
@@ -50,6 +56,11 @@ bool ResolveLinks(const std::string& path, std::string& out, int& err) {
   }
   err = ELOOP;
   return false;
+}
+
+AfxFileState StateOf(const struct stat& st) {
+  return {true, st.st_dev, st.st_ino, static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec),
+          st.st_mtim.tv_nsec};
 }
 
 bool Fail(CFileException* pError, int cause, int err, const CString& path, const char* detail = nullptr) {
@@ -96,64 +107,202 @@ void SyncDirectory(const std::string& dir) {
   }
 }
 
-// The usual way: a new file beside the old one takes its name only when complete.
-bool SaveByReplacing(const std::string& target, const QByteArray& bytes, const struct stat* old,
-                     const CString& shownPath, CFileException* pError) {
-  QSaveFile file(QString::fromStdString(target));
-  // With the fallback, a folder we cannot create files in makes QSaveFile truncate the target
-  // and write it in place: a failure then would lose the old file.
-  file.setDirectWriteFallback(false);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    int err = errno;
-    return Fail(pError, SaveCause(err), err, shownPath);
+// A name for a temporary file beside the target: short, so that it fits whatever the target's
+// own name is (a name may take all 255 bytes the file system allows).
+std::string TemporaryName(const char* prefix) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = prefix;
+  for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::global()->bounded(62)];
+  return name;
+}
+
+struct Fd {
+  int fd = -1;
+  Fd() = default;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
   }
-  auto cancel = [&](int cause, int err) {
-    file.cancelWriting();
-    file.commit();  // removes the temporary file; the target is untouched
-    return Fail(pError, cause, err, shownPath);
+};
+
+bool HasPrefix(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+constexpr char kAclAccess[] = "system.posix_acl_access";
+
+// The names of the extended attributes of a file (its ACL among them), or false on failure.
+// A file system without them has none.
+bool ListAttributes(const std::string& path, std::vector<std::string>& names, int& err) {
+  names.clear();
+  std::vector<char> list;
+  while (true) {
+    ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return true;
+      err = errno;
+      return false;
+    }
+    list.resize(static_cast<std::size_t>(size) + 1);
+    ssize_t n = ::listxattr(path.c_str(), list.data(), list.size());
+    if (n >= 0) {
+      for (ssize_t at = 0; at < n;) {
+        std::string name(list.data() + at);
+        at += static_cast<ssize_t>(name.size()) + 1;
+        if (!name.empty()) names.push_back(std::move(name));
+      }
+      return true;
+    }
+    if (errno != ERANGE) {  // ERANGE: the list grew meanwhile
+      err = errno;
+      return false;
+    }
+  }
+}
+
+bool GetAttribute(const std::string& path, const std::string& name, std::vector<char>& value) {
+  while (true) {
+    ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    value.resize(static_cast<std::size_t>(size));
+    ssize_t n = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    if (n >= 0) {
+      value.resize(static_cast<std::size_t>(n));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+}
+
+// Gives the new file the old one's group, permission bits, ACL and extended attributes. False
+// (err set) when the file system or the system refuses something the old file had: the caller
+// then writes in place rather than drop it. Attributes the process may not set at all
+// (security.* and trusted.* for an ordinary user) are left to the system, as for any new file.
+bool CarryMetadata(int fd, const std::string& oldPath, const struct stat& old, int& err) {
+  std::vector<std::string> names;
+  if (!ListAttributes(oldPath, names, err)) return false;
+  bool hadAcl = std::find(names.begin(), names.end(), kAclAccess) != names.end();
+  // A default ACL of the folder is no reason to give the new file rights the old one did not grant.
+  if (!hadAcl && ::fremovexattr(fd, kAclAccess) != 0 && errno != ENODATA && errno != ENOTSUP) {
+    err = errno;
+    return false;
+  }
+  if (old.st_gid != ::getegid()) {
+    // Keeps the group where we may; we are not always a member of it.
+    [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  if (::fchmod(fd, old.st_mode & 07777) != 0) {
+    err = errno;
+    return false;
+  }
+  for (const std::string& name : names) {
+    std::vector<char> value;
+    if (!GetAttribute(oldPath, name, value)) {
+      if (errno == ENODATA) continue;  // removed meanwhile
+      err = errno;
+      return false;
+    }
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+    int e = errno;
+    if ((e == EPERM || e == EACCES) && (HasPrefix(name, "security.") || HasPrefix(name, "trusted."))) continue;
+    err = e;
+    return false;
+  }
+  return true;
+}
+
+// An unnamed file in dirFd, or (where the file system has no such thing) a new short name.
+int OpenTemporary(int dirFd, mode_t mode, std::string& name, int& err) {
+  int fd;
+  do {
+    fd = ::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd >= 0) return fd;
+  err = errno;
+  if (err != EOPNOTSUPP && err != EISDIR && err != EINVAL) return -1;
+  for (int tries = 0; tries < 100; ++tries) {
+    name = TemporaryName(".tv");
+    fd = ::openat(dirFd, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOCTTY, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST && errno != EINTR) break;
+  }
+  err = errno;
+  name.clear();
+  return -1;
+}
+
+// Gives the unnamed file fd a name in dirFd (a new short one, since the target's name is taken).
+bool NameTemporary(int fd, int dirFd, std::string& name, int& err) {
+  std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  for (int tries = 0; tries < 100; ++tries) {
+    name = TemporaryName(".tv");
+    if (::linkat(AT_FDCWD, proc.c_str(), dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == ENOENT && ::linkat(fd, "", dirFd, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  err = errno;
+  name.clear();
+  return false;
+}
+
+enum class Replaced { done, failed, needsInPlace };
+
+// The usual way: a new file beside the old one takes its name only when complete. The folder is
+// reached through a descriptor and the new file has a short name (or none until the end), so a
+// name or a path as long as the system allows still saves.
+Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, const struct stat* old,
+                         const CString& shownPath, CFileException* pError, AfxFileState* pState) {
+  auto failed = [&](int cause, int err, const char* detail = nullptr) {
+    Fail(pError, cause, err, shownPath, detail);
+    return Replaced::failed;
   };
+  Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd < 0) return failed(SaveCause(errno), errno);
+  const std::string base = BaseName(target);
+
+  std::string tempName;  // empty while the new file has no name
+  int err = 0;
+  // A new file is created as any other (the umask, the folder's default ACL); a replacement
+  // gets the old one's bits below, before it has a name anyone could open.
+  Fd file(OpenTemporary(dir.fd, old ? 0600 : 0666, tempName, err));
+  if (file.fd < 0) return failed(SaveCause(err), err);
+  auto cancel = [&](int cause, int e, const char* detail = nullptr) {
+    if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);
+    return failed(cause, e, detail);
+  };
+
   const char* p = bytes.constData();
   qint64 left = bytes.size();
   while (left > 0) {
-    qint64 chunk = std::min(left, kChunk);
-    errno = 0;
-    qint64 n = file.write(p, chunk);
-    if (n != chunk) {
-      // A short count with no error is how a full disk shows here.
-      int err = errno;
-      if (n >= 0 && (err == 0 || err == ENOSPC)) return cancel(CFileException::diskFull, ENOSPC);
-      return cancel(SaveCause(err), err);
+    ssize_t n = ::write(file.fd, p, static_cast<std::size_t>(std::min(left, kChunk)));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return cancel(SaveCause(errno), errno);
     }
+    // A count of 0 or a short one, then ENOSPC: how a full disk shows.
+    if (n == 0) return cancel(CFileException::diskFull, ENOSPC);
     p += n;
     left -= n;
   }
-  errno = 0;
-  if (!file.flush()) {
-    int err = errno;
-    return cancel(err ? SaveCause(err) : CFileException::diskFull, err);
+  if (old && !CarryMetadata(file.fd, target, *old, err)) {
+    if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);
+    return Replaced::needsInPlace;
   }
-  int fd = file.handle();
-  if (old) {
-    if (::fchmod(fd, old->st_mode & 07777) != 0) return cancel(SaveCause(errno), errno);
-    if (old->st_gid != ::getegid()) {
-      // Keeps the group where we may; we are not always a member of it.
-      [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-    }
-  }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    return cancel(SaveCause(err), err);
-  }
-  if (!file.commit()) {
-    // errno after commit is not reliable; name the kind of failure.
-    int cause = file.error() == QFileDevice::ResourceError ? CFileException::diskFull
-                                                           : CFileException::genericException;
-    std::string detail = "The new file could not take the old one's place (" + file.errorString().toStdString() + ").";
-    return Fail(pError, cause, 0, shownPath, cause == CFileException::genericException ? detail.c_str() : nullptr);
-  }
+  if (::fsync(file.fd) != 0) return cancel(SaveCause(errno), errno);
+  struct stat written {};
+  ::fstat(file.fd, &written);
+
+  auto notPlaced = [&](int e) {
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "The new file could not take the old one's place (%1)."),
+                                     {std::strerror(e)});
+    return cancel(e == ENOSPC || e == EDQUOT ? CFileException::diskFull : CFileException::genericException, e,
+                  detail);
+  };
+  if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
+  if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
   SyncDirectory(DirName(target));
-  return true;
+  if (pState) *pState = StateOf(written);
+  return Replaced::done;
 }
 
 bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
@@ -176,42 +325,63 @@ bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
 // For a file with other hard links or another owner: keep a copy of the old bytes beside it,
 // write the new bytes into the file itself, and put the old ones back if that fails.
 bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struct stat& old,
-                 const CString& shownPath, CFileException* pError) {
-  int fd;
+                 const CString& shownPath, CFileException* pError, AfxFileState* pState) {
+  Fd file;
   do {
-    fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Fail(pError, SaveCause(errno), errno, shownPath);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+    file.fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  } while (file.fd < 0 && errno == EINTR);
+  if (file.fd < 0) return Fail(pError, SaveCause(errno), errno, shownPath);
+  const int fd = file.fd;
 
   QByteArray oldBytes;
   int err = 0;
   if (!ReadWhole(fd, oldBytes, old.st_size, err)) return Fail(pError, SaveCause(err), err, shownPath);
 
-  // The backup copy, beside the file, or in the temporary folder when that folder is closed to us.
-  std::string backup = DirName(target) + "/." + BaseName(target) + ".backup-XXXXXX";
-  int bfd = ::mkostemp(backup.data(), O_CLOEXEC);
+  // The backup copy, beside the file, or in the temporary folder when that folder is closed to
+  // us. Its name says whose copy it is where that fits in a name; the journal says it anyway.
+  const std::string base = BaseName(target);
+  const bool nameFits = base.size() + 16 <= 255;
+  std::string backup;      // for messages and the journal
+  std::string backupName;  // beside the file, reached through the folder (the path may be too long to use)
+  Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  int bfd = -1;
+  errno = dir.fd < 0 ? errno : 0;
+  for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
+    backupName = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
+    bfd = ::openat(dir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
+    if (bfd >= 0) backup = DirName(target) + "/" + backupName;
+    else if (errno != EEXIST) break;
+  }
   int besideErr = errno;  // why not beside the file is what the user can act on
   if (bfd < 0) {
+    backupName.clear();
     const char* tmp = ::getenv("TMPDIR");
-    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + BaseName(target) + ".backup-XXXXXX";
+    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + (nameFits ? base + ".backup-" : "tv-backup-") + "XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
-  if (bfd < 0) return Fail(pError, SaveCause(besideErr), besideErr, shownPath, "No backup copy of the old file could be made.");
+  if (bfd < 0)
+    return Fail(pError, SaveCause(besideErr), besideErr, shownPath,
+                AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
+  auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
+
+  const std::string journal = AfxBeginInPlaceSave(target, backup, oldBytes, bytes);
+  auto tidy = [&] {
+    removeBackup();
+    AfxEndInPlaceSave(journal);
+  };
+
   bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
   if (!backupOk && err == 0) err = errno;
   ::close(bfd);
   if (!backupOk) {
-    ::unlink(backup.c_str());
-    return Fail(pError, SaveCause(err), err, shownPath, "No backup copy of the old file could be made.");
+    tidy();
+    return Fail(pError, SaveCause(err), err, shownPath, AfxTranslate("AfxFileIO", "No backup copy of the old file could be made."));
   }
 
+  // The journal stays with the copy: the next start offers to put the old bytes back.
   auto keptCopy = [&](int cause, int e) {
-    std::string detail = "A copy of the old file was kept as " + backup + ".";
-    return Fail(pError, cause, e, shownPath, detail.c_str());
+    CString detail = AfxFormatString(AfxTranslate("AfxFileIO", "A copy of the old file was kept as %1."), {backup});
+    return Fail(pError, cause, e, shownPath, detail);
   };
 
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
@@ -221,7 +391,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
       // Where the file system cannot reserve space, the C library grows the file a block at a
       // time with zero bytes (the old bytes stay as they were) before it gives up: cut it back to its old length.
       if (::ftruncate(fd, oldBytes.size()) != 0 || ::fsync(fd) != 0) return keptCopy(CFileException::diskFull, rc);
-      ::unlink(backup.c_str());
+      tidy();
       return Fail(pError, CFileException::diskFull, rc, shownPath);
     }
   }
@@ -230,7 +400,9 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   if (ok && ::ftruncate(fd, bytes.size()) != 0) ok = false, err = errno;
   if (ok && ::fsync(fd) != 0) ok = false, err = errno;
   if (ok) {
-    ::unlink(backup.c_str());
+    struct stat written {};
+    if (pState && ::fstat(fd, &written) == 0) *pState = StateOf(written);
+    tidy();
     return true;
   }
 
@@ -238,7 +410,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   bool restored = WriteAll(fd, oldBytes.constData(), oldBytes.size(), 0, restoreErr) &&
                   ::ftruncate(fd, oldBytes.size()) == 0 && ::fsync(fd) == 0;
   if (restored) {
-    ::unlink(backup.c_str());
+    tidy();
     return Fail(pError, SaveCause(err), err, shownPath);
   }
   return keptCopy(SaveCause(err), err);
@@ -253,13 +425,22 @@ qint64 AfxGetMaxDocumentFileSize() {
   return std::min(kHardLimit, static_cast<qint64>(pages) * pageSize / 8);
 }
 
-BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pError) {
+AfxFileState AfxGetFileState(const CString& path) {
+  struct stat st {};
+  if (path.IsEmpty() || ::stat(path, &st) != 0) return {};
+  return StateOf(st);
+}
+
+BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pError, AfxFileState* pState) {
   CFile file;
   CFileException e;
   if (!file.Open(path, CFile::modeRead, &e)) {
     if (pError) *pError = e;
     return FALSE;
   }
+  // Taken before reading: a change while we read shows as a change later, never the reverse.
+  struct stat st {};
+  AfxFileState state = ::fstat(file.GetHandle(), &st) == 0 ? StateOf(st) : AfxFileState{};
   try {
     bytes = file.ReadToEnd(AfxGetMaxDocumentFileSize());
   } catch (const CFileException& ex) {
@@ -269,10 +450,11 @@ BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pE
     if (pError) *pError = CFileException(CFileException::tooLarge, 0, path);
     return FALSE;
   }
+  if (pState) *pState = state;
   return TRUE;
 }
 
-BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError) {
+BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError, AfxFileState* pState) {
   if (path.IsEmpty()) return Fail(pError, CFileException::badPath, ENOENT, path);
   std::string target;
   int err = 0;
@@ -285,9 +467,14 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
   if (exists && !S_ISREG(st.st_mode)) return Fail(pError, CFileException::notRegularFile, 0, path);
   try {
     if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid()))
-      return SaveInPlace(target, bytes, st, path, pError) ? TRUE : FALSE;
-    return SaveByReplacing(target, bytes, exists ? &st : nullptr, path, pError) ? TRUE : FALSE;
+      return SaveInPlace(target, bytes, st, path, pError, pState) ? TRUE : FALSE;
+    switch (SaveByReplacing(target, bytes, exists ? &st : nullptr, path, pError, pState)) {
+      case Replaced::done: return TRUE;
+      case Replaced::failed: return FALSE;
+      case Replaced::needsInPlace: return SaveInPlace(target, bytes, st, path, pError, pState) ? TRUE : FALSE;
+    }
+    return FALSE;
   } catch (const std::bad_alloc&) {
-    return Fail(pError, CFileException::genericException, ENOMEM, path, "There is not enough memory.");
+    return Fail(pError, CFileException::genericException, ENOMEM, path, AfxTranslate("AfxFileIO", "There is not enough memory."));
   }
 }

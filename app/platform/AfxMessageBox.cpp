@@ -4,6 +4,10 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <cstdio>
+#include <string>
+
+#include "AfxTerminal.h"
 #include "CWnd.h"
 
 namespace {
@@ -11,16 +15,43 @@ AfxMessageBoxHook& Hook() {
   static AfxMessageBoxHook hook;
   return hook;
 }
+std::string& ConsoleProgram() {
+  static std::string program;
+  return program;
+}
 }  // namespace
 
 void AfxSetMessageBoxHook(AfxMessageBoxHook hook) { Hook() = std::move(hook); }
 
+void AfxSetMessageBoxConsole(LPCTSTR lpszProgram) { ConsoleProgram() = lpszProgram ? lpszProgram : ""; }
+
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
   CString text(lpszText);
   if (Hook()) return Hook()(text, nType);
+  if (!ConsoleProgram().empty()) {
+    // One line: the box's lines joined, controls in names escaped.
+    std::string line;
+    for (std::size_t start = 0; start <= text.str().size();) {
+      std::size_t end = text.str().find('\n', start);
+      if (end == std::string::npos) end = text.str().size();
+      std::string part = text.str().substr(start, end - start);
+      if (!part.empty()) line += (line.empty() ? "" : " ") + part;
+      start = end + 1;
+    }
+    std::fprintf(stderr, "%s: %s\n", ConsoleProgram().c_str(), AfxEscapeForTerminal(line).c_str());
+    std::fflush(stderr);
+    switch (nType & 0x0F) {
+      case MB_YESNO: return IDNO;
+      case MB_OKCANCEL:
+      case MB_YESNOCANCEL: return IDCANCEL;
+      default: return IDOK;
+    }
+  }
 
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(QApplication::applicationDisplayName());
+  // File names, printer names and arguments are shown as they are, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromUtf8(text.str().c_str()));
   switch (nType & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
@@ -41,7 +72,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
       break;
     case MB_YESNO:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton(QMessageBox::Yes);
+      box.setDefaultButton((nType & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
       box.setEscapeButton(QMessageBox::No);
       break;
     default:

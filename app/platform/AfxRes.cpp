@@ -1,14 +1,20 @@
 #include "AfxRes.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QString>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
+#include <memory>
 
 #include "afxres.h"
 
@@ -20,12 +26,110 @@ const typename Map::mapped_type* FindIn(const Map& map, UINT nID) {
   auto it = map.find(nID);
   return it == map.end() ? nullptr : &it->second;
 }
+
+std::string Translate(const char* context, const std::string& text) {
+  if (text.empty() || !QCoreApplication::instance()) return text;
+  const QString translated = QCoreApplication::translate(context, text.c_str());
+  // No translation gives back the source, read as UTF-8: keep the bytes themselves then, so
+  // English stays byte for byte whatever the text holds.
+  if (translated == QString::fromUtf8(text)) return text;
+  return translated.toUtf8().toStdString();
+}
+
+void TranslateItems(std::vector<CMenuItemResource>& items) {
+  for (CMenuItemResource& item : items) {
+    item.text = Translate(AFX_TR_MENU, item.text);
+    TranslateItems(item.items);
+  }
+}
+
+// The translated copies handed out. A loader's pointer must outlive a change of language (a
+// frame keeps its menu resource while it builds), so a copy that no longer matches is kept
+// aside rather than freed: a few kilobytes at most, only when the language changes.
+template <typename Resource>
+class TranslatedCopies {
+ public:
+  const Resource* Get(UINT nID, Resource translated) {
+    std::unique_ptr<Resource>& slot = m_current[nID];
+    if (slot && *slot == translated) return slot.get();
+    if (slot) m_retired.push_back(std::move(slot));
+    slot = std::make_unique<Resource>(std::move(translated));
+    return slot.get();
+  }
+
+ private:
+  std::map<UINT, std::unique_ptr<Resource>> m_current;
+  std::deque<std::unique_ptr<Resource>> m_retired;
+};
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+  static std::vector<std::unique_ptr<QTranslator>> installed;
+  return installed;
+}
 }  // namespace
 
 void AfxSetResourceTable(const CResourceTable* table) { g_table = table; }
 const CResourceTable* AfxGetResourceTable() { return g_table; }
 
-const CMenuResource* AfxLoadMenu(UINT nID) { return g_table ? FindIn(g_table->menus, nID) : nullptr; }
+bool AfxInstallTranslations(const char* catalogue) {
+  AfxRemoveTranslations();
+  if (!QCoreApplication::instance()) return false;
+  const QLocale locale;
+  // LANG=C (or LC_ALL, LC_MESSAGES) means the program's own words, as with gettext: LANGUAGE,
+  // which Qt would still read for the list of languages, does not count then.
+  if (locale.language() == QLocale::C) return false;
+  auto install = [](std::unique_ptr<QTranslator> translator) {
+    QCoreApplication::installTranslator(translator.get());
+    Installed().push_back(std::move(translator));
+  };
+  // Qt's own first, so the program's catalogue (installed last, asked first) has the last word.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    install(std::move(qt));
+  auto own = std::make_unique<QTranslator>();
+  if (!catalogue || !*catalogue ||
+      !own->load(locale, QString::fromUtf8(catalogue), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    return false;
+  install(std::move(own));
+  return true;
+}
+
+void AfxRemoveTranslations() {
+  for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
+  Installed().clear();
+}
+
+CString AfxTranslate(const char* context, const char* text) {
+  return CString(Translate(context, text ? text : ""));
+}
+
+CString AfxFormatString(const CString& tmpl, std::initializer_list<CString> args) {
+  const std::string& in = tmpl.str();
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    if (in[i] == '%' && i + 1 < in.size() && in[i + 1] >= '1' && in[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(in[i + 1] - '1');
+      if (n < args.size()) {
+        out += (args.begin() + n)->str();
+        ++i;
+        continue;
+      }
+    }
+    out += in[i];
+  }
+  return CString(std::move(out));
+}
+
+const CMenuResource* AfxLoadMenu(UINT nID) {
+  const CMenuResource* menu = g_table ? FindIn(g_table->menus, nID) : nullptr;
+  if (!menu) return nullptr;
+  static TranslatedCopies<CMenuResource> copies;
+  CMenuResource translated = *menu;
+  TranslateItems(translated.items);
+  return copies.Get(nID, std::move(translated));
+}
 
 const std::vector<CAccelResource>* AfxLoadAccelerators(UINT nID) {
   return g_table ? FindIn(g_table->accelerators, nID) : nullptr;
@@ -36,17 +140,53 @@ const CToolBarResource* AfxLoadToolBarResource(UINT nID) {
 }
 
 const CDialogResource* AfxLoadDialog(UINT nID) {
-  return g_table ? FindIn(g_table->dialogs, nID) : nullptr;
+  const CDialogResource* dialog = g_table ? FindIn(g_table->dialogs, nID) : nullptr;
+  if (!dialog) return nullptr;
+  static TranslatedCopies<CDialogResource> copies;
+  CDialogResource translated = *dialog;
+  translated.caption = Translate(AFX_TR_DIALOG, translated.caption);
+  for (CDialogItemResource& item : translated.items) {
+    item.text = Translate(AFX_TR_DIALOG, item.text);
+    item.description = Translate(AFX_TR_DIALOG, item.description);
+  }
+  return copies.Get(nID, std::move(translated));
 }
 
 CString AfxLoadString(UINT nID) {
   const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
-  return s ? CString(*s) : CString();
+  return s ? CString(Translate(AFX_TR_STRINGS, *s)) : CString();
+}
+
+void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nString) {
+  const std::string format = AfxLoadString(nIDS).str();
+  std::string out;
+  if (format.empty()) {
+    for (int i = 0; i < nString; ++i) out += std::string(i ? "\n" : "") + (rglpsz[i] ? rglpsz[i] : "");
+    rString = CString(std::move(out));
+    return;
+  }
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    char next = at + 1 < format.size() ? format[at + 1] : '\0';
+    if (format[at] == '%' && next >= '1' && next <= '9' && next - '1' < nString) {
+      if (LPCTSTR arg = rglpsz[next - '1']) out += arg;
+      ++at;
+    } else {
+      out += format[at];
+    }
+  }
+  rString = CString(std::move(out));
+}
+
+void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) { AfxFormatStrings(rString, nIDS, &lpsz1, 1); }
+
+void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2) {
+  LPCTSTR args[] = {lpsz1, lpsz2};
+  AfxFormatStrings(rString, nIDS, args, 2);
 }
 
 BOOL CString::LoadString(UINT nID) {
   const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
-  m_str = s ? *s : std::string();
+  m_str = s ? Translate(AFX_TR_STRINGS, *s) : std::string();
   return s ? TRUE : FALSE;
 }
 

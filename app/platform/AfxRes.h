@@ -5,6 +5,7 @@
 // start-up, before anything is loaded: AfxSetResourceTable(&TonvistaResources()).
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,10 +31,12 @@ struct CMenuItemResource {
 
   bool IsPopup() const { return (flags & MF_POPUP) != 0; }
   bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
+  bool operator==(const CMenuItemResource&) const = default;
 };
 
 struct CMenuResource {
   std::vector<CMenuItemResource> items;  // the menu bar's popups, in order
+  bool operator==(const CMenuResource&) const = default;
 };
 
 // Accelerator flags and the virtual keys the program binds.
@@ -73,6 +76,7 @@ struct CDialogItemResource {
   // What the control stands for, for assistive tools, where the label alone does not say it
   // ("C sharp or D flat" for "C#/Db"); empty for most controls.
   std::string description{};
+  bool operator==(const CDialogItemResource&) const = default;
 };
 
 struct CDialogResource {
@@ -82,6 +86,7 @@ struct CDialogResource {
   int pointSize;
   std::string faceName;
   std::vector<CDialogItemResource> items;  // template order, which is the tab order
+  bool operator==(const CDialogResource&) const = default;
 };
 
 // The version block's fixed values, as the old resource compiler wrote them.
@@ -121,14 +126,49 @@ struct CResourceTable {
 };
 
 void AfxSetResourceTable(const CResourceTable* table);
+// The table as the program wrote it, in English.
 const CResourceTable* AfxGetResourceTable();
 
-// The loaders return nullptr (or an empty/null value) when the id is not there.
+// --- Translations -------------------------------------------------------------------------------
+//
+// The table's texts are English. Those marked with QT_TRANSLATE_NOOP where they are defined are
+// looked up in the installed catalogues under one context per kind of resource: menu texts
+// under "Menu", string table entries under "StringTable" (a "prompt\ntooltip" pair as one
+// text), dialog captions, labels and descriptions under "Dialog". The layer's own messages use
+// the name of their class as context. Without a catalogue every text stays its English bytes.
+constexpr const char* AFX_TR_MENU = "Menu";
+constexpr const char* AFX_TR_STRINGS = "StringTable";
+constexpr const char* AFX_TR_DIALOG = "Dialog";
+
+// Installs the catalogues for the user's language (QLocale(), the system's unless a default was
+// set): Qt's own (qtbase_LL from Qt's translations folder: standard buttons, file and print
+// dialogs) and the program's (catalogue_LL.qm, built into the program under ":/i18n/").
+// Call once the QApplication exists. Returns whether the program's own catalogue was found;
+// English needs none.
+bool AfxInstallTranslations(const char* catalogue);
+// Takes out what AfxInstallTranslations installed: every text is English again.
+void AfxRemoveTranslations();
+
+// text (UTF-8) in the user's language: its translation in context, or text itself. The
+// source scans (lupdate) read calls to it as they read QCoreApplication::translate.
+CString AfxTranslate(const char* context, const char* text);
+
+// A message template with "%1" to "%9" filled in by args in order; a translation may put them
+// in another order. Each argument goes in as it is: a "%2" inside a file name stays as it is.
+CString AfxFormatString(const CString& tmpl, std::initializer_list<CString> args);
+
+// The loaders return nullptr (or an empty/null value) when the id is not there. Menus, dialogs
+// and strings come back in the user's language (see above); the pointers stay valid.
 const CMenuResource* AfxLoadMenu(UINT nID);
 const std::vector<CAccelResource>* AfxLoadAccelerators(UINT nID);
 const CToolBarResource* AfxLoadToolBarResource(UINT nID);
 const CDialogResource* AfxLoadDialog(UINT nID);
 CString AfxLoadString(UINT nID);
+// The string nIDS with %1, %2 ... replaced by the arguments, in one pass (an argument's own "%1"
+// stays as it is). A missing string gives the arguments alone, one a line, so nothing is hidden.
+void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nString);
+void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
+void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 QImage AfxLoadBitmap(UINT nID);
 QIcon AfxLoadIcon(UINT nID);
 const CVersionResource* AfxLoadVersion();

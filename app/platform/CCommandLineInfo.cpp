@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "AfxTerminal.h"
+
 const CRuntimeClass CCommandLineInfo::runtimeClass =
     MakeRuntimeClass<CCommandLineInfo, CObject>("CCommandLineInfo", 0xFFFF);
 const CRuntimeClass* CCommandLineInfo::GetRuntimeClass() const { return &runtimeClass; }
@@ -12,32 +14,14 @@ CCommandLineInfo::CCommandLineInfo() = default;
 
 namespace {
 
-// Qt's own options, as QGuiApplication and QApplication take them out of argv: how many
-// arguments each one uses (itself included), 0 for a token that is not one of them.
-int QtOptionLength(std::string_view arg) {
-  if (arg.size() < 2 || arg[0] != '-') return 0;
-  std::string_view name = arg.substr(1);
-  if (name.size() > 1 && name[0] == '-') name.remove_prefix(1);  // Qt takes "--style" as "-style"
-  static constexpr std::string_view withValue[] = {
-      "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
-      "qwindowicon", "icon", "qwindowtitle", "title", "display", "session", "style", "stylesheet",
-      "name"};
-  static constexpr std::string_view alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-  static constexpr std::string_view joined[] = {"style=", "stylesheet=", "session=", "qmljsdebugger="};
-  if (std::find(std::begin(withValue), std::end(withValue), name) != std::end(withValue)) return 2;
-  if (std::find(std::begin(alone), std::end(alone), name) != std::end(alone)) return 1;
-  for (std::string_view prefix : joined)
-    if (name.substr(0, prefix.size()) == prefix) return 1;
-  return 0;
-}
-
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// An argument echoed in a message: on one line, its controls escaped.
+std::string Quoted(std::string_view s) { return "'" + AfxEscapeForTerminal(s) + "'"; }
 
 }  // namespace
 
@@ -78,10 +62,6 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
       }
       if (a == "--version") {
         m_bShowVersion = TRUE;
-        continue;
-      }
-      if (int n = QtOptionLength(a)) {
-        i += static_cast<std::size_t>(n - 1);
         continue;
       }
       if (a == "/p" || a == "-p" || a == "--print" || (bSlashSwitches && EqualsNoCase(a, "/p"))) {
@@ -144,7 +124,12 @@ CString CCommandLineInfo::UsageText(LPCTSTR lpszProgram) {
                  "  -p, --print FILE            print FILE on the default printer, then quit\n"
                  "      --print-to FILE PRINTER print FILE on PRINTER, then quit\n"
                  "  /p FILE, /pt FILE PRINTER   the same, in the older spelling\n"
-                 "      --help                  show this help, then quit\n"
+                 "  -h, --help                  show this help, then quit\n"
                  "      --version               show the version, then quit\n"
-                 "  --                          what follows is a file name, even if it starts with \"-\"\n");
+                 "  --                          what follows is a file name, even if it\n"
+                 "                              starts with \"-\"\n"
+                 "Qt's own options (-platform NAME, -style NAME, ...) go before \"--\".\n"
+                 "\n"
+                 "Exit status: 0 on success; 1 when FILE cannot be opened or printed, or\n"
+                 "when the window cannot open (no display); 2 when the command line is wrong.\n");
 }

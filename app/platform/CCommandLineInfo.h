@@ -9,9 +9,9 @@
 //
 // On Linux an absolute path starts with "/" too, so there only the exact tokens "/p" and "/pt"
 // are switches; where "/" cannot start a path (Windows) every "/x" token is one.
-// Qt's own options (-platform NAME, -style NAME, -reverse, ...) are passed over: QApplication
-// takes them out of argv, but the command line is also read once before QApplication exists so
-// that --help, --version and mistakes are answered without a display.
+// Qt's own options (-platform NAME, -style NAME, -reverse, ...) are not known here: QApplication
+// takes them out of the arguments before "--" first (AfxWinMain), and what it leaves is parsed.
+// Everything after "--" is a file name, never an option for Qt. Arguments are bytes, as given.
 #pragma once
 
 #include <string>

@@ -1,12 +1,16 @@
 #include "CDocument.h"
 
-#include <QFileInfo>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <vector>
 
 #include "AfxFileDialog.h"
 #include "AfxFileIO.h"
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CArchive.h"
 #include "CFile.h"
 #include "CView.h"
@@ -14,10 +18,45 @@
 #include "afxres.h"
 
 namespace {
-constexpr char kUntitled[] = "Untitled";
+const char* const kUntitled = QT_TRANSLATE_NOOP("CDocument", "Untitled");
 
+// File names are bytes, whatever their encoding; only showing them turns them into text.
 CString FileNameOf(const CString& path) {
-  return CString(QFileInfo(QString::fromUtf8(path.str().c_str())).fileName().toUtf8().toStdString());
+  auto slash = path.str().find_last_of('/');
+  return slash == std::string::npos ? path : CString(path.str().substr(slash + 1));
+}
+
+// Absolute and without "." or ".." steps, worked out on the bytes (not through the links:
+// saving follows them and keeps them).
+CString AbsolutePathOf(const CString& path) {
+  std::string p = path.str();
+  if (p.empty()) return CString();
+  if (p[0] != '/') {
+    std::vector<char> cwd(4096);
+    while (!::getcwd(cwd.data(), cwd.size()) && errno == ERANGE) cwd.resize(cwd.size() * 2);
+    p = std::string(cwd.data()) + "/" + p;
+  }
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= p.size();) {
+    std::size_t end = p.find('/', at);
+    if (end == std::string::npos) end = p.size();
+    std::string part = p.substr(at, end - at);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(std::move(part));
+    }
+    at = end + 1;
+  }
+  std::string out;
+  for (const std::string& part : parts) out += "/" + part;
+  return CString(out.empty() ? std::string("/") : out);
+}
+
+CString Formatted(UINT nIDS, const CString& arg) {
+  CString text;
+  AfxFormatString1(text, nIDS, arg);
+  return text;
 }
 }  // namespace
 
@@ -30,7 +69,7 @@ const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
 };
 const AFX_MSGMAP CDocument::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
 
-CDocument::CDocument() : m_strTitle(kUntitled) {}
+CDocument::CDocument() : m_strTitle(AfxTranslate("CDocument", kUntitled)) {}
 
 CDocument::~CDocument() {
   for (CView* view : m_viewList) view->m_pDocument = nullptr;
@@ -39,10 +78,9 @@ CDocument::~CDocument() {
 // ---- name and title -------------------------------------------------------------------------
 
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
-  QString path = QString::fromUtf8(lpszPathName ? lpszPathName : "");
-  // Absolute, but not through its links: saving follows them and keeps them.
-  m_strPathName = path.isEmpty() ? CString() : CString(QFileInfo(path).absoluteFilePath().toUtf8().toStdString());
-  SetTitle(m_strPathName.IsEmpty() ? kUntitled : FileNameOf(m_strPathName));
+  m_strPathName = AbsolutePathOf(CString(lpszPathName));
+  SetTitle(m_strPathName.IsEmpty() ? AfxTranslate("CDocument", kUntitled) : FileNameOf(m_strPathName));
+  AfxSetLastFileFolder(m_strPathName);  // where the file dialogs start next
   if (bAddToMRU && !m_strPathName.IsEmpty()) AddToRecentFileList();
 }
 
@@ -122,7 +160,9 @@ void CDocument::Serialize(CArchive&) {}
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_strPathName.Empty();
-  SetTitle(kUntitled);
+  m_strDiskPath.Empty();
+  m_diskState = m_toldState = AfxFileState{};
+  SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -133,7 +173,8 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   CFileException e;
   // The whole file is read before anything changes, so a file that cannot be read leaves the
   // document as it was.
-  if (!AfxReadFileBytes(path, bytes, &e)) {
+  AfxFileState state;
+  if (!AfxReadFileBytes(path, bytes, &e, &state)) {
     ReportSaveLoadException(path, e, FALSE);
     return FALSE;
   }
@@ -152,6 +193,8 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     ReportSaveLoadException(path, CFileException(CFileException::tooLarge, 0, path), FALSE);
     return FALSE;
   }
+  m_strDiskPath = AbsolutePathOf(path);
+  m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -173,16 +216,21 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
     return FALSE;
   }
   CFileException e;
-  if (!AfxSaveFileBytes(path, file.GetBuffer(), &e)) {
+  AfxFileState state;
+  if (!AfxSaveFileBytes(path, file.GetBuffer(), &e, &state)) {
     ReportSaveLoadException(path, e, TRUE);
     return FALSE;
   }
+  m_strDiskPath = AbsolutePathOf(path);
+  m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
   return TRUE;
 }
 
 void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, const CFileException& e, BOOL bSaving) {
-  CString text = CString(bSaving ? "Cannot save " : "Cannot open ") + lpszPathName + ".\n\n" + e.GetErrorMessage();
+  CString text = AfxFormatString(bSaving ? AfxTranslate("CDocument", "Cannot save %1.\n\n%2")
+                                         : AfxTranslate("CDocument", "Cannot open %1.\n\n%2"),
+                                 {lpszPathName, e.GetErrorMessage()});
   AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
 
@@ -200,8 +248,11 @@ void CDocument::OnCloseDocument() {
 }
 
 BOOL CDocument::SaveModified() {
+  // Its file gone, the text here is the only copy left: worth the question.
+  if (!IsModified() && m_diskState.exists && m_strDiskPath == m_strPathName && !AfxGetFileState(m_strPathName).exists)
+    SetModifiedFlag(TRUE);
   if (!IsModified()) return TRUE;
-  CString prompt = CString("Save changes to ") + m_strTitle + "?";
+  CString prompt = AfxFormatString(AfxTranslate("CDocument", "Save changes to %1?"), {m_strTitle});
   switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return DoFileSave();
     case IDNO: return TRUE;
@@ -215,9 +266,47 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
     newName = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
     if (!AfxDoPromptFileName(newName, FALSE)) return FALSE;
   }
+  if (!ConfirmSaveOverDiskChanges(newName)) return FALSE;
+  // A copy saved elsewhere leaves the document bound to the file it came from.
+  CString diskPath = m_strDiskPath;
+  AfxFileState diskState = m_diskState, toldState = m_toldState;
   if (!OnSaveDocument(newName)) return FALSE;
-  if (bReplace) SetPathName(newName);
+  if (bReplace) {
+    SetPathName(newName);
+  } else {
+    m_strDiskPath = diskPath;
+    m_diskState = diskState;
+    m_toldState = toldState;
+  }
   return TRUE;
+}
+
+BOOL CDocument::ConfirmSaveOverDiskChanges(const CString& path) {
+  if (m_strDiskPath.IsEmpty() || !m_diskState.exists || AbsolutePathOf(path) != m_strDiskPath) return TRUE;
+  AfxFileState now = AfxGetFileState(path);
+  if (now == m_diskState) return TRUE;
+  m_toldState = now;  // asked here, so coming back to the window does not tell it again
+  UINT id = now.exists ? AFX_IDP_FILE_CHANGED_SAVE : AFX_IDP_FILE_DELETED_SAVE;
+  // Not overwriting is the default; saving anyway is one deliberate choice.
+  return AfxMessageBox(Formatted(id, path), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void CDocument::CheckDiskFile() {
+  if (m_bCheckingDisk || m_strDiskPath.IsEmpty() || !m_diskState.exists || m_strDiskPath != m_strPathName) return;
+  AfxFileState now = AfxGetFileState(m_strPathName);
+  if (now == m_diskState || now == m_toldState) return;
+  m_toldState = now;
+  m_bCheckingDisk = true;
+  if (!now.exists) {
+    SetModifiedFlag(TRUE);
+    AfxMessageBox(Formatted(AFX_IDP_FILE_DELETED, m_strPathName), MB_OK | MB_ICONWARNING);
+  } else if (IsModified()) {
+    AfxMessageBox(Formatted(AFX_IDP_FILE_CHANGED_MODIFIED, m_strPathName), MB_OK | MB_ICONWARNING);
+  } else if (AfxMessageBox(Formatted(AFX_IDP_FILE_CHANGED_RELOAD, m_strPathName), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    CString path = m_strPathName;
+    OnOpenDocument(path);  // a failure has been shown, and the text stays as it was
+  }
+  m_bCheckingDisk = false;
 }
 
 BOOL CDocument::DoFileSave() {

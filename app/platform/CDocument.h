@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "AfxFileIO.h"
 #include "CCmdTarget.h"
 #include "CString.h"
 
@@ -33,7 +34,7 @@ class CDocument : public CCmdTarget {
   // ---- name and title ---------------------------------------------------------------------
   // The full path of the file, or empty for a new document.
   const CString& GetPathName() const { return m_strPathName; }
-  // Makes the path absolute, sets the title to the file's name and (bAddToMRU) adds the path
+  // Makes the path absolute (its bytes as they are: any name the file system takes), sets the title to the file's name and (bAddToMRU) adds the path
   // to the application's recent-file list.
   virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
   // The file's name, or "Untitled".
@@ -82,6 +83,12 @@ class CDocument : public CCmdTarget {
   // Save: under the current name, or as Save As when there is none.
   virtual BOOL DoFileSave();
 
+  // Looks whether another program changed, replaced or deleted the file since it was read or
+  // last written (the frame asks when it becomes active again). Each change is told once: an
+  // unmodified document offers to reload; a modified one is warned; a deleted file leaves the
+  // document modified, so it is not closed without the save prompt.
+  virtual void CheckDiskFile();
+
   // Shows "Cannot open|save PATH." with the reason of e.
   virtual void ReportSaveLoadException(LPCTSTR lpszPathName, const CFileException& e, BOOL bSaving);
 
@@ -102,4 +109,13 @@ class CDocument : public CCmdTarget {
   static const AFX_MSGMAP_ENTRY messageEntries[];
   // The one place a new path reaches the application's recent-file list.
   void AddToRecentFileList();
+  // Before writing over the file read or last written: TRUE when it is unchanged on disk or the
+  // user chose to save anyway.
+  BOOL ConfirmSaveOverDiskChanges(const CString& path);
+
+  // The file as last read or written, and the last change on disk the user was told of.
+  CString m_strDiskPath;
+  AfxFileState m_diskState;
+  AfxFileState m_toldState;
+  bool m_bCheckingDisk = false;
 };

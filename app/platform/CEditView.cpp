@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CArchive.h"
 #include "CDocument.h"
 #include "CException.h"
@@ -384,6 +385,7 @@ QByteArray CEditView::GetTextBytes() const {
     CTextFormat saved = m_format;
     self->m_format.encoding = CTextEncoding::Utf8;
     self->m_format.byteOrderMark = false;
+    self->m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
     self->m_format = saved;
   }
@@ -393,6 +395,32 @@ QByteArray CEditView::GetTextBytes() const {
 void CEditView::SetWindowText(LPCTSTR lpszString) {
   SetTextBytes(lpszString ? QByteArray(lpszString) : QByteArray());
 }
+
+void CEditView::ReplaceAllText(const QByteArray& bytes) {
+  Editor* edit = Edit();
+  if (!edit) return;
+  CDecodedText decoded = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
+  QTextCursor c(edit->document());
+  c.beginEditBlock();
+  c.select(QTextCursor::Document);
+  c.removeSelectedText();
+  c.setBlockFormat(WithoutLineEnd(c.blockFormat()));
+  QStringView all(decoded.text);
+  qsizetype start = 0;
+  for (CLineEnd end : decoded.ends) {
+    const qsizetype nl = all.indexOf(u'\n', start);
+    if (nl > start) c.insertText(all.mid(start, nl - start).toString());
+    QTextBlockFormat f = WithoutLineEnd(c.blockFormat());
+    c.insertBlock(end == m_format.usualLineEnd ? f : WithLineEnd(f, end));
+    start = nl + 1;
+  }
+  if (start < all.size()) c.insertText(all.mid(start).toString());
+  c.endEditBlock();
+  c.movePosition(QTextCursor::Start);
+  edit->setTextCursor(c);
+}
+
+int CEditView::LineEndProperty() { return kLineEndProperty; }
 
 void CEditView::GetWindowText(CString& rString) const {
   QByteArray bytes = GetTextBytes();
@@ -415,25 +443,29 @@ void CEditView::SerializeRaw(CArchive& ar) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = CTextEncoding::Utf8;
     m_format.byteOrderMark = false;
+    m_format.legacyName.clear();
     bytes = EncodeText(nullptr);
   }
   ar.WriteBytes(bytes);
 }
 
 BOOL CEditView::AskToSaveAsUtf8(const CUnencodable& bad) {
-  CString where;
-  where.Format("U+%04X on line %lld", static_cast<unsigned>(bad.codePoint), static_cast<long long>(LineOf(bad) + 1));
-  CString title = GetDocument() ? GetDocument()->GetTitle() : CString("The document");
+  CString codePoint, line;
+  codePoint.Format("U+%04X", static_cast<unsigned>(bad.codePoint));
+  line.Format("%lld", static_cast<long long>(LineOf(bad) + 1));
+  CString title = GetDocument() ? GetDocument()->GetTitle() : AfxTranslate("CEditView", "The document");
   if (m_format.encoding == CTextEncoding::Utf8) {
     // Only a broken character (half of a surrogate pair) gets here.
-    AfxMessageBox(title + " holds a character that cannot be saved (" + where +
-                      ").\n\nDelete it and save again.",
+    CString where = AfxFormatString(AfxTranslate("CEditView", "%1 on line %2"), {codePoint, line});
+    AfxMessageBox(AfxFormatString(AfxTranslate("CEditView", "%1 holds a character that cannot be saved (%2).\n\n"
+                                                            "Delete it and save again."),
+                                  {title, where}),
                   MB_OK | MB_ICONERROR);
     return FALSE;
   }
-  CString prompt = title + " holds characters that its file's encoding, Windows-1252, cannot store (the first is " +
-                   where + ").\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; "
-                   "choose Cancel to leave the file unsaved.";
+  CString prompt = AfxFormatString(AfxLoadString(AFX_IDP_ASK_SAVE_AS_UTF8),
+                                   {title, CString(CTextCodec::EncodingName(m_format).toStdString()),
+                                    codePoint.Mid(2), line});
   return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 

@@ -50,6 +50,13 @@ class CEditView : public CView {
   // The text's lines as the user sees them (a long line's pieces joined), without line ends.
   QStringList GetTextLines() const;
 
+  // Replaces the whole text with these bytes as one step that Undo takes back, keeping the
+  // document's encoding and usual line end; each line keeps the end it has in the bytes.
+  void ReplaceAllText(const QByteArray& bytes);
+  // The block property that holds a line end other than the usual one (a CLineEnd), for code
+  // that reads the editor's document itself.
+  static int LineEndProperty();
+
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
   virtual void SerializeRaw(CArchive& ar);

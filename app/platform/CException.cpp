@@ -1,9 +1,11 @@
 #include "CException.h"
 
+#include "AfxRes.h"
+
 const CRuntimeClass CException::runtimeClass = MakeAbstractRuntimeClass<CException, CObject>("CException");
 const CRuntimeClass* CException::GetRuntimeClass() const { return &runtimeClass; }
 
-CString CException::GetErrorMessage() const { return "An unexpected error occurred."; }
+CString CException::GetErrorMessage() const { return AfxTranslate("CException", "An unexpected error occurred."); }
 
 const CRuntimeClass CUserException::runtimeClass =
     MakeRuntimeClass<CUserException, CException>("CUserException", 0xFFFF);

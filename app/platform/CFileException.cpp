@@ -1,5 +1,7 @@
 #include "CFileException.h"
 
+#include "AfxRes.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -46,31 +48,31 @@ CString CFileException::GetErrorMessage() const {
   // A cause too general to say much: the detail says it all.
   if (m_cause == genericException && !m_strDetail.IsEmpty()) return m_strDetail;
   switch (m_cause) {
-    case none: reason = "No error occurred."; break;
-    case fileNotFound: reason = "The file does not exist."; break;
-    case badPath: reason = "The folder it is in does not exist, or the name is not valid."; break;
-    case tooManyOpenFiles: reason = "Too many files are open. Close some programs and try again."; break;
-    case accessDenied: reason = "You do not have permission to use this file or the folder it is in."; break;
-    case invalidFile: reason = "The file is not valid."; break;
-    case directoryFull: reason = "The folder is full."; break;
-    case hardIO: reason = "The disk reported an input/output error."; break;
-    case sharingViolation: reason = "The file is in use by another program."; break;
-    case lockViolation: reason = "The file is locked."; break;
-    case diskFull: reason = "There is not enough free space on the disk."; break;
-    case endOfFile: reason = "The file ended unexpectedly."; break;
-    case isDirectory: reason = "It is a folder, not a file."; break;
+    case none: reason = AfxTranslate("CFileException", "No error occurred."); break;
+    case fileNotFound: reason = AfxTranslate("CFileException", "The file does not exist."); break;
+    case badPath: reason = AfxTranslate("CFileException", "The folder it is in does not exist, or the name is not valid."); break;
+    case tooManyOpenFiles: reason = AfxTranslate("CFileException", "Too many files are open. Close some programs and try again."); break;
+    case accessDenied: reason = AfxTranslate("CFileException", "You do not have permission to use this file or the folder it is in."); break;
+    case invalidFile: reason = AfxTranslate("CFileException", "The file is not valid."); break;
+    case directoryFull: reason = AfxTranslate("CFileException", "The folder is full."); break;
+    case hardIO: reason = AfxTranslate("CFileException", "The disk reported an input/output error."); break;
+    case sharingViolation: reason = AfxTranslate("CFileException", "The file is in use by another program."); break;
+    case lockViolation: reason = AfxTranslate("CFileException", "The file is locked."); break;
+    case diskFull: reason = AfxTranslate("CFileException", "There is not enough free space on the disk."); break;
+    case endOfFile: reason = AfxTranslate("CFileException", "The file ended unexpectedly."); break;
+    case isDirectory: reason = AfxTranslate("CFileException", "It is a folder, not a file."); break;
     case notRegularFile:
-      reason = "It is not an ordinary file (it is a device, a pipe or a socket).";
+      reason = AfxTranslate("CFileException", "It is not an ordinary file (it is a device, a pipe or a socket).");
       break;
-    case tooLarge: reason = "The file is too large to open."; break;
-    case readOnlyFileSystem: reason = "The disk is read-only."; break;
-    case cannotEncode: reason = "The text holds characters that the file's encoding cannot store."; break;
+    case tooLarge: reason = AfxTranslate("CFileException", "The file is too large to open."); break;
+    case readOnlyFileSystem: reason = AfxTranslate("CFileException", "The disk is read-only."); break;
+    case cannotEncode: reason = AfxTranslate("CFileException", "The text holds characters that the file's encoding cannot store."); break;
     default:
       if (m_lOsError != 0) {
         CString s(std::strerror(m_lOsError));
         reason = s + ".";
       } else {
-        reason = "An unexpected error occurred.";
+        reason = AfxTranslate("CFileException", "An unexpected error occurred.");
       }
       break;
   }

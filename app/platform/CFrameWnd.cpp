@@ -57,6 +57,16 @@ class CFrameWnd::Window : public QMainWindow {
     event->ignore();
     m_owner->OnClose();
   }
+  void changeEvent(QEvent* event) override {
+    QMainWindow::changeEvent(event);
+    // Back in the window: another program may have changed the file meanwhile. Asked once the
+    // activation is over, so a question it raises does not nest inside it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_owner) {
+      QTimer::singleShot(0, this, [this] {
+        if (CDocument* doc = m_owner ? m_owner->GetActiveDocument() : nullptr) doc->CheckDiskFile();
+      });
+    }
+  }
 
  private:
   CFrameWnd* m_owner;

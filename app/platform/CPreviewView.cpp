@@ -1,6 +1,7 @@
 #include "CPreviewView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -142,9 +143,12 @@ const AFX_MSGMAP CPreviewView::messageMap = {&CView::messageMap, messageEntries,
 
 QString CPreviewView::ButtonText(UINT nButton) {
   static const char* const texts[kButtonTexts] = {
-      "&Print...", "&Next Page", "P&rev Page", "&Two Page", "&One Page", "Zoom &In", "Zoom O&ut", "&Close",
+      QT_TRANSLATE_NOOP("CPreviewView", "&Print..."), QT_TRANSLATE_NOOP("CPreviewView", "&Next Page"),
+      QT_TRANSLATE_NOOP("CPreviewView", "P&rev Page"), QT_TRANSLATE_NOOP("CPreviewView", "&Two Page"),
+      QT_TRANSLATE_NOOP("CPreviewView", "&One Page"),  QT_TRANSLATE_NOOP("CPreviewView", "Zoom &In"),
+      QT_TRANSLATE_NOOP("CPreviewView", "Zoom O&ut"),  QT_TRANSLATE_NOOP("CPreviewView", "&Close"),
   };
-  return nButton < kButtonTexts ? QString::fromLatin1(texts[nButton]) : QString();
+  return nButton < kButtonTexts ? QCoreApplication::translate("CPreviewView", texts[nButton]) : QString();
 }
 
 CPreviewView::CPreviewView() = default;
@@ -167,7 +171,6 @@ void CPreviewView::SavePreviewPages(int nPages) {
   const int n = nPages == 2 ? 2 : 1;
   if (CWinApp* app = AfxGetApp()) {
     app->WriteProfileInt("Settings", "PreviewPages", n);
-    if (QSettings* settings = app->GetSettings()) settings->sync();
   } else {
     QSettings().setValue("Settings/PreviewPages", n);
   }
@@ -203,7 +206,7 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   auto* layout = new QVBoxLayout(root);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  m_pToolBar = new QToolBar(QStringLiteral("Print Preview"), root);
+  m_pToolBar = new QToolBar(QCoreApplication::translate("CPreviewView", "Print Preview"), root);
   m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   auto add = [this](UINT button, const QString& tip, void (CPreviewView::*fn)()) {
     QAction* a = m_pToolBar->addAction(QString());
@@ -212,14 +215,15 @@ BOOL CPreviewView::Open(CView* pPrintView) {
     QObject::connect(a, &QAction::triggered, m_pToolBar, [this, fn] { (this->*fn)(); });
     return a;
   };
-  m_pPrint = add(kPrint, QStringLiteral("Print the document"), &CPreviewView::OnPreviewPrint);
-  m_pNext = add(kNext, QStringLiteral("Go to the next page"), &CPreviewView::OnNextPage);
-  m_pPrev = add(kPrev, QStringLiteral("Go to the previous page"), &CPreviewView::OnPrevPage);
-  m_pNumPage = add(kTwoPage, QStringLiteral("Show one page or two pages side by side"), &CPreviewView::OnNumPageChange);
-  m_pZoomIn = add(kZoomIn, QStringLiteral("Show the pages larger"), &CPreviewView::OnZoomIn);
-  m_pZoomOut = add(kZoomOut, QStringLiteral("Show the pages smaller"), &CPreviewView::OnZoomOut);
+  m_pPrint = add(kPrint, QCoreApplication::translate("CPreviewView", "Print the document"), &CPreviewView::OnPreviewPrint);
+  m_pNext = add(kNext, QCoreApplication::translate("CPreviewView", "Go to the next page"), &CPreviewView::OnNextPage);
+  m_pPrev = add(kPrev, QCoreApplication::translate("CPreviewView", "Go to the previous page"), &CPreviewView::OnPrevPage);
+  m_pNumPage = add(kTwoPage, QCoreApplication::translate("CPreviewView", "Show one page or two pages side by side"),
+                   &CPreviewView::OnNumPageChange);
+  m_pZoomIn = add(kZoomIn, QCoreApplication::translate("CPreviewView", "Show the pages larger"), &CPreviewView::OnZoomIn);
+  m_pZoomOut = add(kZoomOut, QCoreApplication::translate("CPreviewView", "Show the pages smaller"), &CPreviewView::OnZoomOut);
   QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
-  if (closeTip.isEmpty()) closeTip = QStringLiteral("Close print preview mode");
+  if (closeTip.isEmpty()) closeTip = QCoreApplication::translate("CPreviewView", "Close print preview mode");
   m_pClose = add(kClose, closeTip, &CPreviewView::OnPreviewClose);
   layout->addWidget(m_pToolBar);
 
@@ -421,8 +425,9 @@ UINT CPreviewView::GetNumPages() const { return m_pInfo ? m_pInfo->m_nNumPreview
 QString CPreviewView::GetPageDescription() const {
   const UINT first = GetCurrentPage();
   const UINT last = std::min(GetPageCount(), first + GetNumPages() - 1);
-  if (last > first) return QStringLiteral("Pages %1-%2 of %3").arg(first).arg(last).arg(GetPageCount());
-  return QStringLiteral("Page %1 of %2").arg(first).arg(GetPageCount());
+  if (last > first)
+    return QCoreApplication::translate("CPreviewView", "Pages %1-%2 of %3").arg(first).arg(last).arg(GetPageCount());
+  return QCoreApplication::translate("CPreviewView", "Page %1 of %2").arg(first).arg(GetPageCount());
 }
 
 void CPreviewView::ShowIdleMessage() {

@@ -1,5 +1,6 @@
 #include "CPrintJob.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <cstdio>
 
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "AfxTerminal.h"
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
@@ -47,7 +50,8 @@ void CPrintJob::ReportFailure(const CString& message) {
     std::string text = message.str();
     for (char& c : text)
       if (c == '\n') c = ' ';
-    std::fprintf(stderr, "tonvista: %s\n", text.c_str());
+    // A printer or file name as given may hold control characters: they are shown escaped.
+    std::fprintf(stderr, "tonvista: %s\n", AfxEscapeForTerminal(text).c_str());
     std::fflush(stderr);
   } else {
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
@@ -115,18 +119,18 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
   g_lastFailed = false;
   const QStringList installed = QPrinterInfo::availablePrinterNames();
   if (installed.isEmpty())
-    return Fail(CPrinterSettings::kNoPrinterInstalled);
+    return Fail(AfxTranslate("CPrinterSettings", CPrinterSettings::kNoPrinterInstalled));
   // Start from the printer picked before, or the system's default if that one has gone.
   const QString name = installed.contains(settings.m_strPrinterName) ? settings.m_strPrinterName
                                                                       : QPrinterInfo::defaultPrinterName();
   QPrinter printer(QPrinter::HighResolution);
   if (!name.isEmpty()) settings.ApplyTo(printer, name);
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setWindowTitle(QCoreApplication::translate("CPrintJob", "Print Setup"));
   // Choosing a printer and its options, not printing: no page range, no file.
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QCoreApplication::translate("CPrintJob", "OK"));
   const int answer = RunDialog(dialog, parent);
   if (answer != QDialog::Accepted) return FALSE;
   if (printer.outputFormat() != QPrinter::NativeFormat) return FALSE;
@@ -137,19 +141,18 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
 BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docName) {
   g_lastFailed = false;
   QPrinter* printer = pInfo->GetPrinter();
-  if (!printer) return Fail("There is no printer to print on.");
+  if (!printer) return Fail(AfxTranslate("CPrintJob", "There is no printer to print on."));
   printer->setDocName(docName);
 
   QPainter painter;
   if (!painter.begin(printer)) {
-    CString message;
     if (printer->outputFormat() == QPrinter::PdfFormat)
-      message.Format("The file \"%s\" could not be written.\nChoose another file name or folder, then try again.",
-                     QFileInfo(printer->outputFileName()).absoluteFilePath().toUtf8().constData());
-    else
-      message.Format("Printing on \"%s\" could not start.\nCheck that the printer is on and ready, then try again.",
-                     printer->printerName().toUtf8().constData());
-    return Fail(message);
+      return Fail(AfxFormatString(AfxTranslate("CPrintJob", "The file \"%1\" could not be written.\n"
+                                                            "Choose another file name or folder, then try again."),
+                                  {QFileInfo(printer->outputFileName()).absoluteFilePath().toUtf8().toStdString()}));
+    return Fail(AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" could not start.\n"
+                                                          "Check that the printer is on and ready, then try again."),
+                                {printer->printerName().toUtf8().toStdString()}));
   }
 
   CDC dc(&painter, printer, TRUE);
@@ -174,10 +177,10 @@ BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docN
     printer->abort();
     painter.end();
     if (steps.endPrinting) steps.endPrinting(&dc, pInfo);
-    CString message;
-    message.Format("There is nothing to print in pages %u to %u: the document has %u page(s).",
-                   pInfo->GetFromPage(), pInfo->GetToPage(), pInfo->GetMaxPage());
-    return Fail(message);
+    return Fail(AfxFormatString(
+        AfxTranslate("CPrintJob", "There is nothing to print in pages %1 to %2: the document has %3 page(s)."),
+        {std::to_string(pInfo->GetFromPage()), std::to_string(pInfo->GetToPage()),
+         std::to_string(pInfo->GetMaxPage())}));
   }
 
   bool first = true, ok = true;
@@ -199,10 +202,9 @@ BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docN
   if (!painter.end()) ok = false;
   if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) ok = false;
   if (!ok) {
-    CString message;
-    message.Format("Printing on \"%s\" failed before the last page.\nCheck the printer, then try again.",
-                   Destination(*printer).toUtf8().constData());
-    return Fail(message);
+    return Fail(AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" failed before the last page.\n"
+                                                          "Check the printer, then try again."),
+                                {Destination(*printer).toUtf8().toStdString()}));
   }
   return TRUE;
 }

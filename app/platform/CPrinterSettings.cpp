@@ -2,6 +2,7 @@
 
 #include <QPrinterInfo>
 
+#include "AfxRes.h"
 #include "CWinApp.h"
 
 #ifdef TONVISTA_HAVE_CUPS
@@ -11,9 +12,7 @@
 namespace {
 
 CString Quoted(const char* format, const QString& name) {
-  CString s;
-  s.Format(format, name.toUtf8().constData());
-  return s;
+  return AfxFormatString(AfxTranslate("CPrinterSettings", format), {name.toUtf8().toStdString()});
 }
 
 // Qt reports a queue that refuses jobs as a printer like any other and "prints" to it without
@@ -63,16 +62,17 @@ void CPrinterSettings::TakeFrom(const QPrinter& printer) {
 QString CPrinterSettings::ResolvePrinter(CString& error) const {
   error.Empty();
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    error = kNoPrinterInstalled;
+    error = AfxTranslate("CPrinterSettings", kNoPrinterInstalled);
     return {};
   }
   QString target = m_strPrinterName;
   if (target.isEmpty()) {
     target = QPrinterInfo::defaultPrinterName();
     if (target.isEmpty()) {
-      error = "No default printer is set.\n"
-              "Choose a printer with Print Setup, or set a default printer in the system's "
-              "printer settings, then try again.";
+      error = AfxTranslate("CPrinterSettings",
+                           "No default printer is set.\n"
+                           "Choose a printer with Print Setup, or set a default printer in the system's "
+                           "printer settings, then try again.");
       return {};
     }
   }
@@ -82,11 +82,13 @@ QString CPrinterSettings::ResolvePrinter(CString& error) const {
 
 CString CPrinterSettings::CheckPrinter(const QString& name) {
   if (!QPrinterInfo::availablePrinterNames().contains(name))
-    return Quoted("The printer \"%s\" is not installed.\n"
-                  "Choose another printer with Print Setup, then try again.", name);
+    return Quoted(QT_TRANSLATE_NOOP("CPrinterSettings", "The printer \"%1\" is not installed.\n"
+                                                        "Choose another printer with Print Setup, then try again."),
+                  name);
   if (!IsAcceptingJobs(name))
-    return Quoted("The printer \"%s\" is not accepting print jobs.\n"
-                  "Ask whoever looks after it to let it accept jobs, or choose another printer.",
+    return Quoted(QT_TRANSLATE_NOOP("CPrinterSettings",
+                                    "The printer \"%1\" is not accepting print jobs.\n"
+                                    "Ask whoever looks after it to let it accept jobs, or choose another printer."),
                   name);
   return {};
 }

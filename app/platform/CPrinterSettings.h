@@ -35,8 +35,9 @@ class CPrinterSettings {
   // `error` when it can print there; otherwise the reason in the user's words (no printer
   // installed, no default printer, that printer not installed, refusing jobs).
   QString ResolvePrinter(CString& error) const;
-  static constexpr const char* kNoPrinterInstalled =
-      "No printer is installed.\nAdd a printer in the system's printer settings, then try again.";
+  // English; AfxTranslate("CPrinterSettings", kNoPrinterInstalled) gives the user's language.
+  static constexpr const char* kNoPrinterInstalled = QT_TRANSLATE_NOOP(
+      "CPrinterSettings", "No printer is installed.\nAdd a printer in the system's printer settings, then try again.");
   // The same checks for a printer already named (one picked in the print dialog).
   static CString CheckPrinter(const QString& name);
 };

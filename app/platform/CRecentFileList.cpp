@@ -4,17 +4,28 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
+#include "AfxProfile.h"
 #include "CActionCmdUI.h"
+#include "CProfileFile.h"
 
 namespace {
 constexpr char kPlaceholderText[] = "tonvista.placeholderText";
 
 QString Decode(const CString& s) { return QFile::decodeName(QByteArray::fromStdString(s.str())); }
+#if defined(_WIN32)
 CString Encode(const QString& s) { return CString(QFile::encodeName(s).toStdString()); }
+#endif
+
+bool Contains(const std::vector<CString>& list, const CString& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
 }  // namespace
 
 CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
@@ -26,9 +37,42 @@ CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszE
       m_nMaxDispLen(std::max(nMaxDispLen, 8)) {}
 
 CString CRecentFileList::NormalizePath(LPCTSTR lpszPathName) {
+#if defined(_WIN32)
   QString path = QFile::decodeName(QByteArray(lpszPathName ? lpszPathName : ""));
   if (path.isEmpty()) return CString();
   return Encode(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+#else
+  std::string path = lpszPathName ? lpszPathName : "";
+  if (path.empty()) return CString();
+  if (path[0] != '/') {
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+      path = std::string(cwd) + "/" + path;
+      std::free(cwd);
+    }
+  }
+  std::vector<std::string_view> parts;
+  std::string_view rest(path);
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") {
+        parts.pop_back();
+        continue;
+      }
+      if (path[0] == '/') continue;  // above the root is the root
+    }
+    parts.push_back(part);
+  }
+  std::string clean = path[0] == '/' ? "/" : "";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i) clean += '/';
+    clean += parts[i];
+  }
+  return CString(clean.empty() ? std::string(".") : clean);
+#endif
 }
 
 int CRecentFileList::Find(LPCTSTR lpszPathName) const {
@@ -42,56 +86,104 @@ void CRecentFileList::Add(LPCTSTR lpszPathName) {
   if (path.IsEmpty() || m_nSize == 0) return;
   m_names.erase(std::remove(m_names.begin(), m_names.end(), path), m_names.end());
   m_names.insert(m_names.begin(), path);
+  m_removed.erase(std::remove(m_removed.begin(), m_removed.end(), path), m_removed.end());
+  m_strNewest = path;
+  m_bUnsaved = true;
   if (m_names.size() > static_cast<std::size_t>(m_nSize)) m_names.resize(static_cast<std::size_t>(m_nSize));
 }
 
 void CRecentFileList::Remove(int nIndex) {
   if (nIndex < 0 || nIndex >= GetCount()) return;
+  const CString path = m_names[static_cast<std::size_t>(nIndex)];
+  if (!Contains(m_removed, path)) m_removed.push_back(path);
+  if (m_strNewest == path) m_strNewest.Empty();
   m_names.erase(m_names.begin() + nIndex);
+  m_bUnsaved = true;
 }
 
-void CRecentFileList::ReadList(QSettings& settings) {
+void CRecentFileList::ReadList(const CProfileFile& settings) {
   m_names.clear();
-  settings.beginGroup(QString::fromUtf8(m_strSection.str()));
+  const std::string section = m_strSection.str();
   for (int i = 0; i < m_nSize; ++i) {
     CString key;
     key.Format(m_strEntryFormat, i + 1);
-    QVariant value = settings.value(QString::fromUtf8(key.str()));
-    // A hand-edited or foreign file may hold lists or numbers here: only text is a file name.
-    if (value.typeId() != QMetaType::QString) continue;
-    QString name = value.toString();
-    if (name.isEmpty()) continue;
-    CString path = NormalizePath(Encode(name));
-    if (std::find(m_names.begin(), m_names.end(), path) == m_names.end()) m_names.push_back(path);
+    const AfxProfileEntry* entry = settings.Find(section, key.str());
+    if (!entry) continue;
+    // A hand-edited or foreign file may hold lists or numbers here: only text or bytes name a file.
+    AfxProfileValue value = AfxDecodeProfileValue(entry->raw);
+    if (value.kind == AfxProfileValue::Other || value.bytes.empty()) continue;
+    CString path = NormalizePath(value.bytes.c_str());
+    if (!Contains(m_names, path)) m_names.push_back(path);
   }
-  settings.endGroup();
 }
 
-BOOL CRecentFileList::WriteList(QSettings& settings) const {
-  QString section = QString::fromUtf8(m_strSection.str());
-  settings.remove(section);
-  settings.beginGroup(section);
-  for (int i = 0; i < GetCount(); ++i) {
+BOOL CRecentFileList::WriteList(CProfileFile& settings) {
+  const std::string section = m_strSection.str();
+  std::vector<CString> merged;
+  auto keyOf = [this](int i) {
     CString key;
     key.Format(m_strEntryFormat, i + 1);
-    settings.setValue(QString::fromUtf8(key.str()), Decode(m_names[static_cast<std::size_t>(i)]));
+    return key.str();
+  };
+  const bool written = settings.Update([&](std::vector<AfxProfileEntry>& entries) {
+    // The list as it is on disk now, read under the lock.
+    std::vector<CString> onDisk;
+    for (int i = 0; i < m_nSize; ++i) {
+      for (const AfxProfileEntry& e : entries) {
+        if (e.section != section || e.key != keyOf(i)) continue;
+        AfxProfileValue value = AfxDecodeProfileValue(e.raw);
+        if (value.kind == AfxProfileValue::Other || value.bytes.empty()) break;
+        CString path = NormalizePath(value.bytes.c_str());
+        if (!Contains(onDisk, path)) onDisk.push_back(path);
+        break;
+      }
+    }
+    if (!m_strNewest.IsEmpty() && Contains(m_names, m_strNewest)) merged.push_back(m_strNewest);
+    for (const CString& name : onDisk)
+      if (!Contains(merged, name) && !Contains(m_removed, name)) merged.push_back(name);
+    for (const CString& name : m_names)
+      if (!Contains(merged, name)) merged.push_back(name);
+    if (merged.size() > static_cast<std::size_t>(m_nSize)) merged.resize(static_cast<std::size_t>(m_nSize));
+
+    // The section is rewritten whole, so a shorter list leaves no stale entries behind.
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&](const AfxProfileEntry& e) { return e.section == section; }),
+                  entries.end());
+    for (std::size_t i = 0; i < merged.size(); ++i)
+      entries.push_back({section, keyOf(static_cast<int>(i)), AfxEncodeProfileValue(merged[i].str())});
+  });
+  if (!written) return FALSE;
+  m_names = merged;
+  // Stored: from now on the other instances' later files come first.
+  m_strNewest.Empty();
+  m_bUnsaved = false;
+  return TRUE;
+}
+
+QString AfxRecentFileDisplayName(const QString& fullPath, int nMaxLength) {
+  QString path = fullPath;
+  const QString home = QDir::homePath();
+  if (home.size() > 1 && path.startsWith(home + '/')) path = "~" + path.mid(home.size());
+  if (path.size() <= nMaxLength) return path;
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) return path;
+  const QString file = path.mid(slash + 1);
+  const QString ellipsis = QStringLiteral("\u2026/");
+  // The start ("/", "~/", "C:/") stays, then whole folder names, never part of one.
+  qsizetype keep = path.startsWith(QLatin1String("~/")) ? 2 : path.startsWith('/') ? 1 : 0;
+  if (keep == 0 && path.size() > 2 && path[1] == ':' && path[2] == '/') keep = 3;
+  if (keep + ellipsis.size() + file.size() > nMaxLength) return file;
+  while (true) {
+    const qsizetype next = path.indexOf('/', keep);
+    if (next < 0 || next >= slash || next + 1 + ellipsis.size() + file.size() > nMaxLength) break;
+    keep = next + 1;
   }
-  settings.endGroup();
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  return path.left(keep) + ellipsis + file;
 }
 
 BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex) const {
   if (nIndex < 0 || nIndex >= GetCount()) return FALSE;
-  QString path = Decode(m_names[static_cast<std::size_t>(nIndex)]);
-  QString home = QDir::homePath();
-  if (home.size() > 1 && path.startsWith(home + '/')) path = "~" + path.mid(home.size());
-  if (path.size() > m_nMaxDispLen) {
-    // Keep the file name whole and as much of the folder's start as fits.
-    QString file = QFileInfo(path).fileName();
-    int keep = m_nMaxDispLen - static_cast<int>(file.size()) - 4;
-    path = keep > 0 ? path.left(keep) + QStringLiteral("\u2026/") + file : file;
-  }
+  const QString path = AfxRecentFileDisplayName(Decode(m_names[static_cast<std::size_t>(nIndex)]), m_nMaxDispLen);
   strName = CString(path.toUtf8().toStdString());
   return TRUE;
 }

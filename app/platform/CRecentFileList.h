@@ -3,13 +3,20 @@
 // in the File menu in place of its "Recent File" placeholder.
 #pragma once
 
+#include <QString>
 #include <vector>
 
 #include "AfxTypes.h"
 #include "CString.h"
 
 class CCmdUI;
-class QSettings;
+class CProfileFile;
+
+// A recent file's path as the menu shows it, in at most nMaxLength characters where that can
+// be: the home folder as "~", and a path still too long keeps its file name whole after as many
+// of its leading folders as fit, with an ellipsis for the rest ("/home/…/song.txt"). A file
+// name that alone is too long is shown alone.
+QString AfxRecentFileDisplayName(const QString& path, int nMaxLength);
 
 class CRecentFileList {
  public:
@@ -29,10 +36,14 @@ class CRecentFileList {
   // The index of a file in the list, or -1.
   int Find(LPCTSTR lpszPathName) const;
 
-  // Reading never fails: entries that are missing, empty or not text are passed over. Writing
-  // returns FALSE when the settings could not be stored (the list in memory stays as it is).
-  void ReadList(QSettings& settings);
-  BOOL WriteList(QSettings& settings) const;
+  // Reading never fails: entries that are missing, empty or not file names are passed over.
+  // Names are bytes: one that is not UTF-8 is kept as @ByteArray(...) (see AfxProfile.h).
+  void ReadList(const CProfileFile& settings);
+  // Stores the list, merged with what other instances stored meanwhile: this instance's newest
+  // file first, then the others' newest first. FALSE when the settings could not be stored (the
+  // list in memory stays as it is, and HasUnsavedChanges tells).
+  BOOL WriteList(CProfileFile& settings);
+  BOOL HasUnsavedChanges() const { return m_bUnsaved; }
 
   // The entry as the menu shows it: the home folder as "~", long paths shortened in the middle.
   BOOL GetDisplayName(CString& strName, int nIndex) const;
@@ -43,6 +54,8 @@ class CRecentFileList {
 
   UINT GetStartId() const { return m_nStart; }
 
+  // Absolute and clean ("." and ".." taken out, no doubled "/"), on the bytes of the name, so a
+  // name that is not UTF-8 stays the same name. Links are not resolved.
   static CString NormalizePath(LPCTSTR lpszPathName);
 
  private:
@@ -52,4 +65,7 @@ class CRecentFileList {
   int m_nSize;
   int m_nMaxDispLen;
   std::vector<CString> m_names;
+  CString m_strNewest;              // the file this instance added last, until it is stored
+  std::vector<CString> m_removed;   // files this instance took off: they stay off when merging
+  bool m_bUnsaved = false;
 };

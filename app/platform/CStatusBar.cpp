@@ -73,9 +73,14 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   for (int i = 0; i < nIDCount; ++i) {
     const UINT id = lpIDArray[i];
     auto* label = new QLabel(bar);
+    label->setTextFormat(Qt::PlainText);  // a pane may show a file name
     if (id == ID_SEPARATOR) {
       label->setText(QString::fromUtf8(AfxLoadString(AFX_IDS_IDLEMESSAGE).str()));
       label->setObjectName(QStringLiteral("messagePane"));
+      // The bar draws a prompt 6 px in from its left edge and centred on its whole height, but
+      // lays its panes out 2 px in, below 3 px and above 2 px of spacing: these margins put
+      // "Ready" where the prompts are, so the text does not jump on every highlight.
+      label->setContentsMargins(4, 0, 0, 1);
       bar->addWidget(label, 1);
     } else {
       // An indicator keeps the width of its text, so the bar does not jump when it shows.

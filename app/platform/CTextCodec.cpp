@@ -1,8 +1,13 @@
 #include "CTextCodec.h"
 
+#include <uchardet.h>
+
 #include <QChar>
+#include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -13,6 +18,18 @@ constexpr char16_t kHigh1252[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
 };
+
+// Windows-1252 from Unicode for every character up to U+2122, the highest the code page holds:
+// the byte, or 0 where there is none (U+0000 aside).
+constexpr char16_t kTo1252Size = 0x2123;
+constexpr auto kTo1252 = [] {
+  std::array<unsigned char, kTo1252Size> t{};
+  for (int c = 0; c < 0x100; ++c) {
+    if (c < 0x80 || c >= 0xA0) t[c] = static_cast<unsigned char>(c);
+  }
+  for (int i = 0; i < 32; ++i) t[kHigh1252[i]] = static_cast<unsigned char>(0x80 + i);
+  return t;
+}();
 
 constexpr char16_t kParagraphSeparator = 0x2029;
 // The editor's document takes these two as frame boundaries, that is paragraph breaks.
@@ -196,21 +213,134 @@ void CutLongLines(CDecodedText& d, qsizetype maxLineLength, qsizetype pieceLengt
   d.ends = std::move(ends);
 }
 
-inline void PutUtf8(QByteArray& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.append(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    char b[2] = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(b, 2);
-  } else if (cp < 0x10000) {
-    char b[3] = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                 static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(b, 3);
-  } else {
-    char b[4] = {static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
-                 static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
-    out.append(b, 4);
+// The legacy encodings a file may be read in: the detector's name for it, and the names (as users
+// know them and the converters take them) tried in turn. Only encodings that keep ASCII as it is
+// and carry no state from one line to the next are here, since the file is written line by line;
+// the Western ones (ISO-8859-1, -15, Windows-1252) are not: Windows-1252 reads those already.
+struct LegacyEncoding {
+  const char* detected;
+  std::array<const char*, 2> names;
+};
+constexpr LegacyEncoding kLegacyEncodings[] = {
+    {"SHIFT_JIS", {"Shift_JIS", "Windows-31J"}},
+    {"EUC-JP", {"EUC-JP"}},
+    {"GB18030", {"GB18030"}},
+    {"BIG5", {"Big5", "Big5-HKSCS"}},
+    {"EUC-KR", {"EUC-KR", "Windows-949"}},
+    {"UHC", {"EUC-KR", "Windows-949"}},
+    {"EUC-TW", {"EUC-TW"}},
+    {"KOI8-R", {"KOI8-R"}},
+    {"KOI8-U", {"KOI8-U"}},
+    {"WINDOWS-1251", {"Windows-1251"}},
+    {"ISO-8859-5", {"ISO-8859-5"}},
+    {"IBM866", {"IBM866"}},
+    {"IBM855", {"IBM855"}},
+    {"MAC-CYRILLIC", {"x-mac-cyrillic"}},
+    {"WINDOWS-1250", {"Windows-1250"}},
+    {"ISO-8859-2", {"ISO-8859-2"}},
+    {"IBM852", {"IBM852"}},
+    {"WINDOWS-1253", {"Windows-1253"}},
+    {"ISO-8859-7", {"ISO-8859-7"}},
+    {"WINDOWS-1254", {"Windows-1254"}},
+    {"ISO-8859-9", {"ISO-8859-9"}},
+    {"WINDOWS-1255", {"Windows-1255"}},
+    {"ISO-8859-8", {"ISO-8859-8"}},
+    {"WINDOWS-1256", {"Windows-1256"}},
+    {"ISO-8859-6", {"ISO-8859-6"}},
+    {"WINDOWS-1257", {"Windows-1257"}},
+    {"ISO-8859-13", {"ISO-8859-13"}},
+    {"ISO-8859-4", {"ISO-8859-4"}},
+    {"ISO-8859-3", {"ISO-8859-3"}},
+    {"ISO-8859-10", {"ISO-8859-10"}},
+    {"WINDOWS-1258", {"Windows-1258"}},
+    {"TIS-620", {"TIS-620"}},
+    {"WINDOWS-874", {"Windows-874"}},
+    {"ISO-8859-11", {"ISO-8859-11"}},
+};
+
+// The detector makes up its mind within the first few hundred kilobytes.
+constexpr qsizetype kDetectBytes = 1 << 20;
+// Up to this many bytes above 0x7F a Western text is too little for the detector, which takes
+// "café" for Central European; from a handful on it tells them apart.
+constexpr qsizetype kShortText = 16;
+
+const LegacyEncoding* DetectLegacyEncoding(const QByteArray& bytes) {
+  uchardet_t detector = uchardet_new();
+  if (!detector) return nullptr;
+  uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(std::min(bytes.size(), kDetectBytes)));
+  uchardet_data_end(detector);
+  const QByteArray name = QByteArray(uchardet_get_charset(detector)).toUpper();
+  uchardet_delete(detector);
+  for (const LegacyEncoding& e : kLegacyEncodings) {
+    if (name == e.detected) return &e;
   }
+  return nullptr;
+}
+
+// Text has no control characters but tab, the line ends and form feed; anything else is
+// binary, or not text in a legacy encoding.
+bool HasBinaryControls(const QByteArray& bytes) {
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F) return true;
+  }
+  return false;
+}
+
+bool IsAsciiLetter(unsigned char b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+
+// The signs a Western text holds on their own: no-break space, euro, pound, section, copyright,
+// registered, degree, plus-minus, micro, middle dot, guillemets, inverted marks, quotes, dashes,
+// ellipsis, bullet.
+bool IsWesternSign(unsigned char b) {
+  static constexpr unsigned char kSigns[] = {0xA0, 0x80, 0xA3, 0xA7, 0xA9, 0xAE, 0xB0, 0xB1, 0xB5, 0xB7, 0xAB,
+                                             0xBB, 0xA1, 0xBF, 0x91, 0x92, 0x93, 0x94, 0x96, 0x97, 0x85, 0x95};
+  return std::find(std::begin(kSigns), std::end(kSigns), b) != std::end(kSigns);
+}
+
+// A little Western text in Windows-1252: few bytes above 0x7F, and each run of them reads as one
+// to three letters against ASCII letters ("Grüße", "café"), a letter standing alone ("à"), or
+// one common sign. Text in other scripts has runs that read as nonsense there.
+bool IsShortWesternText(const QByteArray& bytes) {
+  auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype high = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (p[i] < 0x80) continue;
+    qsizetype j = i;
+    bool letters = true;
+    for (; j < size && p[j] >= 0x80; ++j) letters = letters && QChar(CTextCodec::Windows1252ToUnicode(p[j])).isLetter();
+    const qsizetype run = j - i;
+    high += run;
+    if (high > kShortText) return false;
+    const bool touches = (i > 0 && IsAsciiLetter(p[i - 1])) || (j < size && IsAsciiLetter(p[j]));
+    const bool western = letters ? (run <= 3 && (touches || run == 1)) : (run == 1 && IsWesternSign(p[i]));
+    if (!western) return false;
+    i = j;
+  }
+  return true;
+}
+
+// A file that is not UTF-8, read in the legacy encoding a detector names, if it gives back the
+// very bytes; nothing when it does not, or is a little Western text or no text at all.
+std::optional<CDecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+  if (HasBinaryControls(bytes) || IsShortWesternText(bytes)) return std::nullopt;
+  const LegacyEncoding* encoding = DetectLegacyEncoding(bytes);
+  if (!encoding) return std::nullopt;
+  for (const char* name : encoding->names) {
+    if (!name) break;
+    QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    if (!decoder.isValid()) continue;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) continue;
+    CDecodedText d = CTextCodec::SplitText(text, maxLineLength, pieceLength);
+    text = QString();
+    d.format.encoding = CTextEncoding::Legacy;
+    d.format.legacyName = name;
+    CUnencodable bad;
+    if (CTextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -220,11 +350,17 @@ char16_t CTextCodec::Windows1252ToUnicode(unsigned char byte) {
 }
 
 int CTextCodec::UnicodeToWindows1252(char16_t ch) {
-  if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return ch;
-  for (int i = 0; i < 32; ++i) {
-    if (kHigh1252[i] == ch) return 0x80 + i;
+  const unsigned char b = ch < kTo1252Size ? kTo1252[ch] : 0;
+  return b != 0 || ch == 0 ? b : -1;
+}
+
+QString CTextCodec::EncodingName(const CTextFormat& format) {
+  switch (format.encoding) {
+    case CTextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case CTextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    case CTextEncoding::Legacy: return QString::fromLatin1(format.legacyName);
   }
-  return -1;
+  return {};
 }
 
 bool CTextCodec::IsValidUtf8(const char* data, qsizetype size) {
@@ -251,10 +387,13 @@ bool CTextCodec::IsValidUtf8(const char* data, qsizetype size) {
 }
 
 CDecodedText CTextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+  const bool utf8 = IsValidUtf8(bytes.constData(), bytes.size());
+  if (!utf8) {
+    if (std::optional<CDecodedText> legacy = DecodeLegacy(bytes, maxLineLength, pieceLength)) return std::move(*legacy);
+  }
   CDecodedText d;
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
   auto end = p + bytes.size();
-  const bool utf8 = IsValidUtf8(bytes.constData(), bytes.size());
   d.format.encoding = utf8 ? CTextEncoding::Utf8 : CTextEncoding::Windows1252;
   d.format.usualLineEnd = CLineEnd::CRLF;
   if (utf8 && bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
@@ -314,67 +453,133 @@ QByteArray CTextCodec::LineEndBytes(CLineEnd end) {
   return {};
 }
 
-CTextCodec::Encoder::Encoder(const CTextFormat& format, qsizetype reserveBytes) : m_format(format) {
-  if (reserveBytes > 0) m_out.reserve(reserveBytes);
-  if (m_format.encoding == CTextEncoding::Utf8 && m_format.byteOrderMark) m_out.append("\xEF\xBB\xBF");
+namespace {
+QStringEncoder ConverterFor(const CTextFormat& format) {
+  constexpr auto flags = QStringConverter::Flag::Stateless;
+  switch (format.encoding) {
+    case CTextEncoding::Utf8: return QStringEncoder(QStringConverter::Utf8, flags);
+    case CTextEncoding::Legacy: return QStringEncoder(format.legacyName.constData(), flags);
+    case CTextEncoding::Windows1252: break;
+  }
+  return QStringEncoder();
+}
+
+char32_t CodePointAt(QStringView s, qsizetype i) {
+  const char16_t* u = s.utf16();
+  if (QChar::isHighSurrogate(u[i]) && i + 1 < s.size() && QChar::isLowSurrogate(u[i + 1]))
+    return QChar::surrogateToUcs4(u[i], u[i + 1]);
+  return u[i];
+}
+}  // namespace
+
+CTextCodec::Encoder::Encoder(const CTextFormat& format, qsizetype reserveBytes)
+    : m_format(format), m_converter(ConverterFor(format)) {
+  m_out.resize(std::max<qsizetype>(reserveBytes, 64));
+  if (m_format.encoding == CTextEncoding::Utf8 && m_format.byteOrderMark) {
+    char* out = Reserve(3);
+    std::memcpy(out, "\xEF\xBB\xBF", 3);
+    Commit(out + 3);
+  }
+}
+
+char* CTextCodec::Encoder::Reserve(qsizetype more) {
+  if (m_used + more > m_out.size()) m_out.resize(std::max(m_used + more, m_out.size() + m_out.size() / 4));
+  return m_out.data() + m_used;
+}
+
+void CTextCodec::Encoder::Commit(const char* end) { m_used = end - m_out.constData(); }
+
+bool CTextCodec::Encoder::AppendConverted(QStringView text) {
+  char* out = Reserve(m_converter.requiredSpace(text.size()));
+  Commit(m_converter.appendToBuffer(out, text));
+  if (!m_converter.hasError()) return true;
+  // The system's converters keep an error once seen (resetState does not clear it): start anew.
+  m_converter = ConverterFor(m_format);
+  return false;
+}
+
+void CTextCodec::Encoder::NoteUnencodable(QStringView line) {
+  if (m_unencodable.found) return;
+  // Only after a failure: find the first character the encoding has no form for.
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const char32_t cp = CodePointAt(line, i);
+    const qsizetype units = cp >= 0x10000 ? 2 : 1;
+    bool bad;
+    if (m_format.encoding == CTextEncoding::Utf8) {
+      bad = QChar::isSurrogate(cp);
+    } else {
+      QStringEncoder probe = ConverterFor(m_format);
+      const QByteArray encoded = probe.encode(line.mid(i, units));  // encodes only when taken
+      (void)encoded;
+      bad = probe.hasError();
+    }
+    if (bad) {
+      m_unencodable = {true, cp, m_line, i};
+      return;
+    }
+    i += units - 1;
+  }
+  m_unencodable = {true, line.isEmpty() ? 0 : CodePointAt(line, 0), m_line, 0};
 }
 
 bool CTextCodec::Encoder::AppendLine(QStringView line) {
+  if (m_format.encoding != CTextEncoding::Windows1252) {
+    if (AppendConverted(line)) return true;
+    NoteUnencodable(line);
+    return false;
+  }
   const char16_t* s = line.utf16();
   const qsizetype n = line.size();
   bool ok = true;
-  auto fail = [&](qsizetype i, char32_t cp) {
+  char* out = Reserve(n);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t ch = s[i];
+    const unsigned char b = ch < kTo1252Size ? kTo1252[ch] : 0;
+    if (b != 0 || ch == 0) {
+      *out++ = static_cast<char>(b);
+      continue;
+    }
+    const char32_t cp = CodePointAt(line, i);
     if (!m_unencodable.found) m_unencodable = {true, cp, m_line, i};
     ok = false;
-  };
-  if (m_format.encoding == CTextEncoding::Utf8) {
-    for (qsizetype i = 0; i < n; ++i) {
-      char16_t ch = s[i];
-      if (ch < 0x80) {
-        m_out.append(static_cast<char>(ch));
-      } else if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-        PutUtf8(m_out, QChar::surrogateToUcs4(ch, s[i + 1]));
-        ++i;
-      } else if (QChar::isSurrogate(ch)) {
-        fail(i, ch);
-        PutUtf8(m_out, 0xFFFD);
-      } else {
-        PutUtf8(m_out, ch);
-      }
-    }
-  } else {
-    for (qsizetype i = 0; i < n; ++i) {
-      char16_t ch = s[i];
-      int b = UnicodeToWindows1252(ch);
-      if (b < 0) {
-        char32_t cp = ch;
-        if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
-          cp = QChar::surrogateToUcs4(ch, s[i + 1]);
-        fail(i, cp);
-        m_out.append('?');
-        if (cp >= 0x10000) ++i;
-      } else {
-        m_out.append(static_cast<char>(b));
-      }
-    }
+    *out++ = '?';
+    if (cp >= 0x10000) ++i;
   }
+  Commit(out);
   return ok;
 }
 
 void CTextCodec::Encoder::AppendEnd(CLineEnd end) {
-  if (m_format.encoding == CTextEncoding::Windows1252 &&
-      (end == CLineEnd::ParagraphSeparator || end == CLineEnd::Fdd0 || end == CLineEnd::Fdd1)) {
-    // Only UTF-8 text holds these; a Windows-1252 file cannot.
-    char32_t cp = end == CLineEnd::ParagraphSeparator ? 0x2029 : end == CLineEnd::Fdd0 ? 0xFDD0 : 0xFDD1;
-    if (!m_unencodable.found) m_unencodable = {true, cp, m_line, -1};
-    m_out.append("\r\n");
+  const QByteArray bytes = LineEndBytes(end);
+  const bool special = end == CLineEnd::ParagraphSeparator || end == CLineEnd::Fdd0 || end == CLineEnd::Fdd1;
+  if (special && m_format.encoding != CTextEncoding::Utf8) {
+    // The line ends beyond CR and LF are characters of their own, which only some encodings hold.
+    const char16_t ch = end == CLineEnd::ParagraphSeparator ? kParagraphSeparator : end == CLineEnd::Fdd0 ? kFdd0 : kFdd1;
+    QStringEncoder probe = ConverterFor(m_format);
+    const QByteArray encoded = probe.isValid() ? probe.encode(QStringView(&ch, 1)) : QByteArray();
+    if (probe.isValid() && !probe.hasError()) {
+      char* out = Reserve(encoded.size());
+      std::memcpy(out, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+      Commit(out + encoded.size());
+    } else {
+      if (!m_unencodable.found) m_unencodable = {true, ch, m_line, -1};
+      char* out = Reserve(2);
+      std::memcpy(out, "\r\n", 2);
+      Commit(out + 2);
+    }
   } else {
-    m_out.append(LineEndBytes(end));
+    char* out = Reserve(bytes.size());
+    std::memcpy(out, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    Commit(out + bytes.size());
   }
   ++m_line;
 }
 
-QByteArray CTextCodec::Encoder::Take() { return std::move(m_out); }
+QByteArray CTextCodec::Encoder::Take() {
+  m_out.resize(m_used);
+  m_used = 0;
+  return std::move(m_out);
+}
 
 QByteArray CTextCodec::Encode(const CDecodedText& decoded, CUnencodable* pUnencodable) {
   Encoder enc(decoded.format, decoded.text.size() + 8);

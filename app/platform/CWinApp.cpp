@@ -6,19 +6,26 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
-#include <QSettings>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
+#include "AfxTerminal.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
+#include "CProfileFile.h"
 #include "CRecentFileList.h"
 #include "afxres.h"
 
@@ -26,6 +33,11 @@ namespace {
 CWinApp* g_app = nullptr;
 
 QString FromBytes(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+// Where QSettings keeps a user's files on this system.
+std::string ConfigFolder() {
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString();
+}
 
 // True only when the file is known to be gone, not merely out of reach for now (a folder
 // without permission, a network mount that is away): only then does it leave the list.
@@ -95,16 +107,23 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
   m_pszRegistryKey = m_strRegistryKey;
   m_strProfileName = m_strAppName;
   m_pszProfileName = m_strProfileName;
-  m_pSettings = std::make_unique<QSettings>(FromBytes(m_pszRegistryKey), FromBytes(m_pszProfileName));
+  m_pSettings = std::make_unique<CProfileFile>(
+      ConfigFolder() + "/" + m_strRegistryKey.str() + "/" + m_strProfileName.str() + ".conf", GetProgramName());
+  m_pSettings->Load();
 }
 
-QSettings* CWinApp::GetSettings() {
+CProfileFile* CWinApp::GetSettings() {
   if (!m_pSettings) {
     // No registry key: a file of the application's own name.
-    QString name = FromBytes(m_pszAppName);
-    m_pSettings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, name, name);
+    const std::string name = m_strAppName.str();
+    m_pSettings = std::make_unique<CProfileFile>(ConfigFolder() + "/" + name + "/" + name + ".ini", GetProgramName());
+    m_pSettings->Load();
   }
   return m_pSettings.get();
+}
+
+std::string CWinApp::GetProgramName() const {
+  return m_pszAppName && *m_pszAppName ? std::string(m_pszAppName) : std::string("tonvista");
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -117,38 +136,50 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
+  // Every change was stored when it was made; only one whose write was skipped is tried again.
   // A store that cannot be written costs the list, never the program.
-  if (m_pRecentFileList) m_pRecentFileList->WriteList(*GetSettings());
+  if (m_pRecentFileList && m_pRecentFileList->HasUnsavedChanges()) m_pRecentFileList->WriteList(*GetSettings());
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) {
-  QVariant v = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry));
-  if (v.typeId() != QMetaType::QString) return CString(lpszDefault);
-  return CString(v.toString().toUtf8().toStdString());
+  const AfxProfileEntry* entry = GetSettings()->Find(lpszSection ? lpszSection : "", lpszEntry ? lpszEntry : "");
+  if (!entry) return CString(lpszDefault);
+  AfxProfileValue value = AfxDecodeProfileValue(entry->raw);
+  if (value.kind == AfxProfileValue::Other) return CString(lpszDefault);
+  return CString(value.bytes);
 }
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) {
-  QSettings* s = GetSettings();
-  QString key = FromBytes(lpszSection) + '/' + FromBytes(lpszEntry);
-  if (lpszValue)
-    s->setValue(key, FromBytes(lpszValue));
-  else
-    s->remove(key);
-  s->sync();
-  return s->status() == QSettings::NoError;
+  const std::string section = lpszSection ? lpszSection : "";
+  const std::string key = lpszEntry ? lpszEntry : "";
+  return GetSettings()->Update([&](std::vector<AfxProfileEntry>& entries) {
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const AfxProfileEntry& e) { return e.section == section && e.key == key; });
+    if (!lpszValue) {
+      if (it != entries.end()) entries.erase(it);
+    } else if (it != entries.end()) {
+      it->raw = AfxEncodeProfileValue(lpszValue);
+    } else {
+      entries.push_back({section, key, AfxEncodeProfileValue(lpszValue)});
+    }
+  });
 }
 
 int CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) {
-  bool ok = false;
-  int value = GetSettings()->value(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry)).toInt(&ok);
-  return ok ? value : nDefault;
+  const CString text = GetProfileString(lpszSection, lpszEntry, nullptr);
+  const std::string& s = text.str();
+  const std::size_t begin = s.find_first_not_of(" \t");
+  if (begin == std::string::npos) return nDefault;
+  const std::size_t end = s.find_last_not_of(" \t") + 1;
+  errno = 0;
+  char* stop = nullptr;
+  const long value = std::strtol(s.c_str() + begin, &stop, 10);
+  if (stop != s.c_str() + end || errno == ERANGE || value < INT_MIN || value > INT_MAX) return nDefault;
+  return static_cast<int>(value);
 }
 
 BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) {
-  QSettings* s = GetSettings();
-  s->setValue(FromBytes(lpszSection) + '/' + FromBytes(lpszEntry), nValue);
-  s->sync();
-  return s->status() == QSettings::NoError;
+  return WriteProfileString(lpszSection, lpszEntry, std::to_string(nValue).c_str());
 }
 
 // ---- documents -------------------------------------------------------------------------------
@@ -219,10 +250,15 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;
       m_pCmdInfo = &rCmdInfo;
+      // No window, so no message box: a file that cannot be read is told on standard error.
+      const std::string program = GetProgramName();
+      AfxSetMessageBoxConsole(program.c_str());
       CDocument* doc = OpenDocumentFile(rCmdInfo.m_strFileName);
       auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
       if (!doc || !frame) {
+        AfxSetMessageBoxConsole(nullptr);
         m_pCmdInfo = nullptr;
+        m_nExitCode = 1;
         return FALSE;
       }
       // The view prints on the current printer: for --print-to, the one named (for this run).
@@ -237,6 +273,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       }
       if (CPrintJob::LastJobFailed()) m_nExitCode = 1;
       CPrintJob::SetCommandLineMode(false);
+      AfxSetMessageBoxConsole(nullptr);
       m_pCmdInfo = nullptr;
       // Done: the hidden window goes without a prompt (the file was only read).
       if (CWnd* main = m_pMainWnd) {
@@ -272,7 +309,12 @@ void CWinApp::OnFileNew() {
 }
 
 void CWinApp::OnFileOpen() {
+  // The dialog starts in the current document's folder (or, for a new one, the last folder used).
   CString name;
+  auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+  CDocument* doc = frame ? frame->GetActiveDocument() : nullptr;
+  if (doc && !doc->GetPathName().IsEmpty())
+    name = CString((QFileInfo(QString::fromUtf8(doc->GetPathName().str())).absolutePath() + '/').toUtf8().toStdString());
   if (!AfxDoPromptFileName(name, TRUE)) return;
   OpenDocumentFile(name);
 }
@@ -291,8 +333,9 @@ void CWinApp::OnOpenRecentFile(UINT nID) {
   if (index < 0 || index >= m_pRecentFileList->GetCount()) return;
   const CString path = (*m_pRecentFileList)[index];
   if (IsGone(path)) {
-    AfxMessageBox(CString("Cannot open " + path.str() +
-                          ".\nThe file no longer exists, so it has been removed from the list of recent files."),
+    AfxMessageBox(AfxFormatString(AfxTranslate("CWinApp", "Cannot open %1.\nThe file no longer exists, so it "
+                                                          "has been removed from the list of recent files."),
+                                  {path}),
                   MB_OK | MB_ICONWARNING);
     m_pRecentFileList->Remove(index);
     m_pRecentFileList->WriteList(*GetSettings());
@@ -317,10 +360,73 @@ bool WriteAll(std::FILE* out, const std::string& text) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
 }
 
-std::string ProgramName(CWinApp* app) {
-  return app && app->m_pszAppName && *app->m_pszAppName ? app->m_pszAppName : "tonvista";
+int AnswerHelpOrVersion(const CCommandLineInfo& info, const std::string& program) {
+  std::string text;
+  if (info.m_bShowHelp) text += CCommandLineInfo::UsageText(program.c_str()).str();
+  if (info.m_bShowVersion) {
+    const CVersionResource* version = AfxLoadVersion();
+    text += program + " " + (version ? version->FileVersionText() : std::string("(unknown version)")) + "\n";
+    if (version && !version->Value("LegalCopyright").empty()) text += version->Value("LegalCopyright") + "\n";
+  }
+  if (!WriteAll(stdout, text)) {
+    std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+// What Qt says while QApplication starts is held back: a start that fails (no display, a display
+// that cannot be opened, no such platform plugin) is told in one line, with a failure status,
+// instead of Qt's abort.
+struct CStartupMessages {
+  std::string program;
+  std::string cause;
+  std::vector<std::string> held;  // shown once the start succeeded
+};
+CStartupMessages* g_startup = nullptr;
+
+std::string Between(const std::string& text, const std::string& before, const std::string& after) {
+  const std::size_t a = text.find(before);
+  if (a == std::string::npos) return {};
+  const std::size_t from = a + before.size();
+  const std::size_t b = text.find(after, from);
+  return b == std::string::npos ? text.substr(from) : text.substr(from, b - from);
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const std::string text = message.toUtf8().toStdString();
+  CStartupMessages& startup = *g_startup;
+  if (type == QtFatalMsg) {
+    std::string cause = startup.cause;
+    if (cause.empty()) cause = text.substr(0, text.find('\n'));
+    const std::string available = Between(text, "Available platform plugins are: ", ".");
+    if (!available.empty() && cause.rfind("unknown platform", 0) == 0) cause += " (there are: " + available + ")";
+    std::fprintf(stderr, "%s: cannot start: %s\n", startup.program.c_str(), AfxEscapeForTerminal(cause).c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  static const std::string kNoDisplay = "could not connect to display";
+  if (startup.cause.empty() && text.rfind(kNoDisplay, 0) == 0) {
+    std::string name = text.substr(kNoDisplay.size());
+    name.erase(0, name.find_first_not_of(' '));
+    startup.cause = name.empty() ? "no display (DISPLAY is not set)" : "cannot open display " + name;
+  } else if (startup.cause.empty() && text.rfind("Could not find the Qt platform plugin", 0) == 0) {
+    startup.cause = "unknown platform plugin \"" + Between(text, "\"", "\"") + "\"";
+  }
+  const std::string category = context.category && std::strcmp(context.category, "default") != 0 ? context.category : "";
+  startup.held.push_back(category.empty() ? text : category + ": " + text);
+}
+
+}  // namespace
+
+namespace {
+std::string& DesktopFileName() {
+  static std::string name;
+  return name;
 }
 }  // namespace
+
+void AfxSetDesktopFileName(const char* lpszName) { DesktopFileName() = lpszName ? lpszName : ""; }
 
 int AfxWinMain(int argc, char** argv) {
   CWinApp* app = AfxGetApp();
@@ -331,38 +437,50 @@ int AfxWinMain(int argc, char** argv) {
   app->m_argc = argc;
   app->m_argv = argv;
   app->InitAppName();
-  const std::string program = ProgramName(app);
+  const std::string program = app->GetProgramName();
 
-  // Help, the version and a wrong command line need no display: answer them before Qt opens one.
+  // Help and the version need no display: answered before Qt opens one. A line that looks wrong
+  // may still hold Qt's own options; it is judged once QApplication has taken them.
   {
     CCommandLineInfo early;
     app->ParseCommandLine(early);
-    if (!early.IsValid()) {
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), early.m_strError.str().c_str());
-      return 2;
-    }
-    if (early.m_bShowHelp || early.m_bShowVersion) {
-      std::string text;
-      if (early.m_bShowHelp) text += CCommandLineInfo::UsageText(program.c_str()).str();
-      if (early.m_bShowVersion) {
-        const CVersionResource* version = AfxLoadVersion();
-        text += program + " " + (version ? version->FileVersionText() : std::string("(unknown version)")) + "\n";
-        if (version && !version->Value("LegalCopyright").empty()) text += version->Value("LegalCopyright") + "\n";
-      }
-      if (!WriteAll(stdout, text)) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-        return 1;
-      }
-      return 0;
-    }
+    if (early.IsValid() && (early.m_bShowHelp || early.m_bShowVersion)) return AnswerHelpOrVersion(early, program);
   }
 
-  QApplication qtApp(argc, argv);
-  // QApplication took its own options out of argv.
-  app->m_argc = argc;
-  app->m_argv = argv;
+  // Qt sees only what comes before "--": what follows is file names, whatever they look like.
+  int split = 1;
+  while (split < argc && std::strcmp(argv[split], "--") != 0) ++split;
+  std::vector<char*> qtArgv(argv, argv + split);
+  qtArgv.push_back(nullptr);
+  int qtArgc = split;
+
+  CStartupMessages startup{program, {}, {}};
+  g_startup = &startup;
+  const QtMessageHandler previousHandler = qInstallMessageHandler(StartupMessageHandler);
+  QApplication qtApp(qtArgc, qtArgv.data());
+  qInstallMessageHandler(previousHandler);
+  g_startup = nullptr;
+  for (const std::string& line : startup.held) std::fprintf(stderr, "%s\n", line.c_str());
+  AfxInstallTranslations(program.c_str());
+
+  // QApplication took its own options out of its part; the program's arguments are what it left
+  // and everything from "--" on.
+  std::vector<char*> ours(qtArgv.begin(), qtArgv.begin() + qtArgc);
+  ours.insert(ours.end(), argv + split, argv + argc);
+  ours.push_back(nullptr);
+  app->m_argc = static_cast<int>(ours.size()) - 1;
+  app->m_argv = ours.data();
+  {
+    CCommandLineInfo line;
+    app->ParseCommandLine(line);
+    if (!line.IsValid()) {
+      std::fprintf(stderr, "%s: %s\n", program.c_str(), line.m_strError.str().c_str());
+      return 2;
+    }
+    if (line.m_bShowHelp || line.m_bShowVersion) return AnswerHelpOrVersion(line, program);
+  }
   QApplication::setApplicationName(QString::fromStdString(program));
-  QGuiApplication::setDesktopFileName(QString::fromStdString(program));
+  QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopFileName().empty() ? program : DesktopFileName()));
   // The application decides when it ends: when its main window is gone.
   QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&qtApp, &QGuiApplication::commitDataRequest, &qtApp, [app](QSessionManager& manager) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CCmdTarget.h"
@@ -17,8 +18,8 @@
 
 class CDocTemplate;
 class CDocument;
+class CProfileFile;
 class CRecentFileList;
-class QSettings;
 
 class CWinApp : public CCmdTarget {
  public:
@@ -38,16 +39,19 @@ class CWinApp : public CCmdTarget {
   virtual int ExitInstance();
   // Takes the name from the string table when none was given; AfxWinMain calls it first.
   void InitAppName();
+  // The name messages on standard error start with.
+  std::string GetProgramName() const;
 
   // ---- settings --------------------------------------------------------------------------------
-  // Settings go to QSettings(key, application name): on Linux
-  // ~/.config/KEY/NAME.conf, on Windows the registry under HKCU\Software\KEY\NAME.
+  // Settings go to the file $XDG_CONFIG_HOME/KEY/NAME.conf (~/.config when XDG_CONFIG_HOME is
+  // not set), where QSettings(KEY, NAME) kept them, in the same format (see CProfileFile.h).
   void SetRegistryKey(LPCTSTR lpszRegistryKey);
   // Reads the recent-file list (nMaxMRU entries) and the other standard settings.
   void LoadStdProfileSettings(UINT nMaxMRU = 4);
   void SaveStdProfileSettings();
   // The settings; never null once the program runs (an unreadable store reads as empty).
-  QSettings* GetSettings();
+  // Without a registry key: $XDG_CONFIG_HOME/NAME/NAME.ini.
+  CProfileFile* GetSettings();
   CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
   BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
   int GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
@@ -112,7 +116,7 @@ class CWinApp : public CCmdTarget {
   CString m_strAppName;
   CString m_strRegistryKey;
   CString m_strProfileName;
-  std::unique_ptr<QSettings> m_pSettings;
+  std::unique_ptr<CProfileFile> m_pSettings;
   std::unique_ptr<CRecentFileList> m_pRecentFileList;
   std::vector<CDocTemplate*> m_templates;
   CPrinterSettings m_printerSettings;
@@ -122,5 +126,8 @@ CWinApp* AfxGetApp();
 class CWnd* AfxGetMainWnd();
 // The program's entry: see the comment at the top.
 int AfxWinMain(int argc, char** argv);
+// The desktop entry's name without ".desktop" (the window's app id on Wayland); by default the
+// program's name. Called before AfxWinMain.
+void AfxSetDesktopFileName(const char* lpszName);
 // Hosting ActiveX controls: nothing to set up here.
 void AfxEnableControlContainer();

@@ -77,8 +77,22 @@
 #define AFX_IDS_SCTASKLIST 0xEF13
 #define AFX_IDS_PREVIEW_CLOSE 0xF005
 
+// Questions and warnings about the files behind documents (%1 is the file).
+#define AFX_IDP_FILE_CHANGED_SAVE 0xF1A0
+#define AFX_IDP_FILE_DELETED_SAVE 0xF1A1
+#define AFX_IDP_FILE_CHANGED_RELOAD 0xF1A2
+#define AFX_IDP_FILE_CHANGED_MODIFIED 0xF1A3
+#define AFX_IDP_FILE_DELETED 0xF1A4
+#define AFX_IDP_INPLACE_SAVE_INTERRUPTED 0xF1A5
+#define AFX_IDP_INPLACE_RESTORE_FAILED 0xF1A6
+
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
+
+// Messages of the layer's own (templates: %1, %2 ... stand for what the caller fills in).
+// Saving a document whose file's encoding cannot store some of its characters: %1 the title,
+// %2 the encoding, %3 the first such character's code (hex), %4 its line.
+#define AFX_IDP_ASK_SAVE_AS_UTF8 0xF1C0
 
 
 #define IDC_STATIC (-1)

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "AfxMessageBox.h"
+#include "CTextCodec.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 
@@ -111,6 +113,93 @@ void BM_Save10MB(benchmark::State& state) {
   }
 }
 
+// Building the bytes of a 10 MB document from its lines, as saving does, without the editor and
+// the disk: 100,000 lines of 100 characters. The floor is QString::toUtf8 of the text held whole.
+std::vector<QString> Lines(QStringView sample) {
+  std::vector<QString> lines;
+  QString line;
+  while (line.size() < 100) line += sample;
+  line.truncate(100);
+  for (int i = 0; i < 100'000; ++i) lines.push_back(line);
+  return lines;
+}
+
+CTextFormat FormatOf(CTextEncoding encoding) {
+  CTextFormat format;
+  format.encoding = encoding;
+  return format;
+}
+
+void Encode(benchmark::State& state, const CTextFormat& format, QStringView sample) {
+  const std::vector<QString> lines = Lines(sample);
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    CTextCodec::Encoder enc(format, 101 * 100'000 + 16);
+    for (const QString& line : lines) {
+      enc.AppendLine(line);
+      enc.AppendEnd(CLineEnd::CRLF);
+    }
+    QByteArray out = enc.Take();
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+}
+
+void BM_EncodeFloor_ToUtf8(benchmark::State& state) {
+  QString text;
+  for (const QString& line : Lines(u"The quick brown fox jumps over the lazy dog. ")) {
+    text += line;
+    text += QStringLiteral("\r\n");
+  }
+  for (auto _ : state) {
+    QByteArray out = text.toUtf8();
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+void BM_EncodeUtf8_Ascii(benchmark::State& s) {
+  Encode(s, FormatOf(CTextEncoding::Utf8), u"The quick brown fox jumps over the lazy dog. ");
+}
+void BM_EncodeUtf8_Accented(benchmark::State& s) {
+  Encode(s, FormatOf(CTextEncoding::Utf8), u"Gr\u00FC\u00DFe aus K\u00F6ln, \u00E7a va tr\u00E8s bien. ");
+}
+void BM_EncodeWindows1252(benchmark::State& s) {
+  Encode(s, FormatOf(CTextEncoding::Windows1252), u"Gr\u00FC\u00DFe aus K\u00F6ln \u20AC 5, \u00E7a va tr\u00E8s bien. ");
+}
+
+void BM_EncodeShiftJis(benchmark::State& s) {
+  CTextFormat format = FormatOf(CTextEncoding::Legacy);
+  format.legacyName = "Shift_JIS";
+  Encode(s, format, u"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8\u3067\u3059\u3002 abc ");
+}
+
+// Reading a 10 MB Shift_JIS file: detection, decoding, and the check that it encodes back to
+// the very bytes.
+void BM_DecodeShiftJis(benchmark::State& state) {
+  QString text;
+  for (const QString& line : Lines(u"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8\u3067\u3059\u3002 abc ")) {
+    text += line;
+    text += QStringLiteral("\r\n");
+  }
+  CTextFormat format = FormatOf(CTextEncoding::Legacy);
+  format.legacyName = "Shift_JIS";
+  CTextCodec::Encoder enc(format);
+  enc.AppendLine(text);
+  const QByteArray bytes = enc.Take();
+  for (auto _ : state) {
+    CDecodedText d = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
+    if (d.format.encoding != CTextEncoding::Legacy) std::abort();
+    benchmark::DoNotOptimize(d.text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+
+BENCHMARK(BM_EncodeFloor_ToUtf8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeUtf8_Ascii)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeUtf8_Accented)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeWindows1252)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Open10MB_100CharLines)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Keypress10MB_100CharLines)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(BM_Save10MB)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -72,10 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         Good{{"--help"}, false, Cmd::FileNew, "", "", true},
         Good{{"-h"}, false, Cmd::FileNew, "", "", true},
         Good{{"--version"}, false, Cmd::FileNew, "", "", false, true},
-        // Qt's own options are left for Qt, with their values.
-        Good{{"-platform", "offscreen", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""},
-        Good{{"--style", "fusion", "-reverse"}, false, Cmd::FileNew, "", ""},
-        Good{{"-style=fusion", "a.txt"}, false, Cmd::FileOpen, "a.txt", ""}));
+        Good{{"--", "-reverse"}, false, Cmd::FileOpen, "-reverse", ""}));
 
 struct Bad {
   std::vector<std::string> args;
@@ -113,7 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Table, BadLines,
                                            Bad{{"--print-to", "a.txt", "lp", "more"}, "more"},
                                            Bad{{"-p", "a.txt", "--print-to", "b", "lp"}, "--print-to"},
                                            Bad{{""}, "empty"},
-                                           Bad{{"--print-to", "a.txt", ""}, "printer"}));
+                                           Bad{{"--print-to", "a.txt", ""}, "printer"},
+                                           // Qt takes its options out before the parser sees the
+                                           // line (AfxWinMain): any left are mistakes.
+                                           Bad{{"-platform", "offscreen"}, "-platform"},
+                                           Bad{{"-reverse"}, "-reverse"},
+                                           // Echoed arguments stay on one line and cannot drive a
+                                           // terminal.
+                                           Bad{{"a.txt", "C\nD"}, "'C\\nD'"},
+                                           Bad{{"-\x1b[2J\x1b]0;x\a"}, "'-\\x1b[2J\\x1b]0;x\\x07'"}));
 
 TEST(CommandLine, ParsingAgainStartsFromScratch) {
   CCommandLineInfo info;
@@ -127,10 +132,13 @@ TEST(CommandLine, ParsingAgainStartsFromScratch) {
   EXPECT_TRUE(info.m_strFileName.IsEmpty());
 }
 
-TEST(CommandLine, UsageNamesEverySwitch) {
+TEST(CommandLine, UsageNamesEverySwitchAndTheExitStatusesWithin80Columns) {
   std::string usage = CCommandLineInfo::UsageText("tonvista").str();
-  for (const char* s : {"--print", "--print-to", "/p", "/pt", "--help", "--version"})
+  for (const char* s : {"--print", "--print-to", "/p", "/pt", "-h,", "--help", "--version", "Exit status: 0", "1 when",
+                        "2 when"})
     EXPECT_NE(usage.find(s), std::string::npos) << s;
+  for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << usage.substr(start, end - start);
 }
 
 }  // namespace

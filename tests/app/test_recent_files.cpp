@@ -4,17 +4,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AfxProfile.h"
 #include "CActionCmdUI.h"
+#include "CProfileFile.h"
 #include "CRecentFileList.h"
 #include "afxres.h"
 
@@ -57,31 +64,116 @@ class RecentFileSettings : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QString Path(const char* name) const { return dir.filePath(name); }
+  static std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+  static void Put(const QString& file, const QByteArray& content) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(content), content.size());
+  }
   QTemporaryDir dir;
 };
 
-TEST_F(RecentFileSettings, WrittenListComesBackInOrder) {
+TEST_F(RecentFileSettings, WrittenListComesBackInOrderAndQSettingsReadsIt) {
   QString file = Path("tonvista.conf");
+  CProfileFile store(Bytes(file), "tonvista");
   {
     CRecentFileList list = MakeList();
-    for (const char* f : {"/music/a b.txt", "/music/ümlaut.txt", "/music/c=d;e.txt", "/music/x"}) list.Add(f);
-    QSettings settings(file, QSettings::IniFormat);
-    EXPECT_TRUE(list.WriteList(settings));
+    for (const char* f : {"/music/a b.txt", "/music/ümlaut.txt", "/music/c=d;e, f.txt", "/music/@x\\t\"q\""})
+      list.Add(f);
+    EXPECT_TRUE(list.WriteList(store));
   }
+  // Older versions read this file through QSettings: it must read the same there.
   QSettings settings(file, QSettings::IniFormat);
-  EXPECT_EQ(settings.value("Recent File List/File1").toString(), QString("/music/x"));
+  EXPECT_EQ(settings.value("Recent File List/File1").toString(), QString("/music/@x\\t\"q\""));
+  EXPECT_EQ(settings.value("Recent File List/File2").toString(), QString("/music/c=d;e, f.txt"));
+  EXPECT_EQ(settings.value("Recent File List/File3").toString(), QString("/music/ümlaut.txt"));
   EXPECT_EQ(settings.value("Recent File List/File4").toString(), QString("/music/a b.txt"));
+  CProfileFile reread(Bytes(file), "tonvista");
+  ASSERT_TRUE(reread.Load());
   CRecentFileList again = MakeList();
-  again.ReadList(settings);
-  EXPECT_EQ(Names(again), (std::vector<std::string>{"/music/x", "/music/c=d;e.txt", "/music/ümlaut.txt",
-                                                    "/music/a b.txt"}));
+  again.ReadList(reread);
+  EXPECT_EQ(Names(again), (std::vector<std::string>{"/music/@x\\t\"q\"", "/music/c=d;e, f.txt",
+                                                    "/music/ümlaut.txt", "/music/a b.txt"}));
 
   // A shorter list leaves no stale entries behind.
   again.Remove(0);
   again.Remove(0);
-  EXPECT_TRUE(again.WriteList(settings));
-  QSettings reread(file, QSettings::IniFormat);
-  EXPECT_FALSE(reread.contains("Recent File List/File3"));
+  EXPECT_TRUE(again.WriteList(reread));
+  QSettings shorter(file, QSettings::IniFormat);
+  EXPECT_FALSE(shorter.contains("Recent File List/File3"));
+  EXPECT_EQ(shorter.value("Recent File List/File1").toString(), QString("/music/ümlaut.txt"));
+}
+
+TEST_F(RecentFileSettings, AFileQSettingsWroteReadsTheSameAndKeepsItsOtherEntries) {
+  QString file = Path("old.conf");
+  {
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue("Recent File List/File1", "/old/one, two.txt");
+    settings.setValue("Recent File List/File2", QString::fromUtf8("/old/\xc3\xa9t\xc3\xa9\n.txt"));
+    settings.setValue("Recent File List/File3", "/old/@at.txt");
+    settings.setValue("Settings/PreviewPages", 2);
+    settings.setValue("Other Program/Key", QStringList{"x", "y"});
+  }
+  CProfileFile store(Bytes(file), "tonvista");
+  ASSERT_TRUE(store.Load());
+  CRecentFileList list = MakeList();
+  list.ReadList(store);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"/old/one, two.txt", "/old/\xc3\xa9t\xc3\xa9\n.txt", "/old/@at.txt"}));
+  list.Add("/new.txt");
+  ASSERT_TRUE(list.WriteList(store));
+  QSettings settings(file, QSettings::IniFormat);
+  EXPECT_EQ(settings.value("Settings/PreviewPages").toInt(), 2);
+  EXPECT_EQ(settings.value("Other Program/Key").toStringList(), (QStringList{"x", "y"}));
+  EXPECT_EQ(settings.value("Recent File List/File1").toString(), QString("/new.txt"));
+  EXPECT_EQ(settings.value("Recent File List/File4").toString(), QString("/old/@at.txt"));
+}
+
+TEST_F(RecentFileSettings, ANameThatIsNotUtf8StaysTheSameBytes) {
+  QString file = Path("bytes.conf");
+  const std::string name = std::string("/music/caf\xe9 \x01\xff.txt");
+  CProfileFile store(Bytes(file), "tonvista");
+  CRecentFileList list = MakeList();
+  list.Add(name.c_str());
+  EXPECT_EQ(Names(list), std::vector<std::string>{name});
+  ASSERT_TRUE(list.WriteList(store));
+  CProfileFile reread(Bytes(file), "tonvista");
+  ASSERT_TRUE(reread.Load());
+  CRecentFileList again = MakeList();
+  again.ReadList(reread);
+  EXPECT_EQ(Names(again), std::vector<std::string>{name});
+  // QSettings reads it back as those bytes too.
+  QSettings settings(file, QSettings::IniFormat);
+  EXPECT_EQ(settings.value("Recent File List/File1").toByteArray().toStdString(), name);
+}
+
+TEST_F(RecentFileSettings, InstancesSideBySideMergeTheirLists) {
+  // Two programs open files in turn, each with its own view of the same file.
+  QString file = Path("shared.conf");
+  CProfileFile storeA(Bytes(file), "tonvista"), storeB(Bytes(file), "tonvista");
+  storeA.Load();
+  storeB.Load();
+  CRecentFileList a = MakeList(), b = MakeList();
+  a.ReadList(storeA);
+  b.ReadList(storeB);
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "/d/f" + std::to_string(i);
+    CRecentFileList& list = i % 2 ? b : a;
+    list.Add(name.c_str());
+    ASSERT_TRUE(list.WriteList(i % 2 ? storeB : storeA));
+  }
+  CProfileFile reread(Bytes(file), "tonvista");
+  ASSERT_TRUE(reread.Load());
+  CRecentFileList onDisk = MakeList();
+  onDisk.ReadList(reread);
+  EXPECT_EQ(Names(onDisk), (std::vector<std::string>{"/d/f7", "/d/f6", "/d/f5", "/d/f4"}));
+  // A file one of them takes off stays off, even though the other still lists it.
+  a.Remove(a.Find("/d/f5"));
+  ASSERT_TRUE(a.WriteList(storeA));
+  b.Add("/d/f3");
+  ASSERT_TRUE(b.WriteList(storeB));
+  reread.Load();
+  onDisk.ReadList(reread);
+  EXPECT_EQ(Names(onDisk), (std::vector<std::string>{"/d/f3", "/d/f7", "/d/f6", "/d/f4"}));
 }
 
 TEST_F(RecentFileSettings, BrokenSettingsGiveAnEmptyOrPartialListNeverAFailure) {
@@ -98,17 +190,17 @@ TEST_F(RecentFileSettings, BrokenSettingsGiveAnEmptyOrPartialListNeverAFailure) 
        "File4=/a\nFile5=/b\nList=x, y\n",
        {"/a"}},
       {"a list where a name should be", "[Recent File List]\nFile1=x, y\nFile2=/c\n", {"/c"}},
+      {"a line that never ends", "[Recent File List]\nFile1=/a\\\n\\\n\\", {"/a"}},
+      {"an escape that runs on", "[Recent File List]\nFile1=/\\x4141414141414141\\0777777\n", {"/\xe4\x85\x81\xef\xbf\xbf"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QString file = Path("broken.conf");
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(c.content);
-    f.close();
-    QSettings settings(file, QSettings::IniFormat);
+    Put(file, c.content);
+    CProfileFile store(Bytes(file), "tonvista");
+    store.Load();
     CRecentFileList list = MakeList();
-    list.ReadList(settings);
+    list.ReadList(store);
     EXPECT_EQ(Names(list), c.expected);
   }
 }
@@ -118,22 +210,164 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
   // where the folder should be cannot be written under.
   ASSERT_TRUE(QDir(dir.path()).mkdir("is-a-folder.conf"));
   {
-    QSettings settings(Path("is-a-folder.conf"), QSettings::IniFormat);
+    CProfileFile store(Bytes(Path("is-a-folder.conf")), "tonvista");
+    EXPECT_FALSE(store.Load());
     CRecentFileList list = MakeList();
-    list.ReadList(settings);
+    list.ReadList(store);
     EXPECT_EQ(list.GetCount(), 0);
     list.Add("/a");
-    EXPECT_FALSE(list.WriteList(settings));
+    EXPECT_FALSE(list.WriteList(store));
     EXPECT_EQ(Names(list), std::vector<std::string>{"/a"});  // the list in memory is kept
+    EXPECT_TRUE(list.HasUnsavedChanges());
   }
-  QFile plain(Path("plain-file"));
-  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-  plain.close();
-  QSettings settings(Path("plain-file/tonvista.conf"), QSettings::IniFormat);
+  Put(Path("plain-file"), "");
+  CProfileFile store(Bytes(Path("plain-file/tonvista.conf")), "tonvista");
+  store.Load();
   CRecentFileList list = MakeList();
-  list.ReadList(settings);
+  list.ReadList(store);
   list.Add("/b");
-  EXPECT_FALSE(list.WriteList(settings));
+  EXPECT_FALSE(list.WriteList(store));
+}
+
+TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTakenOver) {
+  QString file = Path("locked.conf");
+  const std::string lock = Bytes(file) + ".lock";
+  char host[256] = {};
+  ::gethostname(host, sizeof host - 1);
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  struct Case {
+    const char* what;
+    std::string content;
+    bool old;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"held by a running program here", std::to_string(::getppid()) + "\ntonvista\n" + host + "\n", false, false},
+      {"held on another machine", "99999\nsomehost\nsomeapp\n", false, false},
+      {"of a program here that is gone", std::to_string(gone) + "\ntonvista\n" + host + "\n", false, true},
+      {"left on another machine long ago", "99999\nsomehost\nsomeapp\n", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    Put(QFile::decodeName(lock.c_str()), QByteArray::fromStdString(c.content));
+    if (c.old) {
+      struct timeval times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+      ASSERT_EQ(::utimes(lock.c_str(), times), 0);
+    }
+    CProfileFile store(Bytes(file), "tonvista");
+    store.Load();
+    CRecentFileList list = MakeList();
+    list.Add("/a");
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(list.WriteList(store) != FALSE, c.written);
+    EXPECT_LT(timer.elapsed(), 2000);  // no hang, whoever holds it
+    EXPECT_EQ(QFile::exists(file), c.written);
+    QFile held(QFile::decodeName(lock.c_str()));
+    if (c.written) {
+      EXPECT_FALSE(held.exists());  // taken over, then let go
+    } else {
+      ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+      EXPECT_EQ(held.readAll().toStdString(), c.content);  // another's lock is left alone
+    }
+  }
+}
+
+// The reader must read values exactly as QSettings does, or files older versions wrote would
+// change meaning: each raw value is read by both.
+TEST_F(RecentFileSettings, ValuesReadAsQSettingsReadsThem) {
+  const std::vector<std::string> raws = {
+      "plain",          "\"a, b\"",         "a, b",          "  spaced  ",        "\"  spaced  \"",
+      "\\x41\\x3042x",  "@@at",             "@ByteArray(caf\\xe9 \\x1 1)", "@String(x, y)",
+      "@Invalid()",     "@Rect(1 2 3 4)",   "@foo",          "caf\xc3\xa9",        "bad\xff\xfe",
+      "tab\\there\\\\back\\\"q", "\\101\\7", "a\\",  "x\\qy", "\"unterminated",   "a;b=c",
+      "\"quoted\" tail",  "\\0",              "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", "\\xd800x", ""};
+  int round = 0;
+  for (const std::string& raw : raws) {
+    SCOPED_TRACE(raw);
+    // A file of its own each time: QSettings keeps what it read of a file.
+    QString file = Path(("value" + std::to_string(round++) + ".conf").c_str());
+    Put(file, QByteArray::fromStdString("[S]\nK=" + raw + "\n"));
+    QSettings settings(file, QSettings::IniFormat);
+    const QVariant theirs = settings.value("S/K");
+    const AfxProfileParse parse = AfxParseProfile("[S]\nK=" + raw + "\n");
+    ASSERT_EQ(parse.entries.size(), 1u);
+    const AfxProfileValue ours = AfxDecodeProfileValue(parse.entries[0].raw);
+    if (theirs.typeId() == QMetaType::QString) {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Text);
+      EXPECT_EQ(ours.bytes, theirs.toString().toStdString());
+    } else if (theirs.typeId() == QMetaType::QByteArray) {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Bytes);
+      EXPECT_EQ(ours.bytes, theirs.toByteArray().toStdString());
+    } else {
+      EXPECT_EQ(ours.kind, AfxProfileValue::Other) << theirs.typeName();
+    }
+    // And what we write for a value reads back the same in QSettings.
+    if (ours.kind != AfxProfileValue::Other) {
+      QString written = file + ".again";
+      Put(written, QByteArray::fromStdString("[S]\nK=" + AfxEncodeProfileValue(ours.bytes) + "\n"));
+      QSettings again(written, QSettings::IniFormat);
+      const QVariant back = again.value("S/K");
+      EXPECT_EQ(back.typeId() == QMetaType::QString ? back.toString().toStdString() : back.toByteArray().toStdString(),
+                ours.bytes);
+    }
+  }
+}
+
+TEST(ProfileReader, AnyBytesGiveEntriesOrAnErrorNeverACrash) {
+  // Pieces of settings syntax in every order, and bytes of every value.
+  static const char* pieces[] = {"[", "]", "=", "\\", "\"", ",", "%", "%U", "\n", "\r", "@", "@ByteArray(",
+                                 "\\x", "\\0", "\xff", "\xc3", ";", "#", " ", "a", "General", ")"};
+  unsigned seed = 12345;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int n = static_cast<int>(seed % 40);
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      if (seed % 5 == 0)
+        text += static_cast<char>(seed >> 16);
+      else
+        text += pieces[(seed >> 8) % std::size(pieces)];
+    }
+    AfxProfileParse parse = AfxParseProfile(text);
+    for (const AfxProfileEntry& e : parse.entries) {
+      AfxProfileValue v = AfxDecodeProfileValue(e.raw);
+      if (v.kind != AfxProfileValue::Other) {
+        // What we write reads back as what was read.
+        AfxProfileParse again = AfxParseProfile(AfxFormatProfile({{e.section, e.key, AfxEncodeProfileValue(v.bytes)}}));
+        ASSERT_EQ(again.entries.size(), 1u) << text;
+        EXPECT_EQ(again.entries[0].key, e.key) << text;
+        EXPECT_EQ(AfxDecodeProfileValue(again.entries[0].raw).bytes, v.bytes) << text;
+      }
+    }
+  }
+}
+
+TEST(RecentFileMenu, LongPathsKeepTheFileNameWholeAndTheLeadingFoldersThatFit) {
+  const QString home = QDir::homePath();
+  struct Case {
+    QString path;
+    int max;
+    QString shown;
+  } cases[] = {
+      {"/tmp/one.txt", 30, "/tmp/one.txt"},
+      {"/a/very/long/folder/name/that/goes/on/and/on/song.txt", 30, u"/a/very/long/folder/…/song.txt"_qs},
+      // A folder name is never cut: the one that does not fit goes whole into the ellipsis.
+      {"/tmp/averyveryverylongfoldername/x/song.txt", 30, u"/tmp/…/song.txt"_qs},
+      {"/averyveryverylongfoldername/x/song.txt", 20, u"/…/song.txt"_qs},
+      {"/tmp/a-file-name-much-longer-than-the-menu.txt", 30, "a-file-name-much-longer-than-the-menu.txt"},
+      {home + "/music/song.txt", 40, "~/music/song.txt"},
+      {home + "/music/scales/modes/church/song.txt", 25, u"~/music/scales/…/song.txt"_qs},
+      {"C:/Users/me/Documents/scales/song.txt", 24, u"C:/Users/me/…/song.txt"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    EXPECT_EQ(AfxRecentFileDisplayName(c.path, c.max), c.shown);
+  }
 }
 
 TEST(RecentFileMenu, EntriesReplaceThePlaceholderAndGiveItBack) {

@@ -5,19 +5,27 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPalette>
-#include <QSettings>
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
 #include "CDocTemplate.h"
@@ -79,7 +87,7 @@ class Shell : public ::testing::Test {
   static void SetUpTestSuite() {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   }
   void TearDown() override { AfxSetMessageBoxHook({}); }
 
@@ -283,6 +291,95 @@ TEST_F(Shell, OpeningAFileNamesTheCaptionAndJoinsTheRecentList) {
   EXPECT_EQ(app.OpenDocumentFile(path.c_str()), frame->GetActiveDocument());
   EXPECT_EQ(asked, 0);
   frame->GetActiveDocument()->SetModifiedFlag(FALSE);
+}
+
+TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+  const std::string a = dir.filePath("a").toStdString() + "/";
+  const std::string b = dir.filePath("b").toStdString() + "/";
+  std::ofstream(a + "one.txt", std::ios::binary) << "C D E\r\n";
+  std::vector<std::string> suggested;
+  std::string answer;  // empty: Cancel
+  AfxSetFileDialogHook([&](CString& name, BOOL) {
+    suggested.push_back(name.str());
+    if (answer.empty()) return FALSE;
+    name = answer.c_str();
+    return TRUE;
+  });
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ASSERT_NE(app.OpenDocumentFile((a + "one.txt").c_str()), nullptr);
+  auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
+  ASSERT_NE(frame, nullptr);
+  auto saveAs = [&] { frame->FindCommandAction(ID_FILE_SAVE_AS)->trigger(); };
+
+  app.OnFileOpen();
+  saveAs();
+  // A new document has no folder: the last one used.
+  app.OnFileNew();
+  app.OnFileOpen();
+  saveAs();
+  // A file chosen in a dialog makes its folder the last one used.
+  answer = b + "two.txt";
+  saveAs();
+  answer.clear();
+  app.OnFileNew();
+  app.OnFileOpen();
+  AfxSetFileDialogHook({});
+  EXPECT_EQ(suggested, (std::vector<std::string>{a, a + "one.txt", a, a + "Untitled", a + "Untitled", b}));
+}
+
+// The leftmost and topmost columns and rows where the bar's text has ink.
+QPoint InkStart(QWidget* bar) {
+  const QImage image = bar->grab().toImage();
+  const QRgb background = image.pixel(image.width() / 2, 0);
+  QPoint start(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width() / 2; ++x)
+      if (qGray(image.pixel(x, y)) < qGray(background) - 80) start = QPoint(std::min(start.x(), x), std::min(start.y(), y));
+  return start;
+}
+
+TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  window->resize(640, 480);
+  window->show();
+  QStatusBar* bar = window->statusBar();
+  QApplication::processEvents();
+  const QPoint ready = InkStart(bar);
+  ASSERT_LT(ready.x(), bar->width() / 2);
+  // A prompt is the bar's passing message; "Ready" the message pane's text.
+  bar->showMessage(QStringLiteral("Ready"));
+  QApplication::processEvents();
+  EXPECT_EQ(InkStart(bar), ready);
+  bar->clearMessage();
+}
+
+TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
+  TestApp app(RUNTIME_CLASS(CMainFrame));
+  for (const char* name : {"x/<img src=a.png>", "<h1>BIG", "<b>bold.txt", "a &amp; b"}) {
+    SCOPED_TRACE(name);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    // The real box, read and closed once it is up.
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+          shown = label->text();
+          format = label->textFormat();
+        }
+        box->done(QMessageBox::Ok);
+      }
+    });
+    EXPECT_EQ(app.OpenDocumentFile(name), nullptr);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(name))) << shown.toStdString();
+  }
 }
 
 TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {

@@ -182,13 +182,14 @@ TEST_F(Catalogue, ToolbarBitmapHoldsNineFacesInSixteenColours) {
 }
 
 TEST_F(Catalogue, StringTableIsComplete) {
-  EXPECT_EQ(Table().strings.size(), 63u);
+  EXPECT_EQ(Table().strings.size(), 75u);
   EXPECT_EQ(AfxLoadString(AFX_IDS_APP_TITLE), "tonvista");
   EXPECT_EQ(AfxLoadString(AFX_IDS_IDLEMESSAGE), "Ready");
   EXPECT_EQ(AfxLoadDocString(IDR_MAINFRAME, CDocStringField::windowTitle), AfxLoadString(AFX_IDS_APP_TITLE));
   // A command string is a prompt and at most one tooltip, neither empty when present.
   for (const auto& [id, text] : Table().strings) {
     if (id == IDR_MAINFRAME) continue;
+    if (text.find("%1") != std::string::npos) continue;  // a message's template, not a command's words
     SCOPED_TRACE(testing::Message() << "string 0x" << std::hex << id);
     EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 1);
     EXPECT_FALSE(AfxLoadPrompt(id).IsEmpty());

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "AnalysisReport.h"
 #include "CTonvistaDoc.h"
@@ -116,6 +117,38 @@ TEST_F(InputScaleCommandTest, OkReplacesEverythingAndMarksModified) {
   EXPECT_EQ(Text(), first);
   EXPECT_EQ(first, BuildAnalysisReport(0x091, 0));
   EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(InputScaleCommandTest, OneUndoBringsBackTheTextTheReportReplaced) {
+  // A file's text (LF lines, one CR LF, a Windows-1252 byte, a long line held in pieces) with
+  // the user's typing on top: Undo must give back exactly these bytes, line ends included.
+  const QByteArray file = "first\nsecond\r\ncaf\xe9\n" + QByteArray(20000, 'x') + "\nlast";
+  m_view->SetTextBytes(file);
+  m_doc->SetModifiedFlag(FALSE);
+  QPlainTextEdit* edit = m_view->GetEditCtrl();
+  edit->moveCursor(QTextCursor::End);
+  QTest::keyClicks(edit, "typed");
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::keyClicks(edit, "more");
+  const QByteArray before = m_view->GetTextBytes();
+  ASSERT_TRUE(before == file + "typed\nmore");
+
+  InputScale(Choose({IDC_NOTE_C, IDC_NOTE_E, IDC_NOTE_G}));
+  const std::string report = BuildAnalysisReport(0x091, 0);
+  EXPECT_EQ(m_view->GetTextBytes().toStdString(), report);  // the report's own CR LF ends
+
+  ASSERT_TRUE(m_view->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr));
+  EXPECT_TRUE(m_view->GetTextBytes() == before) << m_view->GetTextBytes().left(80).toStdString();
+  EXPECT_TRUE(m_doc->IsModified());
+
+  // Redo puts the report back whole, and a second report over it is undone the same way.
+  edit->redo();
+  EXPECT_EQ(m_view->GetTextBytes().toStdString(), report);
+  InputScale(Choose({IDC_NOTE_D}));
+  ASSERT_TRUE(m_view->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr));
+  EXPECT_EQ(m_view->GetTextBytes().toStdString(), report);
+  ASSERT_TRUE(m_view->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr));
+  EXPECT_TRUE(m_view->GetTextBytes() == before) << m_view->GetTextBytes().left(80).toStdString();
 }
 
 TEST_F(InputScaleCommandTest, CancelLeavesTextAndModifiedFlagAlone) {

@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
+#include "AfxRes.h"
+#include "TonvistaResources.h"
+
 DocHarness::DocHarness() : m_frameWidget(new QWidget) {
+  AfxSetResourceTable(&TonvistaResources());  // the layer's messages
   m_frame.Attach(m_frameWidget);
   m_frameWidget->resize(640, 480);
   m_doc = new CTonvistaDoc;
@@ -27,6 +31,7 @@ DocHarness::DocHarness() : m_frameWidget(new QWidget) {
 DocHarness::~DocHarness() {
   AfxSetMessageBoxHook({});
   AfxSetFileDialogHook({});
+  AfxSetResourceTable(nullptr);
   delete m_frameWidget;  // the view goes with its widget
   delete m_doc;
 }

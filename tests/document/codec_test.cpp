@@ -165,7 +165,8 @@ TEST(TextCodec, LongLinesAreCutIntoPiecesThatJoinAgain) {
 }
 
 TEST(TextCodec, EncoderReportsTheFirstCharacterItCannotStore) {
-  CTextFormat cp1252{CTextEncoding::Windows1252, false, CLineEnd::CRLF};
+  CTextFormat cp1252;
+  cp1252.encoding = CTextEncoding::Windows1252;
   CTextCodec::Encoder enc(cp1252);
   EXPECT_TRUE(enc.AppendLine(u"caf\u00E9 \u20AC"));
   enc.AppendEnd(CLineEnd::CRLF);
@@ -193,6 +194,108 @@ TEST(TextCodec, EncoderReportsTheFirstCharacterItCannotStore) {
   enc3.AppendLine(u"a");
   enc3.AppendEnd(CLineEnd::ParagraphSeparator);
   EXPECT_TRUE(enc3.Unencodable().found);
+}
+
+// Files in the usual legacy encodings, written by other programs: each is read in its encoding
+// (the text is what its writer typed) and written back byte for byte. Western text stays
+// Windows-1252, even when a detector would guess otherwise on so few letters, and bytes that
+// are no text in any encoding stay Windows-1252 too.
+TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
+  std::mt19937 random(13);
+  QByteArray noise;
+  for (int i = 0; i < 4096; ++i) noise.append(static_cast<char>(random() & 0xFF));
+  const QString japanese = u"日本語のテキストです。漢字とひらがなとカタカナ。\n二行目もあります。\n"_qs;
+  const QString russian = u"Привет, мир! Это русский текст.\nВторая строка.\n"_qs;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    CTextEncoding encoding;
+    const char* legacyName;
+    QString text;  // null: not checked
+  } cases[] = {
+      {"Shift_JIS",
+       B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E\x9A\x82\xC6\x82\xD0\x82"
+         "\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n\x93\xF1\x8Ds\x96\xDA\x82\xE0\x82\xA0\x82\xE8\x82"
+         "\xDC\x82\xB7\x81" "B\r\n"),
+       CTextEncoding::Legacy, "Shift_JIS", japanese},
+      {"EUC-JP",
+       B("\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xC6\xA5\xAD\xA5\xB9\xA5\xC8\xA4\xC7\xA4\xB9\xA1\xA3\xB4\xC1\xBB\xFA\xA4"
+         "\xC8\xA4\xD2\xA4\xE9\xA4\xAC\xA4\xCA\xA4\xC8\xA5\xAB\xA5\xBF\xA5\xAB\xA5\xCA\xA1\xA3\r\n\xC6\xF3\xB9\xD4\xCC"
+         "\xDC\xA4\xE2\xA4\xA2\xA4\xEA\xA4\xDE\xA4\xB9\xA1\xA3\r\n"),
+       CTextEncoding::Legacy, "EUC-JP", japanese},
+      {"GB18030",
+       B("\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\xA3\xAC\xBC\xF2\xCC\xE5\xD7\xD6\xA1\xA3\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD"
+         "\xE7\xA3\xA1\n\xD5\xE2\xCA\xC7\xB5\xDA\xB6\xFE\xD0\xD0\xA1\xA3\n"),
+       CTextEncoding::Legacy, "GB18030", u"中文文本，简体字。你好，世界！\n这是第二行。\n"_qs},
+      {"Big5",
+       B("\xA4\xA4\xA4\xE5\xA4\xE5\xA5\xBB\xA1" "A\xC1" "c\xC5\xE9\xA6r\xA1" "C\xA7" "A\xA6n\xA1" "A\xA5@\xAC\xC9\xA1I\n"
+         "\xB3o\xACO\xB2\xC4\xA4G\xA6\xE6\xA1" "C\n"),
+       CTextEncoding::Legacy, "Big5", u"中文文本，繁體字。你好，世界！\n這是第二行。\n"_qs},
+      {"EUC-KR",
+       B("\xC7\xD1\xB1\xB9\xBE\xEE \xC5\xD8\xBD\xBA\xC6\xAE\xC0\xD4\xB4\xCF\xB4\xD9. \xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC"
+         "\xBF\xE4, \xBC\xBC\xB0\xE8!\n\xB5\xD1\xC2\xB0 \xC1\xD9\xC0\xD4\xB4\xCF\xB4\xD9.\n"),
+       CTextEncoding::Legacy, "EUC-KR", u"한국어 텍스트입니다. 안녕하세요, 세계!\n둘째 줄입니다.\n"_qs},
+      {"KOI8-R",
+       B("\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2! \xFC\xD4\xCF \xD2\xD5\xD3\xD3\xCB\xC9\xCA \xD4\xC5\xCB\xD3\xD4.\n"
+         "\xF7\xD4\xCF\xD2\xC1\xD1 \xD3\xD4\xD2\xCF\xCB\xC1.\n"),
+       CTextEncoding::Legacy, "KOI8-R", russian},
+      {"Windows-1251",
+       B("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xDD\xF2\xEE \xF0\xF3\xF1\xF1\xEA\xE8\xE9 \xF2\xE5\xEA\xF1\xF2.\n"
+         "\xC2\xF2\xEE\xF0\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0.\n"),
+       CTextEncoding::Legacy, "Windows-1251", russian},
+      {"a German word in Windows-1252", B("Gr\xFC\xDF" "e"), CTextEncoding::Windows1252, "", u"Grüße"_qs},
+      {"a French line in Windows-1252", B("caf\xE9 cr\xE8me \xE0 5 \x80\r\n"), CTextEncoding::Windows1252, "",
+       u"café crème à 5 €\n"_qs},
+      {"German sentences in Windows-1252",
+       B("Sch\xF6ne Gr\xFC\xDF" "e aus K\xF6ln \x96 f\xFCr S\xFC\xDF" "es zahlt man 5 \x80.\r\n\xDC" "brigens: \x84Stra\xDF"
+         "e\x93 schreibt man mit \xDF.\r\nDie Pr\xFC" "fung ergab, dass gr\xF6\xDF" "ere \xC4nderungen n\xF6tig sind.\r\n"),
+       CTextEncoding::Windows1252, "",
+       u"Schöne Grüße aus Köln – für Süßes zahlt man 5 €.\nÜbrigens: „Straße“ schreibt man mit ß.\n"
+       u"Die Prüfung ergab, dass größere Änderungen nötig sind.\n"_qs},
+      {"Hungarian in ISO-8859-2, whose letters Windows-1252 would misread",
+       B("Tisztelt H\xF6lgyeim \xE9s Uraim! K\xF6sz\xF6nj\xFCk level\xFCket, a szerz\xF5" "d\xE9s m\xF3" "dos\xEDt\xE1sa "
+         "\xFCgy\xE9" "ben hamarosan jelentkez\xFCnk.\n\xDC" "dv\xF6zlettel: \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p.\n"),
+       CTextEncoding::Legacy, "ISO-8859-2",
+       u"Tisztelt Hölgyeim és Uraim! Köszönjük levelüket, a szerződés módosítása ügyében hamarosan jelentkezünk.\n"
+       u"Üdvözlettel: árvíztűrő tükörfúrógép.\n"_qs},
+      {"Shift_JIS with a broken last character",
+       B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E\x9A\x82\xC6\x82\xD0\x82"
+         "\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n\x93\xF1\x8Ds\x96\xDA\x82\xE0\x82\xA0\x82\xE8\x82"
+         "\xDC\x82\xB7\x81"),
+       CTextEncoding::Windows1252, "", QString()},
+      {"random bytes", noise, CTextEncoding::Windows1252, "", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CDecodedText d = CTextCodec::Decode(c.bytes, CTextCodec::kDefaultMaxLineLength);
+    EXPECT_EQ(d.format.encoding, c.encoding);
+    EXPECT_EQ(d.format.legacyName, QByteArray(c.legacyName));
+    if (!c.text.isNull()) { EXPECT_EQ(d.text, c.text); }
+    CUnencodable bad;
+    EXPECT_EQ(CTextCodec::Encode(d, &bad), c.bytes);
+    EXPECT_FALSE(bad.found);
+  }
+}
+
+TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
+  CTextFormat sjis;
+  sjis.encoding = CTextEncoding::Legacy;
+  sjis.legacyName = "Shift_JIS";
+  EXPECT_EQ(CTextCodec::EncodingName(sjis), u"Shift_JIS"_qs);
+  CTextCodec::Encoder enc(sjis);
+  EXPECT_TRUE(enc.AppendLine(u"日本語"));
+  enc.AppendEnd(CLineEnd::CRLF);
+  EXPECT_FALSE(enc.AppendLine(u"x€y"));  // no euro sign in Shift_JIS
+  enc.AppendEnd(CLineEnd::LF);
+  EXPECT_TRUE(enc.AppendLine(u"語"));
+  const CUnencodable bad = enc.Unencodable();
+  EXPECT_TRUE(bad.found);
+  EXPECT_EQ(bad.codePoint, 0x20ACu);
+  EXPECT_EQ(bad.line, 1);
+  EXPECT_EQ(bad.column, 1);
+  const QByteArray bytes = enc.Take();
+  EXPECT_TRUE(bytes.startsWith("\x93\xFA\x96{\x8C\xEA\r\nx")) << bytes.toHex().constData();
+  EXPECT_TRUE(bytes.endsWith("y\n\x8C\xEA")) << bytes.toHex().constData();
 }
 
 TEST(TextCodec, SplitTextCutsPastedTextAtEveryKindOfBreak) {

@@ -5,6 +5,8 @@
 //   doc-tool fill N PATH        a new document of N bytes ("line 000001 xxx..." lines), saved as PATH
 //   doc-tool edit-save PATH     open PATH, type "!" at its end, save it again
 //   doc-tool write-bytes N PATH save N bytes straight through the safe save routine
+//   doc-tool offers yes|no      settle what interrupted in-place saves left, as a start does,
+//                               answering each question so
 //
 // Every message box is printed as "message: TEXT" and answered OK. Exit status: 0 done, 1 failed
 // with a message shown, 3 failed without one (a fault in itself), 2 usage.
@@ -17,9 +19,12 @@
 #include <cstring>
 #include <string>
 
+#include "AfxSaveJournal.h"
 #include "AfxFileIO.h"
 #include "AfxMessageBox.h"
+#include "AfxRes.h"
 #include "CTonvistaDoc.h"
+#include "TonvistaResources.h"
 #include "CTonvistaView.h"
 
 namespace {
@@ -49,6 +54,7 @@ int Result(BOOL ok) {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  AfxSetResourceTable(&TonvistaResources());
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "usage: doc-tool open|edit-save PATH | fill|write-bytes N PATH\n");
     return 2;
@@ -60,6 +66,18 @@ int main(int argc, char** argv) {
     return IDOK;
   });
   const std::string cmd = argv[1];
+  if (cmd == "offers" && argc == 3) {
+    const int answer = std::strcmp(argv[2], "yes") == 0 ? IDYES : IDNO;
+    AfxSetMessageBoxHook([answer](const CString& text, UINT type) {
+      ++g_messages;
+      std::printf("message: %s\n", text.str().c_str());
+      std::fflush(stdout);
+      return (type & 0x0F) == MB_YESNO ? answer : IDOK;
+    });
+    AfxOfferInterruptedSaveRestores();
+    std::printf("settled, %d messages\n", g_messages);
+    return 0;
+  }
   if (cmd == "write-bytes" && argc == 4) {
     QByteArray bytes = FillText(std::atoll(argv[2]));
     std::printf("saving\n");

@@ -236,8 +236,10 @@ TEST(DocumentFiles, CharactersTheFileCannotHoldAreNeverDroppedSilently) {
   h.messages().answers = {IDCANCEL};
   EXPECT_FALSE(h.doc()->DoFileSave());
   ASSERT_EQ(h.messages().texts.size(), 1u);
-  EXPECT_NE(h.messages().texts[0].find("U+0101 on line 2"), std::string::npos) << h.messages().texts[0];
-  EXPECT_NE(h.messages().texts[0].find("UTF-8"), std::string::npos);
+  EXPECT_EQ(h.messages().texts[0],
+            "f holds characters that its file's encoding, Windows-1252, cannot store (the first is U+0101 on line "
+            "2).\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; choose "
+            "Cancel to leave the file unsaved.");
   EXPECT_EQ(ReadFile(h.P("f")), B("caf\xE9\r\n"));
   EXPECT_TRUE(h.doc()->IsModified());
 
@@ -250,6 +252,40 @@ TEST(DocumentFiles, CharactersTheFileCannotHoldAreNeverDroppedSilently) {
   TypeAtEnd(h.edit(), "!");
   EXPECT_TRUE(h.doc()->DoFileSave());
   EXPECT_EQ(h.messages().texts.size(), 2u);
+}
+
+TEST(DocumentFiles, ALegacyFileIsShownInItsEncodingKeptInItAndConvertedOnlyWhenAsked) {
+  const QByteArray sjis = B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E"
+                            "\x9A\x82\xC6\x82\xD0\x82\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n");
+  const QString text = u"日本語のテキストです。漢字とひらがなとカタカナ。\n"_qs;
+  DocHarness h;
+  WriteFile(h.P("ja.txt"), sjis);
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("ja.txt").toUtf8()));
+  h.doc()->SetPathName(h.Path("ja.txt").toUtf8(), FALSE);
+  EXPECT_EQ(h.edit()->toPlainText(), text);
+  ASSERT_TRUE(h.doc()->DoFileSave());
+  EXPECT_EQ(ReadFile(h.P("ja.txt")), sjis);
+
+  // A letter Shift_JIS holds is saved in it, without a question.
+  TypeAtEnd(h.edit(), u"語"_qs);
+  ASSERT_TRUE(h.doc()->DoFileSave());
+  EXPECT_EQ(ReadFile(h.P("ja.txt")), sjis + "\x8C\xEA");
+  EXPECT_TRUE(h.messages().texts.empty());
+
+  // One it does not hold is never dropped: the question names the file's encoding, and UTF-8
+  // then holds the text as shown.
+  TypeAtEnd(h.edit(), u"€"_qs);
+  h.messages().answers = {IDCANCEL, IDOK};
+  EXPECT_FALSE(h.doc()->DoFileSave());
+  EXPECT_EQ(ReadFile(h.P("ja.txt")), sjis + "\x8C\xEA");
+  ASSERT_EQ(h.messages().texts.size(), 1u);
+  EXPECT_EQ(h.messages().texts[0],
+            "ja.txt holds characters that its file's encoding, Shift_JIS, cannot store (the first is U+20AC on "
+            "line 2).\n\nSave it as UTF-8 instead? The letters beyond plain ASCII are then stored differently; "
+            "choose Cancel to leave the file unsaved.");
+  EXPECT_TRUE(h.doc()->DoFileSave());
+  EXPECT_EQ(ReadFile(h.P("ja.txt")), QString(text + u"語€"_qs).replace(u"\n"_qs, u"\r\n"_qs).toUtf8());
+  EXPECT_EQ(h.edit()->toPlainText(), text + u"語€"_qs);
 }
 
 // ---- what the program's classes add ----------------------------------------------------------

@@ -11,7 +11,7 @@ TOOL=$2
 SHIM=${3:-}
 W=$(mktemp -d)
 trap 'umount -l "$W/mnt" 2>/dev/null; rm -rf "$W"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$W/run HOME=$W/home
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$W/run HOME=$W/home XDG_STATE_HOME=$W/state
 mkdir -p "$W/run" "$W/home" && chmod 700 "$W/run"
 
 fail() { echo "FAIL ($CASE): $*" >&2; exit 1; }
@@ -21,6 +21,17 @@ run() { timeout -k 1 5 "$@"; }
 expect_message() {  # FILE WORDS: the tool showed a message naming the file, with these words
   grep -q "^message: Cannot save /" "$1" && grep -q -- "$2" "$1" || { cat "$1" >&2; fail "no message saying '$2'"; }
   grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
+}
+# Runs as the unprivileged user 65534. It must reach what it runs: a checkout in a private folder
+# (root's home, mode 0700) is closed to it, so the tool runs from a copy in this case's folder.
+# Sets nobody (the command prefix) and NOBODY_TOOL; arguments: more NAME=VALUE for its environment.
+drop_root() {
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= "$@")
+  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  mkdir -p "$W/bin" && cp "$TOOL" "$W/bin/" || fail "could not copy $TOOL"
+  NOBODY_TOOL=$W/bin/$(basename "$TOOL")
+  chmod 755 "$W" "$W/bin" "$NOBODY_TOOL"
+  "${nobody[@]}" test -x "$NOBODY_TOOL" || skip "the user 65534 cannot reach $W (TMPDIR in a private folder?)"
 }
 old_file() { printf 'the old file, which must survive\r\n%.0s' $(seq 1 "$1") ; }
 # Written in place (the file has a second name), a failed save must leave the old bytes whole,
@@ -73,14 +84,13 @@ no-permission)
   mkdir -p "$W/closed" && chmod 755 "$W" "$W/closed"
   old_file 3 >"$W/closed/doc.txt"
   old_file 3 >"$W/secret.txt" && chmod 600 "$W/secret.txt"
-  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR=)
-  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  drop_root
   "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
-  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
   [ $? = 1 ] || { cat "$W/out" >&2; fail "saving into a closed folder did not fail cleanly"; }
   expect_message "$W/out" "permission"
   cmp -s "$W/closed/doc.txt" <(old_file 3) || fail "the old file changed"
-  run "${nobody[@]}" "$TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
   [ $? = 1 ] || fail "opening an unreadable file did not fail cleanly"
   grep -q "^message: Cannot open $W/secret.txt" "$W/out2" && grep -q permission "$W/out2" ||
     { cat "$W/out2" >&2; fail "no message for the unreadable file"; }
@@ -283,13 +293,12 @@ INNER
   # temporary folder. The reason given is the folder's, not the missing temporary folder's.
   mkdir "$W/closed" && chmod 755 "$W" "$W/closed"
   cp "$W/old" "$W/closed/doc.txt" && ln "$W/closed/doc.txt" "$W/closed/other-name.txt" && chmod 666 "$W/closed/doc.txt"
-  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= TMPDIR=$W/no-such-folder)
-  [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
+  drop_root TMPDIR="$W/no-such-folder"
   "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
   [ -e "$W/no-such-folder" ] && fail "the temporary folder exists"
   inode=$(stat -c %i "$W/closed/doc.txt")
   stat -c %y "$W/closed/doc.txt" >"$W/mtime"
-  run "${nobody[@]}" "$TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
   [ $? = 1 ] || { cat "$W/out" >&2; fail "nowhere: saving did not fail cleanly"; }
   expect_message "$W/out" "No backup copy of the old file could be made"
   grep -q "permission" "$W/out" || { cat "$W/out" >&2; fail "nowhere: the message does not say permission"; }
@@ -297,6 +306,108 @@ INNER
   stat -c '%i %h' "$W/closed/doc.txt" "$W/closed/other-name.txt" >"$W/links"
   ls -A "$W/closed" >"$W/left"
   in_place_kept nowhere "$W/old" "$W/closed/doc.txt" "$inode" "$W/links" "$W/left"
+  ;;
+no-tmpfile)
+  # A file system without unnamed files: the new file gets a short name of its own, so the
+  # longest names save too, and nothing of it stays behind.
+  [ -n "$SHIM" ] || skip "no shim"
+  mkdir "$W/d"
+  long=$W/d/$(head -c 255 /dev/zero | tr '\0' n)
+  for f in "$W/d/doc.txt" "$long"; do
+    old_file 3 >"$f" && chmod 640 "$f"
+    SHIM_NO_TMPFILE=1 LD_PRELOAD=$SHIM run "$TOOL" edit-save "$f" >"$W/out" 2>"$W/err"
+    rc=$?
+    grep -q "shim: O_TMPFILE refused" "$W/err" || { cat "$W/err" >&2; fail "O_TMPFILE was not refused"; }
+    [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
+    cmp -s "$f" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+    [ "$(stat -c %a "$f")" = 640 ] || fail "the permission bits changed"
+  done
+  [ "$(ls -A "$W/d" | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/d")"
+  ;;
+inplace-kill)
+  # kill -9 in the middle of writing a file with a second name in place, and just after it: the
+  # first leaves new bytes then old ones; the next start offers the old file back (yes: the old
+  # bytes, no: the file as the kill left it) and tidies the journal and the backup either way.
+  # After a finished write the leftovers go without a question. The kill comes from strace at an
+  # exact system call, so it cannot miss its moment.
+  command -v strace >/dev/null || skip "strace is missing"
+  old_file 40000 >"$W/old"  # about 1.3 MB, so that the first MiB of the new bytes leaves old ones after it
+  "$TOOL" write-bytes 1500000 "$W/new" >/dev/null || fail "could not make the new file"
+  cp "$W/old" "$W/probe.txt" && ln "$W/probe.txt" "$W/probe-link.txt"
+  run strace -f -qq -o "$W/probe" -e trace=pwrite64,unlink -e signal=none "$TOOL" fill 1500000 "$W/probe.txt" >/dev/null 2>&1
+  main=$(head -1 "$W/probe" | cut -d' ' -f1)
+  n=$(grep "^$main " "$W/probe" | grep pwrite64 | grep -n 'pwrite64([0-9]*, "line 000001.*, 1048576, 0) = 1048576' | head -1 | cut -d: -f1)
+  [ -n "$n" ] || { cat "$W/probe" >&2; fail "could not find the document's first write"; }
+  journals=$W/state/tonvista/inplace
+  mkdir "$W/d"
+  for row in mid-write-yes mid-write-no after-write; do
+    rm -rf "$W/d/"* "$W/d/".??* "$W/state"
+    cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+    inode=$(stat -c %i "$W/d/doc.txt")
+    case $row in
+    mid-write-*) inject=(-e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=$((n + 1))) ;;
+    after-write) inject=(-e trace=unlink,unlinkat -e inject=unlink,unlinkat:signal=SIGKILL:when=1) ;;
+    esac
+    run strace -f -qq -o "$W/trace" "${inject[@]}" "$TOOL" fill 1500000 "$W/d/doc.txt" >"$W/out" 2>&1
+    rc=$?
+    grep -q "killed by SIGKILL" "$W/trace" || { cat "$W/trace" >&2; fail "$row: the kill was not injected"; }
+    [ $rc = 137 ] || { cat "$W/out" >&2; fail "$row: the save was not killed (status $rc)"; }
+    [ "$(stat -c %a "$journals")" = 700 ] || fail "$row: the journal folder is not private"
+    [ "$(ls "$journals" | wc -l)" = 1 ] || fail "$row: no journal entry: $(ls -A "$journals")"
+    [ "$(ls -A "$W/d" | grep -c backup)" = 1 ] || fail "$row: no backup copy: $(ls -A "$W/d")"
+    case $row in
+    mid-write-*)
+      cmp -s "$W/d/doc.txt" "$W/old" && fail "$row: the kill came before the file changed"
+      cmp -s <(head -c 1048576 "$W/d/doc.txt") <(head -c 1048576 "$W/new") &&
+        cmp -s <(tail -c +1048577 "$W/d/doc.txt" | head -c 1000) <(tail -c +1048577 "$W/old" | head -c 1000) ||
+        fail "$row: the killed save did not leave new bytes then old ones"
+      ;;
+    after-write) cmp -s "$W/d/doc.txt" "$W/new" || fail "$row: the kill came before the write ended" ;;
+    esac
+    cp "$W/d/doc.txt" "$W/killed"
+    answer=yes; [ $row = mid-write-no ] && answer=no
+    run "$TOOL" offers $answer >"$W/out" 2>&1 || { cat "$W/out" >&2; fail "$row: the start failed"; }
+    case $row in
+    mid-write-*)
+      grep -q "^message: Saving $W/d/doc.txt was cut short" "$W/out" || { cat "$W/out" >&2; fail "$row: no offer naming the file"; }
+      grep -q "settled, 1 messages" "$W/out" || { cat "$W/out" >&2; fail "$row: more than the one question"; }
+      ;;
+    after-write) grep -q "settled, 0 messages" "$W/out" || { cat "$W/out" >&2; fail "$row: asked about a finished save"; } ;;
+    esac
+    case $row in
+    mid-write-yes) expect=$W/old ;;
+    mid-write-no) expect=$W/killed ;;
+    after-write) expect=$W/new ;;
+    esac
+    cmp -s "$W/d/doc.txt" "$expect" || fail "$row: the file does not hold what it should after the start"
+    [ "$(stat -c '%i %h' "$W/d/doc.txt" "$W/d/other-name.txt")" = "$(printf '%s 2\n%s 2' "$inode" "$inode")" ] ||
+      fail "$row: the two names no longer share one file"
+    [ -z "$(ls -A "$journals")" ] || fail "$row: the journal entry stayed: $(ls -A "$journals")"
+    [ "$(ls -A "$W/d")" = "$(printf 'doc.txt\nother-name.txt')" ] || fail "$row: left behind: $(ls -A "$W/d")"
+    run "$TOOL" offers yes | grep -q "settled, 0 messages" || fail "$row: asked again on the start after"
+  done
+  ;;
+xattr-refused)
+  # Where the file system refuses the old file's extended attributes on a new file, the save
+  # writes the file in place instead of dropping them.
+  command -v strace >/dev/null || skip "strace is missing"
+  command -v setfattr >/dev/null && command -v getfattr >/dev/null || skip "setfattr/getfattr (package attr) are missing"
+  # The temporary folder, or (a tmpfs without user attributes) one in the build tree ctest runs in.
+  D=$W/d
+  mkdir "$D" && old_file 3 >"$D/doc.txt"
+  if ! setfattr -n user.origin -v kept "$D/doc.txt" 2>/dev/null; then
+    D=$(mktemp -d "$PWD/xattr-refused.XXXXXX") && trap 'rm -rf "$W" "$D"' EXIT && old_file 3 >"$D/doc.txt"
+    setfattr -n user.origin -v kept "$D/doc.txt" 2>/dev/null || skip "neither $W nor $PWD keeps user extended attributes"
+  fi
+  inode=$(stat -c %i "$D/doc.txt")
+  run strace -f -qq -o "$W/trace" -e trace=fsetxattr -e inject=fsetxattr:error=EOPNOTSUPP "$TOOL" edit-save "$D/doc.txt" >"$W/out" 2>&1
+  rc=$?
+  grep -q INJECTED "$W/trace" || { cat "$W/trace" >&2; fail "the refusal was not injected"; }
+  [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
+  cmp -s "$D/doc.txt" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+  [ "$(stat -c %i "$D/doc.txt")" = "$inode" ] || fail "the file was replaced, not written in place"
+  [ "$(getfattr --only-values -n user.origin "$D/doc.txt" 2>/dev/null)" = kept ] || fail "the extended attribute is gone"
+  [ "$(ls -A "$D")" = doc.txt ] || fail "left behind: $(ls -A "$D")"
   ;;
 *) fail "unknown case" ;;
 esac

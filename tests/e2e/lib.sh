@@ -68,6 +68,8 @@ e2e_init() {
   export XDG_CONFIG_HOME="$HOME/.config"
   export XDG_RUNTIME_DIR="$E2E_TMP/run"
   export XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  # Recovery files of their own, kept out of HOME (scenarios check what a run left there).
+  export XDG_STATE_HOME="$E2E_TMP/state"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM

@@ -1,44 +1,147 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, unpacks it into a temporary root and checks
-# what a user's system would get: the programs, the desktop entry, the icons, the man pages and
-# the dependencies.
-# usage: check_package.sh BUILD_DIR
+# Builds the two Debian packages from the build tree and checks what a user's system would get:
+# lintian, the desktop entry and the AppStream metainfo validated; both packages unpacked into a
+# temporary root, their files, dependencies and hardening checked, the programs run; then the
+# same commit built again in a fresh folder, whose packages must be the same bytes.
+# usage: check_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
+source=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tonvista-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n1)
-[ -n "$deb" ] || fail "no .deb in $work/out"
-echo "package: $(basename "$deb")"
+# The validators are part of the check wherever it runs (scripts/packages.txt installs them).
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: install the packages of scripts/packages.txt"
+done
+[ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install appstream-compose"
+
+# cpack_into BUILD_DIR OUT_DIR: both packages of that build tree, dated by the last commit
+# (packaging/CPackOptions.cmake), or by SOURCE_DATE_EPOCH where the source is no git checkout.
+dated_by=git
+if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  unset SOURCE_DATE_EPOCH
+else
+  dated_by=SOURCE_DATE_EPOCH
+  epoch=${SOURCE_DATE_EPOCH:?"$source is no git checkout: set SOURCE_DATE_EPOCH for two builds to agree"}
+fi
+cpack_into() {
+  (cd "$1" && cpack -G DEB -B "$2" >"$2.log" 2>&1) || { cat "$2.log" >&2; fail "cpack failed in $1"; }
+}
+cpack_into "$build" "$work/a"
+
+id=example.tonvista.Tonvista
+gui=$(ls "$work"/a/tonvista_*.deb 2>/dev/null) || fail "no tonvista package: $(ls "$work/a")"
+cli=$(ls "$work"/a/tonvista-report_*.deb 2>/dev/null) || fail "no tonvista-report package: $(ls "$work/a")"
+[ "$(ls "$work"/a/*.deb | wc -l)" -eq 2 ] || fail "expected two packages: $(ls "$work/a")"
+echo "packages: $(basename "$gui") $(basename "$cli")"
+
+# Every file and folder carries that time.
+stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+for deb in "$gui" "$cli"; do
+  other=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v s="$stamp" '$4 " " $5 != s')
+  [ -z "$other" ] || fail "$(basename "$deb"): not dated $stamp: $other"
+done
+
+# The version is the newest entry of Debian's changelog, and that entry is the project's version.
+changelog_version=$(sed -n '1s/^tonvista (\([^)]*\)).*/\1/p' "$source/packaging/changelog")
+project_version=$(sed -n 's/^project(tonvista VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+[ "${changelog_version%-*}" = "$project_version" ] ||
+  fail "packaging/changelog's newest entry is $changelog_version, the project is $project_version"
+for deb in "$gui" "$cli"; do
+  [ "$(dpkg-deb -f "$deb" Version)" = "$changelog_version" ] || fail "$(basename "$deb"): Version $(dpkg-deb -f "$deb" Version)"
+done
+
+# lintian: no error, no warning. Info and pedantic tags are shown; the hardening ones count.
+lint=$(lintian --fail-on none -I -E --pedantic "$gui" "$cli" 2>"$work/lintian.err") ||
+  fail "lintian did not run: $(cat "$work/lintian.err")"
+[ -z "$lint" ] || printf 'lintian:\n%s\n' "$lint"
+bad=$(grep -E '^[EW]: |: hardening-|: binary-has-unneeded-section' <<<"$lint") || true
+[ -z "$bad" ] || fail "lintian: $bad"
 
 root="$work/root"
-dpkg -x "$deb" "$root"
-for f in usr/bin/tonvista usr/bin/tonvista-report \
-         usr/share/applications/tonvista.desktop \
-         usr/share/icons/hicolor/48x48/apps/tonvista.png usr/share/icons/hicolor/256x256/apps/tonvista.png \
-         usr/share/man/man1/tonvista.1.gz usr/share/man/man1/tonvista-report.1.gz \
-         usr/share/doc/tonvista/copyright; do
-  [ -s "$root/$f" ] || fail "missing from the package: /$f"
-done
-[ -x "$root/usr/bin/tonvista" ] && [ -x "$root/usr/bin/tonvista-report" ] || fail "the programs are not executable"
+dpkg -x "$gui" "$root"
+dpkg -x "$cli" "$root"
+
+# What each package holds, and that no file is in both (dpkg would refuse the second).
+gui_files=$(dpkg-deb -c "$gui" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort)
+cli_files=$(dpkg-deb -c "$cli" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort)
+both=$(comm -12 <(echo "$gui_files") <(echo "$cli_files"))
+[ -z "$both" ] || fail "files in both packages: $both"
+expect() {  # expect PACKAGE_FILES NAME FILE...
+  local files=$1 name=$2 f; shift 2
+  for f in "$@"; do
+    grep -qxF "$f" <<<"$files" || fail "$name lacks $f"
+    [ -s "$root$f" ] || fail "$f is empty"
+  done
+}
+expect "$gui_files" tonvista /usr/bin/tonvista /usr/share/applications/$id.desktop \
+  /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/icons/hicolor/256x256/apps/$id.png \
+  /usr/share/man/man1/tonvista.1.gz /usr/share/doc/tonvista/copyright /usr/share/doc/tonvista/changelog.Debian.gz
+expect "$cli_files" tonvista-report /usr/bin/tonvista-report \
+  /usr/share/man/man1/tonvista-report.1.gz /usr/share/doc/tonvista-report/copyright \
+  /usr/share/doc/tonvista-report/changelog.Debian.gz
+expect "$cli_files" tonvista-report /usr/share/bash-completion/completions/tonvista-report
+grep -q '/bin/tonvista-report$' <<<"$gui_files" && fail "the window package holds tonvista-report"
+grep -qE '/share/(applications|icons)/' <<<"$cli_files" && fail "the command-line package holds desktop files"
 
 # Nothing outside /usr, and no build or test leftovers.
 extra=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$extra" ] || fail "files outside /usr: $extra"
-leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a')
-[ -z "$leftovers" ] || fail "test files in the package: $leftovers"
+leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a' -o -name 'tonvista-draw-images')
+[ -z "$leftovers" ] || fail "build or test files in the packages: $leftovers"
 
-# The desktop entry: the program it starts is the one installed, the icon has that name.
-desktop="$root/usr/share/applications/tonvista.desktop"
+# The desktop entry: valid without a hint, named by the id, starting the program installed,
+# with the icon installed under the same name.
+desktop="$root/usr/share/applications/$id.desktop"
+out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx 'Exec=tonvista %f' "$desktop" || fail "desktop entry Exec: $(grep '^Exec' "$desktop")"
-grep -qx 'Icon=tonvista' "$desktop" || fail "desktop entry Icon"
-grep -q '^Categories=.*Music;' "$desktop" && grep -q '^Categories=.*Education;' "$desktop" || fail "desktop entry Categories"
+grep -qx "Icon=$id" "$desktop" || fail "desktop entry Icon: $(grep '^Icon' "$desktop")"
 grep -qx 'MimeType=text/plain;' "$desktop" || fail "desktop entry MimeType"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop" || fail "desktop-file-validate"; fi
+
+# The metainfo of each package: valid, and naming what that package installs.
+check_metainfo() {  # check_metainfo PACKAGE_FILES ID
+  local files=$1 cid=$2 metainfo out binary
+  metainfo="$root/usr/share/metainfo/$cid.metainfo.xml"
+  grep -qxF "/usr/share/metainfo/$cid.metainfo.xml" <<<"$files" || fail "$cid.metainfo.xml is not in its package"
+  out=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+  [ "$(tag id "$metainfo")" = "$cid" ] || fail "$cid.metainfo.xml: id $(tag id "$metainfo")"
+  [ -n "$(tag binary "$metainfo")" ] || fail "$cid provides no binary"
+  for binary in $(tag binary "$metainfo"); do
+    grep -qxF "/usr/bin/$binary" <<<"$files" || fail "$cid provides $binary, which its package does not install"
+  done
+  grep -q '<content_rating type="oars-1\.1"' "$metainfo" || fail "$cid: no content rating"
+  grep -q "<release version=\"$project_version\"" "$metainfo" || fail "$cid: no release $project_version"
+  grep -q '<name xml:lang="de">' "$metainfo" && grep -q '<summary xml:lang="de">' "$metainfo" ||
+    fail "$cid: no German name or summary"
+}
+tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$2"; }
+cli_id=example.tonvista.TonvistaReport
+check_metainfo "$gui_files" $id
+check_metainfo "$cli_files" $cli_id
+metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ "$launchable" = "$id.desktop" ] || fail "metainfo launchable: $launchable"
+out=$(appstreamcli validate-tree --no-net --no-color "$root" 2>&1) || fail "appstreamcli validate-tree: $out"
+# What a software centre gets from the tree: both programs, the window program with its icon.
+out=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tonvista \
+        --result-root="$work/catalog" "$root" 2>&1) || fail "appstreamcli compose: $out"
+grep -qE '^ +[EW]: ' <<<"$out" && fail "appstreamcli compose: $out"
+catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/tonvista.xml.gz")
+grep -q "<id>$id</id>" <<<"$catalog" && grep -q "<id>$cli_id</id>" <<<"$catalog" &&
+  grep -q '<icon type="cached"' <<<"$catalog" || fail "the software catalogue lacks a program or the icon: $catalog"
+# Each screenshot is one of docs/, at the size it claims.
+shots=$(sed -n 's|.*<image type="source"\( width="\([0-9]*\)" height="\([0-9]*\)"\)\{0,1\}>[^<]*/\([^/<]*\)</image>.*|\4 \2 \3|p' "$metainfo")
+[ -n "$shots" ] || fail "metainfo has no screenshot"
+while read -r file width height; do
+  [ -f "$source/docs/$file" ] || fail "metainfo screenshot $file is not in docs/"
+  if [ -n "$width" ]; then
+    size=$(od -An -tu1 -j16 -N8 "$source/docs/$file" | awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }')
+    [ "$size" = "$width $height" ] || fail "metainfo screenshot $file: ${width}x$height, the file is ${size/ /x}"
+  fi
+done <<<"$shots"
 
 # The man pages are readable troff.
 for page in tonvista tonvista-report; do
@@ -47,26 +150,72 @@ for page in tonvista tonvista-report; do
   grep -q "^\.TH ${page^^} 1" <<<"$text" || fail "man page $page"
 done
 
-# The dependencies name the libraries the programs link.
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends"
-[[ $depends == *libqt6widgets6* ]] || fail "Depends lacks libqt6widgets6"
-# Every library the programs load is in a package the package depends on.
+# Dependencies: each package's Depends names the package of every library its program loads,
+# and the command-line tool needs no Qt, neither in Depends nor in the libraries it loads.
 cache=$(ldconfig -p)  # whole, for the same reason as above: awk leaves at its first match
-for program in tonvista tonvista-report; do
-  for lib in $(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
+check_depends() {  # check_depends DEB PROGRAM
+  local deb=$1 program=$2 depends lib path owner
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "$(basename "$deb"): Depends: $depends"
+  for lib in $(readelf -dW "$root/usr/bin/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
     path=$(awk -v l="$lib" '$1 == l { print $NF; exit }' <<<"$cache")
     [ -n "$path" ] || fail "$program needs $lib, which this system does not have"
     owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1) || true
     [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1) || true
     [ -n "$owner" ] || fail "no package holds $path"
-    [[ $depends == *"$owner"* ]] || fail "$program needs $lib from $owner, which Depends does not name"
+    [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] || fail "$program needs $lib from $owner, which Depends does not name"
   done
+}
+check_depends "$gui" tonvista
+check_depends "$cli" tonvista-report
+[[ $(dpkg-deb -f "$gui" Depends) == *libqt6widgets6* ]] || fail "tonvista's Depends lacks libqt6widgets6"
+cli_depends=$(dpkg-deb -f "$cli" Depends)
+grep -qi qt <<<"$cli_depends" && fail "tonvista-report depends on Qt: $cli_depends"
+grep -qi 'NEEDED.*qt' <<<"$(readelf -dW "$root/usr/bin/tonvista-report")" && fail "tonvista-report loads Qt"
+recommends=$(dpkg-deb -f "$gui" Recommends)
+[[ $recommends == *qt6-wayland* && $recommends == *qt6-translations-l10n* ]] || fail "tonvista Recommends: $recommends"
+
+# Hardening, as Debian builds: PIE, RELRO, BIND_NOW, the stack protector (lintian above checks
+# the fortified functions).
+for program in tonvista tonvista-report; do
+  elf="$root/usr/bin/$program"
+  header=$(readelf -hW "$elf"); dynamic=$(readelf -dW "$elf"); segments=$(readelf -lW "$elf")
+  symbols=$(readelf --dyn-syms -W "$elf")
+  grep -q 'Type:.*DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$program is not PIE"
+  grep -q GNU_RELRO <<<"$segments" || fail "$program has no RELRO"
+  grep -qE 'FLAGS.*BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$program is not BIND_NOW"
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$program has no stack protector"
 done
-[ "$(dpkg-deb -f "$deb" Package)" = tonvista ] || fail "package name"
 
 # The unpacked programs run (the libraries are the system's).
 version=$("$root/usr/bin/tonvista" --version) || fail "the installed tonvista does not run"
 grep -q '^tonvista ' <<<"$version" || fail "the installed tonvista says: $version"
 "$root/usr/bin/tonvista-report" C E G >/dev/null || fail "the installed tonvista-report does not run"
-echo "package checked"
+
+# The same commit built again, from a copy of the source (other paths, other file times) in
+# another folder and without the tests: the same packages, byte for byte.
+copy=$source
+if [ "$dated_by" = git ]; then  # copy what git would check out
+  copy="$work/source"
+  mkdir "$copy"
+  (cd "$source" && git ls-files -z -co --exclude-standard |
+     while IFS= read -r -d '' f; do if [ -e "$f" ]; then printf '%s\0' "$f"; fi; done |
+     xargs -0 cp --parents -t "$copy")
+fi
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+options=(-G "$(cache_value CMAKE_GENERATOR)" "-DCMAKE_BUILD_TYPE=$(cache_value CMAKE_BUILD_TYPE)"
+         "-DCMAKE_CXX_COMPILER=$(cache_value CMAKE_CXX_COMPILER)"
+         -DTONVISTA_BUILD_TESTS=OFF -DTONVISTA_BUILD_BENCH=OFF)
+for option in TONVISTA_HARDENING TONVISTA_WITH_CUPS TONVISTA_WITH_X11; do
+  options+=("-D$option=$(cache_value $option)")
+done
+jobs=${TONVISTA_PACKAGE_JOBS:-4}
+cmake -S "$copy" -B "$work/b-build" "${options[@]}" >"$work/b-configure.log" 2>&1 ||
+  { cat "$work/b-configure.log" >&2; fail "configuring the second build failed"; }
+cmake --build "$work/b-build" -j "$jobs" >"$work/b-build.log" 2>&1 ||
+  { tail -n 30 "$work/b-build.log" >&2; fail "the second build failed"; }
+SOURCE_DATE_EPOCH=$epoch cpack_into "$work/b-build" "$work/b"  # the copy is no git checkout
+for deb in "$gui" "$cli"; do
+  cmp "$deb" "$work/b/$(basename "$deb")" || fail "$(basename "$deb") differs between two builds of one commit"
+done
+echo "packages checked"

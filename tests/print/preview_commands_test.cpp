@@ -17,7 +17,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollArea>
-#include <QSettings>
+#include <QFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,7 +70,7 @@ class PreviewCommands : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
     app = std::make_unique<TestApp>();
     app->OnFileNew();
     frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);

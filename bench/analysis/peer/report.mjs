@@ -5,30 +5,13 @@
 //   node report.mjs --dump    writes the 4096 reports, scale 0 to 4095, to standard output
 
 import { createHash } from "node:crypto";
-import { ChordType, Interval } from "tonal";
+import { CHORD_SHAPES, FLATS, SHARPS } from "./chords.mjs";
 
-// Report label and tonal's symbol for each of the ten chord types, in report order.
+// The report's label for each of the ten chord types, in report order.
 const CHORDS = [
-  ["\r\nChords\r\nMajor:  ", "M"],
-  ["Minor:  ", "m"],
-  ["Major7:  ", "maj7"],
-  ["Minor7:  ", "m7"],
-  ["Dom7:  ", "7"],
-  ["Dim:  ", "dim"],
-  ["Aug:  ", "aug"],
-  ["Dim7:  ", "dim7"],
-  ["Aug7:  ", "7#5"],
-  ["Dyad:  ", "5"],
-].map(([label, symbol]) => {
-  const type = ChordType.get(symbol);
-  if (type.empty) throw new Error(`tonal has no chord ${symbol}`);
-  // The shape as a bit set: the root at bit 0, each tone at its distance in semitones.
-  const shape = type.intervals.reduce((bits, i) => bits | (1 << (Interval.semitones(i) % 12)), 0);
-  return { label, shape };
-});
-
-const SHARPS = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
-const FLATS = ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"];
+  "\r\nChords\r\nMajor:  ", "Minor:  ", "Major7:  ", "Minor7:  ", "Dom7:  ",
+  "Dim:  ", "Aug:  ", "Dim7:  ", "Aug7:  ", "Dyad:  ",
+].map((label, i) => ({ label, shape: CHORD_SHAPES[i] }));
 
 function buildReport(set) {
   const names = set & 0x400 ? FLATS : SHARPS;

@@ -1,0 +1,108 @@
+#include "CTonvistaRecovery.h"
+
+#include <QLocale>
+#include <cstdio>
+
+#include "AfxMessageBox.h"
+#include "AfxRes.h"
+#include "AfxTermSignals.h"
+#include "CAutoRecovery.h"
+#include "CEditView.h"
+#include "CRecoveryStore.h"
+#include "CTonvistaDoc.h"
+#include "resource.h"
+
+namespace {
+QString Text(UINT id) { return QString::fromUtf8(AfxLoadString(id).str()); }
+
+CString ToCString(const QString& s) { return CString(s.toUtf8().toStdString()); }
+
+// A path as the user reads it: bytes that are not UTF-8 show as replacement characters.
+QString Shown(const QByteArray& path) { return QString::fromUtf8(path); }
+}  // namespace
+
+CTonvistaRecovery::CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder)
+    : m_doc(doc), m_view(view), m_pStore(std::make_unique<CRecoveryStore>(folder)) {}
+
+CTonvistaRecovery::~CTonvistaRecovery() {
+  // A signal from here on just ends the program.
+  if (m_bSignals) AfxHandleTermSignals({});
+  m_doc.SetAutoRecovery(nullptr);
+  m_pAuto.reset();  // the worker ends before the store it writes to
+}
+
+bool CTonvistaRecovery::Start() {
+  if (!m_pStore->Open()) {
+    const QString message = Text(IDS_RECOVER_NO_FOLDER).arg(m_pStore->Folder(), m_pStore->ErrorString());
+    std::fprintf(stderr, "tonvista: %s\n", message.toLocal8Bit().constData());
+    return false;
+  }
+  m_pAuto = std::make_unique<CAutoRecovery>(*m_pStore, m_view, m_doc);
+  m_doc.SetAutoRecovery(m_pAuto.get());
+  if (m_doc.IsModified()) m_pAuto->Schedule();
+  return true;
+}
+
+void CTonvistaRecovery::OfferKeptText() {
+  if (!m_pStore->IsOpen()) return;
+  const std::vector<CRecoveryStore::Entry> kept = m_pStore->ClaimOrphans();
+  bool asking = !m_doc.IsModified();
+  for (const CRecoveryStore::Entry& entry : kept) {
+    if (!asking) {
+      m_pStore->Release(entry);
+      continue;
+    }
+    const QString when = QLocale().toString(entry.time.toLocalTime(), QLocale::ShortFormat);
+    const QString question = entry.path.isEmpty() ? Text(IDS_RECOVER_UNTITLED).arg(when)
+                                                  : Text(IDS_RECOVER_FILE).arg(Shown(entry.path), when);
+    const int answer = AfxMessageBox(ToCString(question), MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDNO) {
+      m_pStore->Delete(entry);
+      continue;
+    }
+    if (answer != IDYES) {
+      m_pStore->Release(entry);
+      asking = false;
+      continue;
+    }
+    QByteArray text;
+    if (!m_pStore->ReadText(entry, text)) {
+      const QString what = entry.path.isEmpty() ? QStringLiteral("Untitled") : Shown(entry.path);
+      AfxMessageBox(ToCString(Text(IDS_RECOVER_UNREADABLE).arg(what, m_pStore->Folder())), MB_OK | MB_ICONERROR);
+      m_pStore->Release(entry);
+      continue;
+    }
+    // The text as it would have been saved, read back as the file would be, and not yet saved.
+    m_doc.OnNewDocument();
+    if (!entry.path.isEmpty()) m_doc.SetPathName(CString(entry.path.toStdString()), FALSE);
+    m_view.SetTextBytes(text);
+    m_doc.SetModifiedFlag(TRUE);
+    // Kept on under this instance's name, so it is never without a copy on disk.
+    if (!m_pStore->Adopt(entry) && m_pAuto) m_pAuto->Schedule();
+    asking = false;
+  }
+}
+
+QString CTonvistaRecovery::DefaultFolder() { return CRecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }
+
+void CTonvistaRecovery::WriteNow() {
+  if (m_pAuto) m_pAuto->WriteNow();
+}
+
+void CTonvistaRecovery::KeepOnTermSignals() {
+  m_bSignals = true;
+  AfxHandleTermSignals([this](int signo) {
+    WriteNow();
+    AfxEndBySignal(signo);
+  });
+}
+
+void CTonvistaRecovery::Finish() {
+  if (!m_pAuto) return;
+  // A modified document here went past no save prompt (the session ended, say): keep it.
+  if (m_doc.IsModified())
+    m_pAuto->WriteNow();
+  else
+    m_pAuto->Discard();
+  m_pAuto->Stop();
+}

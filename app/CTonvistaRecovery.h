@@ -1,0 +1,45 @@
+// Crash recovery for the program's one document: its unsaved text kept in the recovery folder
+// while it is worked on, and the text of an instance that ended without saving offered back at
+// the next start.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class CAutoRecovery;
+class CEditView;
+class CRecoveryStore;
+class CTonvistaDoc;
+
+class CTonvistaRecovery {
+ public:
+  // folder: where recovery files live (DefaultFolder() for the program).
+  CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder);
+  static QString DefaultFolder();
+  ~CTonvistaRecovery();
+
+  // Opens the folder and starts keeping the document's unsaved text. False (the reason on
+  // standard error) when the folder cannot be used: the program runs on without recovery.
+  bool Start();
+  // Asks about the text of each instance that ended without saving it, newest first. Yes (the
+  // default) makes it the document: modified, bound to its old path. No deletes it; Cancel
+  // leaves it, and anything not yet asked about, for the next start.
+  void OfferKeptText();
+  // Keeps the unsaved text now (a signal ends the program).
+  void WriteNow();
+  // From here on SIGTERM, SIGHUP and SIGINT keep the unsaved text, then end the program as the
+  // signal would have (once this object is gone, they just end it).
+  void KeepOnTermSignals();
+  // The program ends normally: an unmodified document's file goes, a modified one's stays.
+  void Finish();
+
+  CRecoveryStore* Store() const { return m_pStore.get(); }
+  CAutoRecovery* AutoRecovery() const { return m_pAuto.get(); }
+
+ private:
+  CTonvistaDoc& m_doc;
+  CEditView& m_view;
+  std::unique_ptr<CRecoveryStore> m_pStore;
+  std::unique_ptr<CAutoRecovery> m_pAuto;
+  bool m_bSignals = false;
+};

@@ -1,0 +1,51 @@
+// The settings file's text: INI, the way QSettings' IniFormat writes and reads it, so a file
+// written by an older tonvista (through QSettings) reads the same here, and the other way round.
+//
+//   [Recent%20File%20List]        a section; in names, "%XX" and "%UXXXX" stand for characters
+//   File1=/home/me/notes.txt      text: UTF-8, "\n", "\t", "\xHH", "\"" ... escaped, quoted when
+//                                 it holds ";" "," "=" or starts or ends with a space
+//   File2=@ByteArray(caf\xe9.txt) bytes that are not UTF-8, each byte past ASCII as "\xHH"
+//
+// Everything here is plain functions on bytes: no files, no Qt. AfxParseProfile is the reader
+// a fuzz target calls: any bytes in, entries out (or an error), never a crash or a hang; its time
+// is linear in the input.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The longest value an entry may hold once unescaped: a file name at most as long as a path can
+// be (PATH_MAX). A file holding a longer one was not written by us and is not read.
+constexpr std::size_t kAfxProfileMaxValue = 4096;
+
+struct AfxProfileEntry {
+  std::string section;  // unescaped; "" for the keys of [General]
+  std::string key;      // unescaped
+  std::string raw;      // the value as it stands in the file (kept as is for entries we do not own)
+};
+
+struct AfxProfileParse {
+  std::vector<AfxProfileEntry> entries;  // in file order; a key given twice keeps its last value
+  std::string error;                     // empty, or why the file is not a settings file of ours
+};
+
+// Reads the text of a settings file. An entry whose value is longer than kAfxProfileMaxValue
+// bytes makes the whole file an error (no entries).
+AfxProfileParse AfxParseProfile(std::string_view text);
+
+// What a raw value means, as QSettings would read it.
+struct AfxProfileValue {
+  enum Kind { Text, Bytes, Other } kind = Other;  // Other: a list, a number type, a variant...
+  std::string bytes;                              // Text: UTF-8; Bytes: the bytes
+};
+AfxProfileValue AfxDecodeProfileValue(std::string_view raw);
+
+// A raw value that reads back as these bytes: text when they are valid UTF-8, else @ByteArray.
+std::string AfxEncodeProfileValue(std::string_view bytes);
+
+// The text of a settings file holding these entries, sections in order of first appearance.
+std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries);
+
+bool AfxIsValidUtf8(std::string_view bytes);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The bash completion of tonvista-report, called as bash calls it: what it offers for a few
+# command lines, and that every scale name it offers is one the program takes.
+# usage: completion.sh COMPLETION_FILE TONVISTA_REPORT
+set -euo pipefail
+# shellcheck source=/dev/null
+source "$1"
+program=$2
+
+offers() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMPREPLY=()
+  _tonvista_report "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  echo "${COMPREPLY[*]}"
+}
+
+failed=0
+check() {
+  local expected=$1
+  shift
+  local got
+  got=$(offers "$@")
+  if [ "$got" != "$expected" ]; then
+    echo "FAIL: $* offers '$got', expected '$expected'" >&2
+    failed=1
+  fi
+}
+
+check "--sharps --scale" tonvista-report --s
+check "--list-scales" tonvista-report --l
+check "--mask" tonvista-report C --ma
+check "" tonvista-report --mask 0x
+check "Bb B" tonvista-report --scale B
+check "harmonic-minor harmonic-major" tonvista-report --scale D harm
+check "whole-half-diminished" tonvista-report --scale C whole-h
+check "in-sen" tonvista-report --flats --scale C in-
+check "F F#" tonvista-report C E F
+
+# Every name offered after "--scale C" is taken by the program, in the form offered.
+names=$(offers tonvista-report --scale C "")
+[ "$(wc -w <<<"$names")" -ge 28 ] || { echo "FAIL: only these names: $names" >&2; failed=1; }
+for name in $names; do echo "--scale C $name"; done | "$program" --batch >/dev/null || {
+  echo "FAIL: the program refuses a name the completion offers" >&2
+  failed=1
+}
+exit $failed
