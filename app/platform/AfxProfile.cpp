@@ -378,6 +378,14 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
         break;
       }
     }
+    // Every writer of this format closes its quotes. An open one runs to the end of the file
+    // and would take the line ends after it into the value, one more each time the file is
+    // written again: such a file is not ours.
+    if (inQuotes) {
+      out.entries.clear();
+      out.error = "a quotation mark is never closed";
+      return out;
+    }
     pos = i;
     if (i <= lineStart) break;
     std::string_view line = text.substr(lineStart, i - lineStart);

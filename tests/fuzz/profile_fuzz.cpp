@@ -1,0 +1,72 @@
+// The settings file: any content reads as entries or an error, never more; what is read writes
+// back as text that reads the same; and the recent-file list built from it holds at most four
+// absolute names, none longer than a path can be.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "AfxProfile.h"
+#include "CProfileFile.h"
+#include "CRecentFileList.h"
+#include "FuzzCheck.h"
+#include "afxres.h"
+
+namespace {
+
+bool SameEntries(const std::vector<AfxProfileEntry>& a, const std::vector<AfxProfileEntry>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].section != b[i].section || a[i].key != b[i].key || a[i].raw != b[i].raw) return false;
+  return true;
+}
+
+std::string ScratchFile() {
+  static std::string path = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/tonvista-profile-fuzz-" + std::to_string(::getpid()) + ".conf";
+    return p;
+  }();
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const AfxProfileParse parsed = AfxParseProfile(text);
+  if (parsed.error.empty()) {
+    const AfxProfileParse again = AfxParseProfile(AfxFormatProfile(parsed.entries));
+    FUZZ_CHECK(again.error.empty(), "what was read does not read back: %s", again.error.c_str());
+    FUZZ_CHECK(SameEntries(parsed.entries, again.entries), "what was read reads back as other entries");
+    for (const AfxProfileEntry& e : parsed.entries) {
+      const AfxProfileValue v = AfxDecodeProfileValue(e.raw);
+      if (v.kind == AfxProfileValue::Other) continue;
+      const AfxProfileValue back = AfxDecodeProfileValue(AfxEncodeProfileValue(v.bytes));
+      FUZZ_CHECK(back.kind != AfxProfileValue::Other && back.bytes == v.bytes, "a value does not come back");
+    }
+  } else {
+    FUZZ_CHECK(parsed.entries.empty(), "an error, and entries too");
+  }
+
+  const std::string path = ScratchFile();
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  }
+  CProfileFile file(path, "tonvista");
+  file.Load();
+  CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
+  list.ReadList(file);
+  FUZZ_CHECK(list.GetCount() <= 4, "%d recent files", list.GetCount());
+  for (int i = 0; i < list.GetCount(); ++i) {
+    const std::string& name = list[i].str();
+    FUZZ_CHECK(!name.empty() && name.front() == '/', "a recent file that is not an absolute name");
+    FUZZ_CHECK(name.size() <= kAfxProfileMaxValue, "a recent file of %zu bytes", name.size());
+    FUZZ_CHECK(name.find('\0') == std::string::npos, "a NUL in a recent file's name");
+  }
+  return 0;
+}
