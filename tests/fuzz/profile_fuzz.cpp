@@ -24,13 +24,19 @@ bool SameEntries(const std::vector<AfxProfileEntry>& a, const std::vector<AfxPro
   return true;
 }
 
-std::string ScratchFile() {
-  static std::string path = [] {
+// The file the list is read from, one per process, gone when the process ends.
+struct Scratch {
+  std::string path;
+  Scratch() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string p = std::string(tmp && *tmp ? tmp : "/tmp") + "/tonvista-profile-fuzz-" + std::to_string(::getpid()) + ".conf";
-    return p;
-  }();
-  return path;
+    path = std::string(tmp && *tmp ? tmp : "/tmp") + "/tonvista-profile-fuzz-" + std::to_string(::getpid()) + ".conf";
+  }
+  ~Scratch() { ::unlink(path.c_str()); }
+};
+
+const std::string& ScratchFile() {
+  static Scratch scratch;
+  return scratch.path;
 }
 
 }  // namespace
