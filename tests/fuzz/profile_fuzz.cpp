@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "AfxProfile.h"
@@ -17,11 +18,15 @@
 
 namespace {
 
+// The same settings: each section's keys with the same values (the order of sections that
+// the file splits up may change; a key's place means nothing).
 bool SameEntries(const std::vector<AfxProfileEntry>& a, const std::vector<AfxProfileEntry>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].section != b[i].section || a[i].key != b[i].key || a[i].raw != b[i].raw) return false;
-  return true;
+  auto meaning = [](const std::vector<AfxProfileEntry>& entries) {
+    std::map<std::pair<std::string, std::string>, std::string> m;
+    for (const AfxProfileEntry& e : entries) m[{e.section, e.key}] = e.raw;
+    return m;
+  };
+  return a.size() == b.size() && meaning(a) == meaning(b);
 }
 
 // The file the list is read from, one per process, gone when the process ends.
