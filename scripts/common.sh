@@ -7,12 +7,20 @@ say() { printf 'tonvista: %s\n' "$*" >&2; }
 
 # Installs the packages of scripts/packages.txt that are not installed yet.
 install_missing() {
-  local missing=() pkg
+  local wanted=() pkg
   while read -r pkg; do
     pkg=${pkg%%#*}; pkg=${pkg//[[:space:]]/}
-    [ -n "$pkg" ] || continue
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+    [ -n "$pkg" ] && wanted+=("$pkg")
   done <"$TOP/scripts/packages.txt"
+  install_list "${wanted[@]}"
+}
+
+# install_list PACKAGE...: installs those of the packages that are not installed yet.
+install_list() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
   [ ${#missing[@]} -eq 0 ] && return 0
 
   local sudo=()

@@ -333,6 +333,7 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
   AfxProfileParse out;
   std::map<std::pair<std::string, std::string>, std::size_t> index;
   std::string section;
+  std::string rawSection;
   std::size_t pos = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
   // Lines are split where QSettings splits them: a line break inside quotes or after a backslash
@@ -378,6 +379,14 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
         break;
       }
     }
+    // Every writer of this format closes its quotes. An open one runs to the end of the file
+    // and would take the line ends after it into the value, one more each time the file is
+    // written again: such a file is not ours.
+    if (inQuotes) {
+      out.entries.clear();
+      out.error = "a quotation mark is never closed";
+      return out;
+    }
     pos = i;
     if (i <= lineStart) break;
     std::string_view line = text.substr(lineStart, i - lineStart);
@@ -393,6 +402,7 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
           if ((a[i] | 0x20) != (b[i] | 0x20)) return false;
         return true;
       };
+      rawSection = std::string(name);
       if (equalsNoCase(name, "general"))
         section.clear();
       else if (equalsNoCase(name, "%general"))
@@ -413,7 +423,7 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
       out.error = "an entry is longer than " + std::to_string(kAfxProfileMaxValue) + " bytes";
       return out;
     }
-    AfxProfileEntry entry{section, UnescapeKey(key), std::string(raw)};
+    AfxProfileEntry entry{section, UnescapeKey(key), std::string(raw), rawSection, std::string(key)};
     auto [it, added] = index.try_emplace({entry.section, entry.key}, out.entries.size());
     if (added)
       out.entries.push_back(std::move(entry));
@@ -430,12 +440,16 @@ std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries) {
   std::string out;
   for (const std::string& section : sections) {
     if (!out.empty()) out += '\n';
+    const auto first = std::find_if(entries.begin(), entries.end(), [&](const AfxProfileEntry& e) { return e.section == section; });
     out += '[';
-    out += section.empty() ? std::string("General") : section == "General" ? std::string("%General") : EscapeKey(section);
+    if (!first->rawSection.empty())
+      out += first->rawSection;
+    else
+      out += section.empty() ? std::string("General") : section == "General" ? std::string("%General") : EscapeKey(section);
     out += "]\n";
     for (const AfxProfileEntry& e : entries) {
       if (e.section != section) continue;
-      out += EscapeKey(e.key);
+      out += e.rawKey.empty() ? EscapeKey(e.key) : e.rawKey;
       out += '=';
       out += e.raw;
       out += '\n';

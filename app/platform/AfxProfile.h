@@ -24,6 +24,11 @@ struct AfxProfileEntry {
   std::string section;  // unescaped; "" for the keys of [General]
   std::string key;      // unescaped
   std::string raw;      // the value as it stands in the file (kept as is for entries we do not own)
+  // The section's name and the key as they stand in the file, for entries read from one: they are
+  // written back the same, so an entry that is not ours keeps its name whatever it holds. Empty
+  // for entries made here, which are written in QSettings' spelling.
+  std::string rawSection = {};
+  std::string rawKey = {};
 };
 
 struct AfxProfileParse {

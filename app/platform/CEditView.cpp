@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
@@ -153,9 +155,54 @@ class CEditView::Editor : public QPlainTextEdit {
     const int key = e->key();
     const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
     const int before = c.position();
-    QPlainTextEdit::keyPressEvent(e);
+    {
+      KeepLineEnds keep(document(), std::min(c.anchor(), c.position()));
+      QPlainTextEdit::keyPressEvent(e);
+    }
     if (key == Qt::Key_Right || key == Qt::Key_Left) StepOverJoin(key == Qt::Key_Right, shift, before);
   }
+
+  // Text before an edit is untouched by it, and so is the line end before the line where the
+  // edit starts. Qt does not always see it that way: deleting the end of an empty line drops the
+  // empty block and keeps the next one's format, that is the line end after the empty line. This
+  // puts the line end back, in the same undo step as the edit.
+  class KeepLineEnds {
+   public:
+    KeepLineEnds(QTextDocument* doc, int from) : m_doc(doc) {
+      // Deleting backwards can reach a few lines back; further than that, nothing is kept.
+      QTextBlock b = doc->findBlock(from);
+      for (int i = 0; i < 8 && b.isValid(); ++i, b = b.previous()) m_before.push_back({b.position(), b.blockFormat()});
+      m_connection = QObject::connect(doc, &QTextDocument::contentsChange, [this](int pos, int removed, int added) {
+        if ((removed || added) && (m_changedAt < 0 || pos < m_changedAt)) m_changedAt = pos;
+      });
+    }
+    ~KeepLineEnds() {
+      QObject::disconnect(m_connection);
+      if (m_changedAt < 0) return;
+      QTextBlock now = m_doc->findBlock(m_changedAt);
+      for (const auto& [start, format] : m_before) {
+        if (start > m_changedAt) continue;
+        if (start != now.position()) return;  // the edit began further back than we looked
+        const bool had = HasOwnLineEnd(format);
+        const QTextBlockFormat current = now.blockFormat();
+        if (had == HasOwnLineEnd(current) &&
+            (!had || format.intProperty(kLineEndProperty) == current.intProperty(kLineEndProperty)))
+          return;
+        QTextCursor c(now);
+        c.joinPreviousEditBlock();
+        c.setBlockFormat(had ? WithLineEnd(current, static_cast<CLineEnd>(format.intProperty(kLineEndProperty)))
+                             : WithoutLineEnd(current));
+        c.endEditBlock();
+        return;
+      }
+    }
+
+   private:
+    QTextDocument* m_doc;
+    std::vector<std::pair<int, QTextBlockFormat>> m_before;
+    QMetaObject::Connection m_connection;
+    int m_changedAt = -1;
+  };
 
   // The end of a long line's piece and the start of the next are one place in the line: an
   // arrow key that stops at the one goes on to the other, so that every press passes a letter.
@@ -164,7 +211,11 @@ class CEditView::Editor : public QPlainTextEdit {
     if (c.position() == before) return;
     const bool atJoin = forward ? c.atBlockEnd() && IsPieceBoundary(c.block().next())
                                 : c.atBlockStart() && IsPieceBoundary(c.block());
-    if (!atJoin) return;
+    // A press that started on a join (where deleting beside it leaves the cursor) and only
+    // crossed it passed no letter either.
+    const bool onlyCrossed = forward ? c.position() == before + 1 && c.atBlockStart() && IsPieceBoundary(c.block())
+                                     : c.position() == before - 1 && c.atBlockEnd() && IsPieceBoundary(c.block().next());
+    if (!atJoin && !onlyCrossed) return;
     c.movePosition(forward ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter,
                    select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     setTextCursor(c);

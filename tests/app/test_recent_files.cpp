@@ -277,6 +277,19 @@ TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTaken
   }
 }
 
+// A quotation mark that is never closed takes everything after it into the value, line ends
+// included, and the value would grow by a line end each time the file is written again. No
+// writer of the format leaves one open: such a file is not ours, and is not read (nor written).
+TEST_F(RecentFileSettings, AnUnclosedQuotationMarkIsNoSettingsFile) {
+  for (const char* text : {"[S]\nK=\"unterminated\n", "[S]\nK=\"a\nL=b\n", "[S]\nK=\"a\"\"b"}) {
+    SCOPED_TRACE(text);
+    const AfxProfileParse parse = AfxParseProfile(text);
+    EXPECT_FALSE(parse.error.empty());
+    EXPECT_TRUE(parse.entries.empty());
+  }
+  EXPECT_TRUE(AfxParseProfile("[S]\nK=\"closed\"\n").error.empty());
+}
+
 // The reader must read values exactly as QSettings does, or files older versions wrote would
 // change meaning: each raw value is read by both.
 TEST_F(RecentFileSettings, ValuesReadAsQSettingsReadsThem) {
@@ -284,7 +297,7 @@ TEST_F(RecentFileSettings, ValuesReadAsQSettingsReadsThem) {
       "plain",          "\"a, b\"",         "a, b",          "  spaced  ",        "\"  spaced  \"",
       "\\x41\\x3042x",  "@@at",             "@ByteArray(caf\\xe9 \\x1 1)", "@String(x, y)",
       "@Invalid()",     "@Rect(1 2 3 4)",   "@foo",          "caf\xc3\xa9",        "bad\xff\xfe",
-      "tab\\there\\\\back\\\"q", "\\101\\7", "a\\",  "x\\qy", "\"unterminated",   "a;b=c",
+      "tab\\there\\\\back\\\"q", "\\101\\7", "a\\",  "x\\qy", "a;b=c",
       "\"quoted\" tail",  "\\0",              "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", "\\xd800x", ""};
   int round = 0;
   for (const std::string& raw : raws) {
