@@ -23,32 +23,13 @@
 #include <unistd.h>
 
 #include "AfxMessageBox.h"
+#include "BenchFiles.h"
 #include "CTextCodec.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 
 namespace {
 
-QTemporaryDir& Dir() {
-  static QTemporaryDir dir;
-  return dir;
-}
-
-QString MakeFile(const char* name, qint64 size, int lineLength) {
-  QString path = Dir().filePath(name);
-  if (QFile::exists(path)) return path;
-  QByteArray b;
-  b.reserve(size);
-  for (int i = 0; b.size() < size; ++i) {
-    QByteArray line = QByteArray::number(i) + ' ';
-    while (line.size() < lineLength - 1) line.append(line.size() % 9 == 0 ? ' ' : 'a' + line.size() % 26);
-    b += line + '\n';
-  }
-  b.truncate(size);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) std::abort();
-  return path;
-}
 
 struct Window {
   QWidget frame;
@@ -83,7 +64,7 @@ struct Window {
 };
 
 void Open(benchmark::State& state, const char* name, int lineLength) {
-  QString path = MakeFile(name, 10'000'000, lineLength);
+  QString path = MakeBenchFile(name, 10'000'000, lineLength);
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<Window>();
@@ -96,7 +77,7 @@ void Open(benchmark::State& state, const char* name, int lineLength) {
 }
 
 void Keypress(benchmark::State& state, const char* name, int lineLength) {
-  QString path = MakeFile(name, 10'000'000, lineLength);
+  QString path = MakeBenchFile(name, 10'000'000, lineLength);
   Window w;
   w.ShowAndReachEnd(path);
   for (auto _ : state) w.TypeKey();
@@ -108,10 +89,10 @@ void BM_Open10MB_1MBLines(benchmark::State& s) { Open(s, "long-lines.txt", 1'000
 void BM_Keypress10MB_1MBLines(benchmark::State& s) { Keypress(s, "long-lines.txt", 1'000'000); }
 
 void BM_Save10MB(benchmark::State& state) {
-  QString path = MakeFile("short-lines.txt", 10'000'000, 100);
+  QString path = MakeBenchFile("short-lines.txt", 10'000'000, 100);
   Window w;
   w.ShowAndReachEnd(path);
-  QString out = Dir().filePath("saved.txt");
+  QString out = BenchDir().filePath("saved.txt");
   for (auto _ : state) {
     w.doc->SetModifiedFlag(TRUE);
     if (!w.doc->OnSaveDocument(out.toUtf8())) std::abort();
@@ -206,7 +187,7 @@ BENCHMARK(BM_EncodeWindows1252)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EncodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeShiftJis)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Encode10MB(benchmark::State& state) {
-  QString path = MakeFile("short-lines.txt", 10'000'000, 100);
+  QString path = MakeBenchFile("short-lines.txt", 10'000'000, 100);
   Window w;
   w.ShowAndReachEnd(path);
   for (auto _ : state) benchmark::DoNotOptimize(w.view->GetTextBytes());
@@ -215,7 +196,7 @@ void BM_Encode10MB(benchmark::State& state) {
 // The floor: the same file in a bare QPlainTextEdit, saved as its plain text in UTF-8 through
 // QSaveFile, synced and renamed as the program's save is.
 void BM_SaveFloor10MB(benchmark::State& state) {
-  QString path = MakeFile("short-lines.txt", 10'000'000, 100);
+  QString path = MakeBenchFile("short-lines.txt", 10'000'000, 100);
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) std::abort();
   QWidget frame;
@@ -225,7 +206,7 @@ void BM_SaveFloor10MB(benchmark::State& state) {
   edit->setPlainText(QStringDecoder(QStringDecoder::Utf8)(in.readAll()));
   frame.show();
   QApplication::processEvents();
-  QString out = Dir().filePath("saved-floor.txt");
+  QString out = BenchDir().filePath("saved-floor.txt");
   for (auto _ : state) {
     QSaveFile f(out);
     if (!f.open(QIODevice::WriteOnly)) std::abort();

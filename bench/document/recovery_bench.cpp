@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "AfxMessageBox.h"
+#include "BenchFiles.h"
 #include "CAutoRecovery.h"
 #include "CRecoveryStore.h"
 #include "CTonvistaDoc.h"
@@ -26,33 +27,13 @@
 
 namespace {
 
-QTemporaryDir& Dir() {
-  static QTemporaryDir dir;
-  return dir;
-}
-
-QString MakeFile(const char* name, qint64 size) {
-  QString path = Dir().filePath(name);
-  if (QFile::exists(path)) return path;
-  QByteArray b;
-  b.reserve(size);
-  for (int i = 0; b.size() < size; ++i) {
-    QByteArray line = QByteArray::number(i) + ' ';
-    while (line.size() < 99) line.append(line.size() % 9 == 0 ? ' ' : 'a' + line.size() % 26);
-    b += line + '\n';
-  }
-  b.truncate(size);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) std::abort();
-  return path;
-}
 
 // The wrapped view with a large file open and changed at its end, kept by a recovery store.
 struct Window {
   QWidget frame;
   CTonvistaDoc* doc = new CTonvistaDoc;
   CTonvistaView* view = new CTonvistaView;
-  CRecoveryStore store{Dir().filePath("recovery")};
+  CRecoveryStore store{BenchDir().filePath("recovery")};
   std::unique_ptr<CAutoRecovery> recovery;
 
   explicit Window(qint64 size) {
@@ -63,7 +44,7 @@ struct Window {
     frame.show();
     if (!store.Open()) std::abort();
     recovery = std::make_unique<CAutoRecovery>(store, *view, *doc);
-    if (!doc->OnOpenDocument(MakeFile(size > 20'000'000 ? "100mb.txt" : "10mb.txt", size).toUtf8())) std::abort();
+    if (!doc->OnOpenDocument(MakeBenchFile(size > 20'000'000 ? "100mb.txt" : "10mb.txt", size).toUtf8())) std::abort();
     edit()->moveCursor(QTextCursor::End);
     edit()->ensureCursorVisible();
     QApplication::processEvents();  // the first, whole copy is taken here, after the load

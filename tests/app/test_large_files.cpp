@@ -29,21 +29,11 @@
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 #include "CWinApp.h"
+#include "ShellTestApp.h"
 #include "TonvistaResources.h"
 
 namespace {
 
-class TestApp : public CWinApp {
- public:
-  TestApp() {
-    InitAppName();
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), RUNTIME_CLASS(CMainFrame),
-                                          RUNTIME_CLASS(CTonvistaView)));
-  }
-  ~TestApp() override { CloseAllDocuments(TRUE); }
-  CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
-  CTonvistaView* View() const { return Frame() ? dynamic_cast<CTonvistaView*>(Frame()->GetActiveView()) : nullptr; }
-};
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());

@@ -33,6 +33,7 @@
 #include "CRecentFileList.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
+#include "ShellTestApp.h"
 #include "CWinApp.h"
 #include "TonvistaResources.h"
 
@@ -71,15 +72,10 @@ const CRuntimeClass CRefusingFrame::runtimeClass =
 const AFX_MSGMAP_ENTRY CRefusingFrame::messageEntries[] = {ON_WM_CREATE<&CRefusingFrame::OnCreate>()};
 const AFX_MSGMAP CRefusingFrame::messageMap = {&CFrameWnd::messageMap, messageEntries, std::size(messageEntries)};
 
-class TestApp : public CWinApp {
+// The shell's tests read the recent-file list as the program does.
+class ShellApp : public TestApp {
  public:
-  explicit TestApp(const CRuntimeClass* frameClass) {
-    InitAppName();
-    LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), frameClass,
-                                          RUNTIME_CLASS(CTonvistaView)));
-  }
-  ~TestApp() override { CloseAllDocuments(TRUE); }
+  explicit ShellApp(const CRuntimeClass* frameClass) : TestApp(frameClass) { LoadRecentFiles(); }
 };
 
 class Shell : public ::testing::Test {
@@ -91,14 +87,14 @@ class Shell : public ::testing::Test {
   }
   void TearDown() override { AfxSetMessageBoxHook({}); }
 
-  CMainFrame* NewMainFrame(TestApp& app) {
+  CMainFrame* NewMainFrame(ShellApp& app) {
     app.OnFileNew();
     return dynamic_cast<CMainFrame*>(app.m_pMainWnd);
   }
 };
 
 TEST_F(Shell, NewBuildsTheWholeFrame) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   QMainWindow* window = frame->GetMainWindow();
@@ -142,7 +138,7 @@ TEST_F(Shell, NewBuildsTheWholeFrame) {
 }
 
 TEST_F(Shell, CaptionFollowsTheDocument) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   QMainWindow* window = frame->GetMainWindow();
@@ -159,7 +155,7 @@ TEST_F(Shell, CaptionFollowsTheDocument) {
 }
 
 TEST_F(Shell, LockPanesReadAloudWhatTheyShow) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   QMainWindow* window = frame->GetMainWindow();
@@ -188,7 +184,7 @@ TEST_F(Shell, LockPanesReadAloudWhatTheyShow) {
 }
 
 TEST_F(Shell, ViewMenuTogglesTheBarsAndChecksThem) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   QMainWindow* window = frame->GetMainWindow();
@@ -216,7 +212,7 @@ TEST_F(Shell, ViewMenuTogglesTheBarsAndChecksThem) {
 // A switch of the desktop between a light and a dark scheme while the program runs: the toolbar's
 // faces follow (outlined on the dark toolbar, plain again on the light one).
 TEST_F(Shell, ToolbarFacesFollowTheDesktopsColourScheme) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   const QPalette light = QApplication::palette();
@@ -246,7 +242,7 @@ TEST_F(Shell, ToolbarFacesFollowTheDesktopsColourScheme) {
 }
 
 TEST_F(Shell, CommandsWithoutAHandlerAreGrayed) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   frame->UpdateCmdUI();
@@ -261,7 +257,7 @@ TEST_F(Shell, CommandsWithoutAHandlerAreGrayed) {
 
 TEST_F(Shell, AFrameThatRefusesCreationLeavesNothingBehind) {
   CRefusingFrame::created = CRefusingFrame::destroyed = 0;
-  TestApp app(RUNTIME_CLASS(CRefusingFrame));
+  ShellApp app(RUNTIME_CLASS(CRefusingFrame));
   app.OnFileNew();
   EXPECT_EQ(app.m_pMainWnd, nullptr);
   EXPECT_EQ(CRefusingFrame::created, 1);
@@ -277,7 +273,7 @@ TEST_F(Shell, OpeningAFileNamesTheCaptionAndJoinsTheRecentList) {
   QTemporaryDir dir;
   const std::string path = dir.filePath("scale.txt").toStdString();
   std::ofstream(path, std::ios::binary) << "C D E\r\n";
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   ASSERT_NE(app.OpenDocumentFile(path.c_str()), nullptr);
   auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
@@ -307,7 +303,7 @@ TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
     name = answer.c_str();
     return TRUE;
   });
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   ASSERT_NE(app.OpenDocumentFile((a + "one.txt").c_str()), nullptr);
   auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
   ASSERT_NE(frame, nullptr);
@@ -341,7 +337,7 @@ QPoint InkStart(QWidget* bar) {
 }
 
 TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   QMainWindow* window = frame->GetMainWindow();
@@ -359,7 +355,7 @@ TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
 }
 
 TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   for (const char* name : {"x/<img src=a.png>", "<h1>BIG", "<b>bold.txt", "a &amp; b"}) {
     SCOPED_TRACE(name);
     QString shown;
@@ -383,7 +379,7 @@ TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
 }
 
 TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {
-  TestApp app(RUNTIME_CLASS(CMainFrame));
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
   CMainFrame* frame = NewMainFrame(app);
   ASSERT_NE(frame, nullptr);
   CDocument* doc = frame->GetActiveDocument();

@@ -37,6 +37,7 @@
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 #include "CWinApp.h"
+#include "ShellTestApp.h"
 #include "TonvistaResources.h"
 
 // Failures show texts as text.
@@ -44,16 +45,10 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
-class TestApp : public CWinApp {
+// A new document in the frame, as the program starts.
+class NewDocApp : public TestApp {
  public:
-  TestApp() {
-    InitAppName();
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), RUNTIME_CLASS(CMainFrame),
-                                          RUNTIME_CLASS(CTonvistaView)));
-    OnFileNew();
-  }
-  ~TestApp() override { CloseAllDocuments(TRUE); }
-  CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+  NewDocApp() { OnFileNew(); }
 };
 
 QString Plain(QString text) { return text.remove('&'); }
@@ -88,7 +83,7 @@ ShownBox WhileMessageBoxRuns(const std::function<void()>& ask) {
 
 // The save prompt of a new document with changes, answered Cancel; its buttons without "&".
 ShownBox SavePromptOfANewDocument() {
-  TestApp app;
+  NewDocApp app;
   CDocument* doc = app.Frame() ? app.Frame()->GetActiveDocument() : nullptr;
   if (!doc) return {};
   doc->SetModifiedFlag(TRUE);
@@ -101,7 +96,7 @@ ShownBox SavePromptOfANewDocument() {
 
 // The message a document shows when opening or saving path fails for the reason cause.
 std::string ReportedFailure(const char* path, int cause, BOOL saving) {
-  TestApp app;
+  NewDocApp app;
   CDocument* doc = app.Frame() ? app.Frame()->GetActiveDocument() : nullptr;
   if (!doc) return "(no document)";
   CString shown;
@@ -157,7 +152,7 @@ class English : public Translations {
 };
 
 TEST_F(German, MenuBarAndStatusBar) {
-  TestApp app;
+  NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMainWindow* window = app.Frame()->GetMainWindow();
   EXPECT_EQ(window->windowTitle(), QString("Unbenannt[*] - tonvista"));
@@ -189,7 +184,7 @@ TEST_F(German, MenuBarAndStatusBar) {
 // A mnemonic that two items of one menu (or the preview's buttons and the menu bar) share opens
 // neither with one key press.
 TEST_F(German, MnemonicsStayUniqueInEveryMenu) {
-  TestApp app;
+  NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMenuBar* bar = app.Frame()->GetMainWindow()->menuBar();
   std::vector<std::pair<QString, QStringList>> groups;
@@ -357,7 +352,7 @@ TEST_F(English, EveryResourceTextIsTheTablesBytes) {
 }
 
 TEST_F(English, FrameAsBefore) {
-  TestApp app;
+  NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMainWindow* window = app.Frame()->GetMainWindow();
   EXPECT_EQ(window->windowTitle(), QString("Untitled[*] - tonvista"));

@@ -1,0 +1,30 @@
+// Files for the document benchmarks: lines of about lineLength characters (words and spaces,
+// LF ends) up to size bytes, made once in a private folder that goes when the process ends.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+inline QTemporaryDir& BenchDir() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+inline QString MakeBenchFile(const char* name, qint64 size, int lineLength = 100) {
+  QString path = BenchDir().filePath(name);
+  if (QFile::exists(path)) return path;
+  QByteArray b;
+  b.reserve(size);
+  for (int i = 0; b.size() < size; ++i) {
+    QByteArray line = QByteArray::number(i) + ' ';
+    while (line.size() < lineLength - 1) line.append(line.size() % 9 == 0 ? ' ' : 'a' + line.size() % 26);
+    b += line + '\n';
+  }
+  b.truncate(size);
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) std::abort();
+  return path;
+}

@@ -1,0 +1,24 @@
+// The application as the shell tests drive it: the program's document, frame and view in the
+// framework's application, with no command line and no window shown unless a test shows it.
+#pragma once
+
+#include "CDocTemplate.h"
+#include "CMainFrame.h"
+#include "CTonvistaDoc.h"
+#include "CTonvistaView.h"
+#include "CWinApp.h"
+#include "resource.h"
+
+class TestApp : public CWinApp {
+ public:
+  explicit TestApp(const CRuntimeClass* frameClass = RUNTIME_CLASS(CMainFrame)) {
+    InitAppName();
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), frameClass,
+                                          RUNTIME_CLASS(CTonvistaView)));
+  }
+  ~TestApp() override { CloseAllDocuments(TRUE); }
+  CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }
+  CTonvistaView* View() const { return Frame() ? dynamic_cast<CTonvistaView*>(Frame()->GetActiveView()) : nullptr; }
+  // The recent-file list is read from the settings, as the program does at start.
+  void LoadRecentFiles() { LoadStdProfileSettings(4); }
+};
