@@ -433,6 +433,15 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
   return out;
 }
 
+namespace {
+// A name as it stood in the file, if writing it back as it was reads the same: a quotation mark
+// in it paired with one further on in the file, and a line break inside such quotes, would not
+// in a file of other lines.
+bool WritesBackAsIs(const std::string& raw) {
+  return !raw.empty() && raw.find_first_of("\"\r\n") == std::string::npos;
+}
+}  // namespace
+
 std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries) {
   std::vector<std::string> sections;
   for (const AfxProfileEntry& e : entries)
@@ -442,14 +451,14 @@ std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries) {
     if (!out.empty()) out += '\n';
     const auto first = std::find_if(entries.begin(), entries.end(), [&](const AfxProfileEntry& e) { return e.section == section; });
     out += '[';
-    if (!first->rawSection.empty())
+    if (WritesBackAsIs(first->rawSection))
       out += first->rawSection;
     else
       out += section.empty() ? std::string("General") : section == "General" ? std::string("%General") : EscapeKey(section);
     out += "]\n";
     for (const AfxProfileEntry& e : entries) {
       if (e.section != section) continue;
-      out += e.rawKey.empty() ? EscapeKey(e.key) : e.rawKey;
+      out += WritesBackAsIs(e.rawKey) ? e.rawKey : EscapeKey(e.key);
       out += '=';
       out += e.raw;
       out += '\n';
