@@ -111,9 +111,11 @@ void CRecentFileList::ReadList(const CProfileFile& settings) {
     if (!entry) continue;
     // A hand-edited or foreign file may hold lists or numbers here: only text or bytes name a file.
     AfxProfileValue value = AfxDecodeProfileValue(entry->raw);
-    if (value.kind == AfxProfileValue::Other || value.bytes.empty()) continue;
+    // No file name holds a NUL byte.
+    if (value.kind == AfxProfileValue::Other || value.bytes.empty() || value.bytes.find('\0') != std::string::npos)
+      continue;
     CString path = NormalizePath(value.bytes.c_str());
-    if (!Contains(m_names, path)) m_names.push_back(path);
+    if (!path.IsEmpty() && !Contains(m_names, path)) m_names.push_back(path);
   }
 }
 
