@@ -56,12 +56,12 @@ void CWinApp::OnFilePrintSetup() {
   CPrintJob::PrintSetup(m_printerSettings, main ? main->GetWidget() : nullptr);
 }
 
-const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CWinApp> CWinApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnAppExit>(ID_APP_EXIT),
     ON_COMMAND_RANGE<&CWinApp::OnOpenRecentFile>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
     ON_UPDATE_COMMAND_UI<&CWinApp::OnUpdateRecentFileMenu>(ID_FILE_MRU_FILE1),
 };
-const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 CWinApp* AfxGetApp() { return g_app; }
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
