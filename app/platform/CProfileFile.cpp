@@ -13,6 +13,7 @@
 #include <cstring>
 #include <thread>
 
+#include "AfxFileIO.h"
 #include "TextEscape.h"
 
 namespace {
@@ -90,20 +91,6 @@ bool ReadSmallFile(const std::string& path, bool noFollow, std::string& bytes, s
   return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 std::string HostName() {
   char host[256] = {};
   if (::gethostname(host, sizeof host - 1) != 0) return {};
@@ -128,7 +115,7 @@ class CLock {
       m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
       if (m_fd >= 0) {
         const std::string content = std::to_string(::getpid()) + "\n" + m_program + "\n" + HostName() + "\n";
-        if (WriteAll(m_fd, content)) return true;
+        if (AfxWriteAll(m_fd, content.data(), static_cast<qint64>(content.size()))) return true;
         why = "cannot write the lock " + EscapeControlChars(m_path) + ": " + std::strerror(errno);
         return false;
       }
@@ -272,7 +259,7 @@ bool CProfileFile::Write(const std::vector<AfxProfileEntry>& entries, std::strin
     return false;
   }
   const std::string bytes = AfxFormatProfile(entries);
-  bool ok = WriteAll(fd, bytes);
+  bool ok = AfxWriteAll(fd, bytes.data(), static_cast<qint64>(bytes.size()));
   ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0600) == 0;
   ok = ok && ::fsync(fd) == 0;
   const int saved = errno;
