@@ -76,3 +76,5 @@ std::string EscapeControlChars(std::string_view text) {
   }
   return out;
 }
+
+std::string Quoted(std::string_view text) { return "'" + EscapeControlChars(text) + "'"; }

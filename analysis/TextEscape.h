@@ -10,3 +10,6 @@
 // and each byte that is not part of valid UTF-8 as \xHH. A backslash is doubled, so the escaped
 // form reads back unambiguously. Other text, UTF-8 included, is kept as it is.
 std::string EscapeControlChars(std::string_view text);
+
+// An argument echoed in a message: its controls escaped (as above), in single quotes.
+std::string Quoted(std::string_view text);

@@ -3,7 +3,7 @@
 #include "CTonvistaApp.h"
 #include "resource.h"
 
-const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap, nullptr, 0};
+const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap};
 
 CAboutBox::CAboutBox() : CDialog(IDD_ABOUTBOX) {}
 

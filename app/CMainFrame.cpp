@@ -5,10 +5,10 @@
 const CRuntimeClass CMainFrame::runtimeClass = MakeRuntimeClass<CMainFrame, CFrameWnd>("CMainFrame", 0xFFFF);
 const CRuntimeClass* CMainFrame::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CMainFrame::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CMainFrame> CMainFrame::messageEntries[] = {
     ON_WM_CREATE<&CMainFrame::OnCreate>(),
 };
-const AFX_MSGMAP CMainFrame::messageMap = {&CFrameWnd::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CMainFrame::messageMap = {&CFrameWnd::messageMap, messageEntries};
 
 namespace {
 // The status bar's panes: the message pane, then the three lock indicators.

@@ -25,5 +25,5 @@ class CMainFrame : public CFrameWnd {
   CToolBar m_wndToolBar;
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CMainFrame> messageEntries[];
 };

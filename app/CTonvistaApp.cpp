@@ -8,13 +8,13 @@
 #include "CTonvistaView.h"
 #include "resource.h"
 
-const AFX_MSGMAP_ENTRY CTonvistaApp::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> CTonvistaApp::messageEntries[] = {
     ON_COMMAND<&CTonvistaApp::OnAppAbout>(ID_APP_ABOUT),
     ON_COMMAND<&CWinApp::OnFileNew>(ID_FILE_NEW),
     ON_COMMAND<&CWinApp::OnFileOpen>(ID_FILE_OPEN),
     ON_COMMAND<&CWinApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
 };
-const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CTonvistaApp::messageMap = {&CWinApp::messageMap, messageEntries};
 
 CTonvistaApp::CTonvistaApp() = default;
 CTonvistaApp::~CTonvistaApp() = default;

@@ -24,7 +24,7 @@ class CTonvistaApp : public CWinApp {
   void OnAppAbout();
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> messageEntries[];
 
   // Keeps the document's unsaved text for the next start, offers what an earlier run kept, and
   // writes it before SIGTERM, SIGHUP or SIGINT end the program.

@@ -7,7 +7,7 @@
 const CRuntimeClass CTonvistaDoc::runtimeClass = MakeRuntimeClass<CTonvistaDoc, CDocument>("CTonvistaDoc", 0xFFFF);
 const CRuntimeClass* CTonvistaDoc::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP CTonvistaDoc::messageMap = {&CDocument::messageMap, nullptr, 0};
+const AFX_MSGMAP CTonvistaDoc::messageMap = {&CDocument::messageMap};
 
 namespace {
 // The document's text lives in its one view, created with it by the document template.

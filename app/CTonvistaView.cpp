@@ -1,6 +1,5 @@
 #include "CTonvistaView.h"
 
-#include <iterator>
 
 #include "CTonvistaDoc.h"
 #include "resource.h"
@@ -9,14 +8,13 @@ const CRuntimeClass CTonvistaView::runtimeClass =
     MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);
 const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CTonvistaView> CTonvistaView::messageEntries[] = {
     ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
     ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
     ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
     ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
 };
-const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries,
-                                              std::size(messageEntries)};
+const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries};
 
 CTonvistaDoc* CTonvistaView::GetDocument() const { return static_cast<CTonvistaDoc*>(CEditView::GetDocument()); }
 

@@ -28,5 +28,5 @@ class CTonvistaView : public CEditView {
   // Defined with the dialog, in input/.
   void OnInputScale();
 
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CTonvistaView> messageEntries[];
 };

@@ -46,8 +46,6 @@ constexpr option kLongOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
-std::string Quoted(std::string_view argument) { return "'" + EscapeControlChars(argument) + "'"; }
-
 std::string LongName(int value) {
   for (const option& o : kLongOptions) {
     if (o.val == value) return std::string("--") + o.name;

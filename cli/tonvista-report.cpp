@@ -17,6 +17,7 @@
 
 #include "ReportAnswer.h"
 #include "ReportArgs.h"
+#include "TextOutput.h"
 #include "TonvistaInfo.h"
 
 #ifndef PROJECT_VERSION
@@ -74,9 +75,7 @@ constexpr const char* kHelp =
 // Writes all of `text` to standard output; a short write or a failed flush is an error.
 void WriteOut(std::string_view text) {
   errno = 0;
-  bool ok = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  ok = std::fflush(stdout) == 0 && ok;
-  if (!ok || std::ferror(stdout)) {
+  if (!WriteAll(stdout, text)) {
     const char* reason = errno ? std::strerror(errno) : "write error";
     std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram, reason);
     std::exit(kWriteFailed);

@@ -3,11 +3,10 @@
 #include "CDataExchange.h"
 #include "resource.h"
 
-const AFX_MSGMAP_ENTRY CInputScaleDialog::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CInputScaleDialog> CInputScaleDialog::messageEntries[] = {
     ON_BN_CLICKED<&CInputScaleDialog::OnClear>(IDC_CLEAR),
 };
-const AFX_MSGMAP CInputScaleDialog::messageMap = {&CDialog::messageMap, messageEntries,
-                                                  std::size(messageEntries)};
+const AFX_MSGMAP CInputScaleDialog::messageMap = {&CDialog::messageMap, messageEntries};
 
 CInputScaleDialog::CInputScaleDialog(CWnd* pParent)
     : CDialog(IDD_INPUTSCALE, pParent),

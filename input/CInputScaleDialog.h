@@ -34,5 +34,5 @@ class CInputScaleDialog : public CDialog {
   // Clear: every box unticked at once, the members too (even if the visit ends with Cancel).
   void OnClear();
 
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CInputScaleDialog> messageEntries[];
 };

@@ -80,24 +80,6 @@ int SaveCause(int err) {
   return CFileException::CauseFromErrno(err);
 }
 
-bool WriteAll(int fd, const char* p, qint64 size, qint64 offset, int& err) {
-  while (size > 0) {
-    ssize_t n = ::pwrite(fd, p, static_cast<std::size_t>(std::min(size, kChunk)), offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    if (n == 0) {
-      err = ENOSPC;
-      return false;
-    }
-    p += n;
-    size -= n;
-    offset += n;
-  }
-  return true;
-}
 
 void SyncDirectory(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -370,8 +352,8 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     AfxEndInPlaceSave(journal);
   };
 
-  bool backupOk = WriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0, err) && ::fsync(bfd) == 0;
-  if (!backupOk && err == 0) err = errno;
+  bool backupOk = AfxWriteAll(bfd, oldBytes.constData(), oldBytes.size(), 0) && ::fsync(bfd) == 0;
+  if (!backupOk) err = errno;
   ::close(bfd);
   if (!backupOk) {
     tidy();
@@ -396,7 +378,8 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     }
   }
 
-  bool ok = WriteAll(fd, bytes.constData(), bytes.size(), 0, err);
+  bool ok = AfxWriteAll(fd, bytes.constData(), bytes.size(), 0);
+  if (!ok) err = errno;
   if (ok && ::ftruncate(fd, bytes.size()) != 0) ok = false, err = errno;
   if (ok && ::fsync(fd) != 0) ok = false, err = errno;
   if (ok) {
@@ -406,8 +389,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     return true;
   }
 
-  int restoreErr = 0;
-  bool restored = WriteAll(fd, oldBytes.constData(), oldBytes.size(), 0, restoreErr) &&
+  bool restored = AfxWriteAll(fd, oldBytes.constData(), oldBytes.size(), 0) &&
                   ::ftruncate(fd, oldBytes.size()) == 0 && ::fsync(fd) == 0;
   if (restored) {
     tidy();
@@ -477,4 +459,20 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
   } catch (const std::bad_alloc&) {
     return Fail(pError, CFileException::genericException, ENOMEM, path, AfxTranslate("AfxFileIO", "There is not enough memory."));
   }
+}
+
+bool AfxWriteAll(int fd, const char* data, qint64 size, qint64 offset) {
+  while (size > 0) {
+    const auto chunk = static_cast<std::size_t>(std::min(size, kChunk));
+    const ssize_t n = offset < 0 ? ::write(fd, data, chunk) : ::pwrite(fd, data, chunk, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    data += n;
+    size -= n;
+    if (offset >= 0) offset += n;
+  }
+  return true;
 }

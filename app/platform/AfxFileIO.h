@@ -41,6 +41,11 @@ AfxFileState AfxGetFileState(const CString& path);
 // the editor (about eight times the file's size), never more than 1 GiB.
 qint64 AfxGetMaxDocumentFileSize();
 
+// Writes all `size` bytes to fd, retrying interrupted and short writes: at `offset` (pwrite), or
+// at the file's position when offset is negative (write). On failure returns false with errno
+// saying why (ENOSPC when the system takes no more bytes).
+bool AfxWriteAll(int fd, const char* data, qint64 size, qint64 offset = -1);
+
 // pState, when given, receives the state of the file read or written.
 BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pError,
                       AfxFileState* pState = nullptr);

@@ -9,13 +9,13 @@ UINT g_currentCommandId = 0;
 
 UINT AfxGetCurrentCommandId() { return g_currentCommandId; }
 
-const AFX_MSGMAP CCmdTarget::messageMap = {nullptr, nullptr, 0};
+const AFX_MSGMAP CCmdTarget::messageMap{nullptr};
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &messageMap; }
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode, UINT nID) const {
   for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pBaseMap) {
     for (std::size_t i = 0; i < map->nEntries; ++i) {
-      const AFX_MSGMAP_ENTRY& e = map->lpEntries[i];
+      const AFX_MSGMAP_ENTRY& e = map->Entry(i);
       if (e.nMessage == nMessage && e.nCode == nCode && nID >= e.nID && nID <= e.nLastID) return &e;
     }
   }

@@ -5,23 +5,26 @@
 // document, then the frame itself and last the application); the first whose map names the id
 // handles it. The same route answers "is this command available?" before a menu opens.
 //
-// A class with a map declares
+// A class with a map declares its table with its own name in the entry type
 //   protected:
-//     static const AFX_MSGMAP_ENTRY messageEntries[];
+//     static const AFX_MSGMAP_ENTRY_OF<CTonvistaView> messageEntries[];
 //   public:
 //     static const AFX_MSGMAP messageMap;
 //     const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 // and defines, in its source file (inside the class's scope, so protected handlers are reachable):
-//   const AFX_MSGMAP_ENTRY CTonvistaView::messageEntries[] = {
+//   const AFX_MSGMAP_ENTRY_OF<CTonvistaView> CTonvistaView::messageEntries[] = {
 //       ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
 //       ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
 //   };
-//   const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries,
-//                                                 std::size(messageEntries)};
-// A class whose map is empty uses {&Base::messageMap, nullptr, 0}.
+//   const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries};
+// A class whose map is empty uses {&Base::messageMap}.
+// Each entry knows the class of its handler, and the table's entry type knows the table's class:
+// an entry whose handler belongs neither to the class nor to one of its bases does not compile,
+// so a handler is only ever called on an object of its own class.
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 #include "AfxTypes.h"
 #include "CObject.h"
@@ -40,10 +43,42 @@ struct AFX_MSGMAP_ENTRY {
   AFX_THUNK pfn;
 };
 
+// An entry as the entry templates below make it: the plain entry and the class of its handler.
+template <class C>
+struct AFX_TYPED_MSGMAP_ENTRY {
+  AFX_MSGMAP_ENTRY entry;
+};
+
+// One entry of class T's table; it accepts only handlers of T or of a base of T.
+template <class T>
+struct AFX_MSGMAP_ENTRY_OF {
+  template <class C>
+  constexpr AFX_MSGMAP_ENTRY_OF(AFX_TYPED_MSGMAP_ENTRY<C> typed) : entry(typed.entry) {
+    static_assert(std::is_base_of_v<C, T>,
+                  "the handler of a message map entry is not a member of the map's class or of its bases");
+  }
+  AFX_MSGMAP_ENTRY entry;
+};
+
 struct AFX_MSGMAP {
+  constexpr AFX_MSGMAP(const AFX_MSGMAP* base) : pBaseMap(base) {}
+  template <class T, std::size_t N>
+  constexpr AFX_MSGMAP(const AFX_MSGMAP* base, const AFX_MSGMAP_ENTRY_OF<T> (&entries)[N])
+      : pBaseMap(base), lpEntries(entries), nEntries(N), pfnEntry(&EntryAt<T>) {}
+
+  // The entry at index i (< nEntries).
+  const AFX_MSGMAP_ENTRY& Entry(std::size_t i) const { return pfnEntry(lpEntries, i); }
+
   const AFX_MSGMAP* pBaseMap;
-  const AFX_MSGMAP_ENTRY* lpEntries;
-  std::size_t nEntries;
+  const void* lpEntries = nullptr;  // the class's AFX_MSGMAP_ENTRY_OF<T> array
+  std::size_t nEntries = 0;
+
+ private:
+  template <class T>
+  static const AFX_MSGMAP_ENTRY& EntryAt(const void* entries, std::size_t i) {
+    return static_cast<const AFX_MSGMAP_ENTRY_OF<T>*>(entries)[i].entry;
+  }
+  const AFX_MSGMAP_ENTRY& (*pfnEntry)(const void*, std::size_t) = nullptr;
 };
 
 // Filled by OnCmdMsg instead of calling the handler: "is there a handler for this id?"
@@ -143,30 +178,30 @@ void CallCreate(CCmdTarget& t, void* extra) {
 
 // void Handler()
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_COMMAND(UINT nID) {
-  return {WM_COMMAND, CN_COMMAND, nID, nID, &afx_detail::CallVoid<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_COMMAND(UINT nID) {
+  return {{WM_COMMAND, CN_COMMAND, nID, nID, &afx_detail::CallVoid<Fn>}};
 }
 // void Handler(UINT nID), for nID in [nFirst, nLast]
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_COMMAND_RANGE(UINT nFirst, UINT nLast) {
-  return {WM_COMMAND, CN_COMMAND, nFirst, nLast, &afx_detail::CallWithId<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_COMMAND_RANGE(UINT nFirst, UINT nLast) {
+  return {{WM_COMMAND, CN_COMMAND, nFirst, nLast, &afx_detail::CallWithId<Fn>}};
 }
 // void Handler(CCmdUI*)
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI(UINT nID) {
-  return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nID, nID, &afx_detail::CallUpdate<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_UPDATE_COMMAND_UI(UINT nID) {
+  return {{WM_COMMAND, CN_UPDATE_COMMAND_UI, nID, nID, &afx_detail::CallUpdate<Fn>}};
 }
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_UPDATE_COMMAND_UI_RANGE(UINT nFirst, UINT nLast) {
-  return {WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast, &afx_detail::CallUpdate<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_UPDATE_COMMAND_UI_RANGE(UINT nFirst, UINT nLast) {
+  return {{WM_COMMAND, CN_UPDATE_COMMAND_UI, nFirst, nLast, &afx_detail::CallUpdate<Fn>}};
 }
 // void Handler(), a push button's click in a dialog
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_BN_CLICKED(UINT nID) {
-  return {WM_COMMAND, BN_CLICKED, nID, nID, &afx_detail::CallVoid<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_BN_CLICKED(UINT nID) {
+  return {{WM_COMMAND, BN_CLICKED, nID, nID, &afx_detail::CallVoid<Fn>}};
 }
 // int Handler(LPCREATESTRUCT)
 template <auto Fn>
-constexpr AFX_MSGMAP_ENTRY ON_WM_CREATE() {
-  return {WM_CREATE, 0, 0, 0, &afx_detail::CallCreate<Fn>};
+constexpr AFX_TYPED_MSGMAP_ENTRY<afx_detail::ClassOf<Fn>> ON_WM_CREATE() {
+  return {{WM_CREATE, 0, 0, 0, &afx_detail::CallCreate<Fn>}};
 }

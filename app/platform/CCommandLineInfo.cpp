@@ -20,9 +20,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
          });
 }
 
-// An argument echoed in a message: on one line, its controls escaped.
-std::string Quoted(std::string_view s) { return "'" + EscapeControlChars(s) + "'"; }
-
 }  // namespace
 
 void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool bSlashSwitches) {

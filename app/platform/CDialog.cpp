@@ -163,11 +163,11 @@ int AfxGetDlgCtrlID(const QWidget* widget) {
 const CRuntimeClass CDialog::runtimeClass = MakeAbstractRuntimeClass<CDialog, CWnd>("CDialog");
 const CRuntimeClass* CDialog::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CDialog::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CDialog> CDialog::messageEntries[] = {
     ON_COMMAND<&CDialog::OnOK>(IDOK),
     ON_COMMAND<&CDialog::OnCancel>(IDCANCEL),
 };
-const AFX_MSGMAP CDialog::messageMap = {&CWnd::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CDialog::messageMap = {&CWnd::messageMap, messageEntries};
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 

@@ -64,7 +64,7 @@ class CDialog : public CWnd {
   // Base: nothing. Overrides call the base, then one DDX_ function per control.
   virtual void DoDataExchange(CDataExchange* pDX);
 
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CDialog> messageEntries[];
 
  private:
   friend class CDialogWidget;

@@ -63,11 +63,11 @@ CString Formatted(UINT nIDS, const CString& arg) {
 const CRuntimeClass CDocument::runtimeClass = MakeAbstractRuntimeClass<CDocument, CCmdTarget>("CDocument");
 const CRuntimeClass* CDocument::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CDocument::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CDocument> CDocument::messageEntries[] = {
     ON_COMMAND<&CDocument::OnFileSave>(ID_FILE_SAVE),
     ON_COMMAND<&CDocument::OnFileSaveAs>(ID_FILE_SAVE_AS),
 };
-const AFX_MSGMAP CDocument::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CDocument::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 CDocument::CDocument() : m_strTitle(AfxTranslate("CDocument", kUntitled)) {}
 

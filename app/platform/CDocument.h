@@ -116,7 +116,7 @@ class CDocument : public CCmdTarget {
   std::vector<CView*> m_viewList;
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CDocument> messageEntries[];
   // The one place a new path reaches the application's recent-file list.
   void AddToRecentFileList();
   // Before writing over the file read or last written: TRUE when it is unchanged on disk or the

@@ -260,7 +260,7 @@ class CEditView::Editor : public QPlainTextEdit {
 const CRuntimeClass CEditView::runtimeClass = MakeRuntimeClass<CEditView, CView>("CEditView", 0xFFFF);
 const CRuntimeClass* CEditView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CEditView::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CEditView> CEditView::messageEntries[] = {
     ON_COMMAND<&CEditView::OnEditUndo>(ID_EDIT_UNDO),
     ON_UPDATE_COMMAND_UI<&CEditView::OnUpdateEditUndo>(ID_EDIT_UNDO),
     ON_COMMAND<&CEditView::OnEditCut>(ID_EDIT_CUT),
@@ -276,7 +276,7 @@ const AFX_MSGMAP_ENTRY CEditView::messageEntries[] = {
     ON_COMMAND_RANGE<&CEditView::OnNextPrevPane>(ID_NEXT_PANE, ID_PREV_PANE),
     ON_UPDATE_COMMAND_UI_RANGE<&CEditView::OnUpdateNextPrevPane>(ID_NEXT_PANE, ID_PREV_PANE),
 };
-const AFX_MSGMAP CEditView::messageMap = {&CView::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CEditView::messageMap = {&CView::messageMap, messageEntries};
 
 CEditView::CEditView() = default;
 CEditView::~CEditView() = default;

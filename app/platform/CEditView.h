@@ -107,7 +107,7 @@ class CEditView : public CView {
   QWidget* CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) override;
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CEditView> messageEntries[];
   class Editor;
   Editor* Edit() const;
   void OnTextModified(bool modified);

@@ -36,12 +36,12 @@
 const CRuntimeClass CFrameWnd::runtimeClass = MakeRuntimeClass<CFrameWnd, CWnd>("CFrameWnd", 0xFFFF);
 const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CFrameWnd::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CFrameWnd> CFrameWnd::messageEntries[] = {
     ON_WM_CREATE<&CFrameWnd::OnCreate>(),
     ON_UPDATE_COMMAND_UI_RANGE<&CFrameWnd::OnUpdateControlBarMenu>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
     ON_COMMAND_RANGE<&CFrameWnd::OnBarCheck>(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR),
 };
-const AFX_MSGMAP CFrameWnd::messageMap = {&CWnd::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CFrameWnd::messageMap = {&CWnd::messageMap, messageEntries};
 
 // The frame's widget: hands closing to the frame, which asks the document first.
 class CFrameWnd::Window : public QMainWindow {

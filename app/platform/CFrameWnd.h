@@ -119,7 +119,7 @@ class CFrameWnd : public CWnd {
   UINT m_nIDHelp = 0;
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CFrameWnd> messageEntries[];
   class Window;
   friend class Window;
 

@@ -131,7 +131,7 @@ class CPreviewView::Canvas : public QWidget {
 const CRuntimeClass CPreviewView::runtimeClass = MakeAbstractRuntimeClass<CPreviewView, CView>("CPreviewView");
 const CRuntimeClass* CPreviewView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP_ENTRY CPreviewView::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CPreviewView> CPreviewView::messageEntries[] = {
     ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_NEW, ID_FILE_OPEN),
     ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_PRINT, ID_FILE_PRINT_DIRECT),
     ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
@@ -139,7 +139,7 @@ const AFX_MSGMAP_ENTRY CPreviewView::messageEntries[] = {
     ON_COMMAND<&CPreviewView::OnPreviewAgain>(ID_FILE_PRINT_PREVIEW),
     ON_UPDATE_COMMAND_UI<&CPreviewView::OnUpdateDisabled>(ID_FILE_PRINT_PREVIEW),
 };
-const AFX_MSGMAP CPreviewView::messageMap = {&CView::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CPreviewView::messageMap = {&CView::messageMap, messageEntries};
 
 QString CPreviewView::ButtonText(UINT nButton) {
   static const char* const texts[kButtonTexts] = {

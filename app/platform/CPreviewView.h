@@ -84,7 +84,7 @@ class CPreviewView : public CView {
  private:
   class Canvas;
   friend class Canvas;
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CPreviewView> messageEntries[];
   BOOL Open(CView* pPrintView);
   // Lays the pages out for pInfo (its printer set): the view's OnBeginPrinting.
   void BeginPages(CPrintInfo* pInfo);

@@ -13,11 +13,10 @@
 #include <cstring>
 #include <thread>
 
+#include "AfxFileIO.h"
 #include "TextEscape.h"
 
 namespace {
-
-std::string Quoted(const std::string& path) { return EscapeControlChars(path); }
 
 std::string Folder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -92,20 +91,6 @@ bool ReadSmallFile(const std::string& path, bool noFollow, std::string& bytes, s
   return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 std::string HostName() {
   char host[256] = {};
   if (::gethostname(host, sizeof host - 1) != 0) return {};
@@ -130,19 +115,19 @@ class CLock {
       m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
       if (m_fd >= 0) {
         const std::string content = std::to_string(::getpid()) + "\n" + m_program + "\n" + HostName() + "\n";
-        if (WriteAll(m_fd, content)) return true;
-        why = "cannot write the lock " + Quoted(m_path) + ": " + std::strerror(errno);
+        if (AfxWriteAll(m_fd, content.data(), static_cast<qint64>(content.size()))) return true;
+        why = "cannot write the lock " + EscapeControlChars(m_path) + ": " + std::strerror(errno);
         return false;
       }
       if (errno != EEXIST) {
-        why = "cannot make the lock " + Quoted(m_path) + ": " + std::strerror(errno);
+        why = "cannot make the lock " + EscapeControlChars(m_path) + ": " + std::strerror(errno);
         return false;
       }
       std::string content;
       int err = 0;
       if (!ReadSmallFile(m_path, true, content, why, err)) {
         if (err == ENOENT) continue;  // let go of meanwhile
-        why = "the lock " + Quoted(m_path) + (err ? ": " : " ") + why;
+        why = "the lock " + EscapeControlChars(m_path) + (err ? ": " : " ") + why;
         return false;
       }
       if (IsStale(content)) {
@@ -150,7 +135,7 @@ class CLock {
         continue;
       }
       if (std::chrono::steady_clock::now() >= deadline) {
-        why = "another program holds the lock " + Quoted(m_path);
+        why = "another program holds the lock " + EscapeControlChars(m_path);
         return false;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -200,20 +185,20 @@ CProfileFile::ReadResult CProfileFile::Read(std::vector<AfxProfileEntry>& entrie
   const std::string lock = m_path + ".lock";
   struct stat st;
   if (::lstat(lock.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > kMaxFileSize)) {
-    why = "the lock " + Quoted(lock) + (S_ISREG(st.st_mode) ? " is larger than 1 MiB" : " is not a regular file");
+    why = "the lock " + EscapeControlChars(lock) + (S_ISREG(st.st_mode) ? " is larger than 1 MiB" : " is not a regular file");
     return ReadResult::Skipped;
   }
   std::string bytes;
   int err = 0;
   if (!ReadSmallFile(m_path, false, bytes, why, err)) {
     if (err == ENOENT) return ReadResult::Missing;
-    why = Quoted(m_path) + " " + why;
-    if (err) why = Quoted(m_path) + ": " + std::strerror(err);
+    why = EscapeControlChars(m_path) + " " + why;
+    if (err) why = EscapeControlChars(m_path) + ": " + std::strerror(err);
     return ReadResult::Skipped;
   }
   AfxProfileParse parse = AfxParseProfile(bytes);
   if (!parse.error.empty()) {
-    why = Quoted(m_path) + ": " + parse.error;
+    why = EscapeControlChars(m_path) + ": " + parse.error;
     return ReadResult::Skipped;
   }
   entries = std::move(parse.entries);
@@ -239,48 +224,48 @@ bool CProfileFile::Write(const std::vector<AfxProfileEntry>& entries, std::strin
       // Through a link, only to a regular file that is there.
       char* resolved = ::realpath(m_path.c_str(), nullptr);
       if (!resolved) {
-        why = Quoted(m_path) + " is a link to nothing";
+        why = EscapeControlChars(m_path) + " is a link to nothing";
         return false;
       }
       target = resolved;
       std::free(resolved);
       if (::stat(target.c_str(), &st) != 0) {
-        why = Quoted(m_path) + ": " + std::strerror(errno);
+        why = EscapeControlChars(m_path) + ": " + std::strerror(errno);
         return false;
       }
     }
     if (!S_ISREG(st.st_mode)) {
-      why = Quoted(m_path) + " is not a regular file";
+      why = EscapeControlChars(m_path) + " is not a regular file";
       return false;
     }
     if (st.st_uid != ::geteuid()) {
-      why = Quoted(target) + " belongs to another user";
+      why = EscapeControlChars(target) + " belongs to another user";
       return false;
     }
     if ((st.st_mode & S_IWUSR) == 0) {
-      why = Quoted(target) + " is read-only";
+      why = EscapeControlChars(target) + " is read-only";
       return false;
     }
     exists = true;
   } else if (errno != ENOENT) {
-    why = Quoted(m_path) + ": " + std::strerror(errno);
+    why = EscapeControlChars(m_path) + ": " + std::strerror(errno);
     return false;
   }
 
   std::string temp = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    why = "cannot write in " + Quoted(Folder(target)) + ": " + std::strerror(errno);
+    why = "cannot write in " + EscapeControlChars(Folder(target)) + ": " + std::strerror(errno);
     return false;
   }
   const std::string bytes = AfxFormatProfile(entries);
-  bool ok = WriteAll(fd, bytes);
+  bool ok = AfxWriteAll(fd, bytes.data(), static_cast<qint64>(bytes.size()));
   ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0600) == 0;
   ok = ok && ::fsync(fd) == 0;
   const int saved = errno;
   ok = (::close(fd) == 0) && ok;
   if (ok && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  why = Quoted(target) + ": " + std::strerror(ok ? errno : saved);
+  why = EscapeControlChars(target) + ": " + std::strerror(ok ? errno : saved);
   ::unlink(temp.c_str());
   return false;
 }
@@ -289,7 +274,7 @@ bool CProfileFile::Update(const std::function<void(std::vector<AfxProfileEntry>&
   if (m_bPassedOver) return false;
   std::string why;
   if (!MakeFolders(Folder(m_path))) {
-    Warn("settings not saved: cannot make the folder " + Quoted(Folder(m_path)));
+    Warn("settings not saved: cannot make the folder " + EscapeControlChars(Folder(m_path)));
     return false;
   }
   CLock lock(m_path + ".lock", m_program);

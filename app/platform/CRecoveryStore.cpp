@@ -20,17 +20,6 @@ constexpr qint64 kMaxHeader = 64 * 1024;
 
 QByteArray Name(const QString& s) { return QFile::encodeName(s); }
 
-bool WriteAll(int fd, const char* data, qint64 size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, static_cast<size_t>(std::min<qint64>(size, 1 << 30)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= n;
-  }
-  return true;
-}
-
 bool ReadAll(int fd, QByteArray& out, qint64 size) {
   out.resize(size);
   qint64 done = 0;
@@ -159,7 +148,7 @@ bool CRecoveryStore::Write(quint64 generation, const QByteArray& path, const QBy
   const QByteArray tmp = Name(m_id + ".recovery.tmp");
   int fd = ::openat(m_dirFd, tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, header.constData(), header.size()) && WriteAll(fd, text.constData(), text.size()) &&
+  bool ok = AfxWriteAll(fd, header.constData(), header.size()) && AfxWriteAll(fd, text.constData(), text.size()) &&
             ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   {

@@ -13,7 +13,7 @@
 const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CWnd>("CView");
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
 
-const AFX_MSGMAP CView::messageMap = {&CWnd::messageMap, nullptr, 0};
+const AFX_MSGMAP CView::messageMap = {&CWnd::messageMap};
 
 CView::~CView() {
   if (m_pDocument) m_pDocument->RemoveView(this);

@@ -23,6 +23,7 @@
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
 #include "TextEscape.h"
+#include "TextOutput.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
 #include "CProfileFile.h"
@@ -31,8 +32,6 @@
 
 namespace {
 CWinApp* g_app = nullptr;
-
-QString FromBytes(const char* s) { return QString::fromUtf8(s ? s : ""); }
 
 // Where QSettings keeps a user's files on this system.
 std::string ConfigFolder() {
@@ -56,12 +55,12 @@ void CWinApp::OnFilePrintSetup() {
   CPrintJob::PrintSetup(m_printerSettings, main ? main->GetWidget() : nullptr);
 }
 
-const AFX_MSGMAP_ENTRY CWinApp::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<CWinApp> CWinApp::messageEntries[] = {
     ON_COMMAND<&CWinApp::OnAppExit>(ID_APP_EXIT),
     ON_COMMAND_RANGE<&CWinApp::OnOpenRecentFile>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
     ON_UPDATE_COMMAND_UI<&CWinApp::OnUpdateRecentFileMenu>(ID_FILE_MRU_FILE1),
 };
-const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 CWinApp* AfxGetApp() { return g_app; }
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
@@ -83,7 +82,7 @@ void CWinApp::InitAppName() {
   if (m_strAppName.IsEmpty() && m_argc > 0 && m_argv && m_argv[0])
     m_strAppName = CString(QFileInfo(QFile::decodeName(m_argv[0])).baseName().toUtf8().toStdString());
   m_pszAppName = m_strAppName;
-  if (QCoreApplication::instance()) QCoreApplication::setApplicationName(FromBytes(m_pszAppName));
+  if (QCoreApplication::instance()) QCoreApplication::setApplicationName(QString::fromUtf8(m_pszAppName ? m_pszAppName : ""));
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
@@ -356,10 +355,6 @@ void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI) {
 // ---- the entry point ---------------------------------------------------------------------------
 
 namespace {
-bool WriteAll(std::FILE* out, const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-}
-
 int AnswerHelpOrVersion(const CCommandLineInfo& info, const std::string& program) {
   std::string text;
   if (info.m_bShowHelp) text += CCommandLineInfo::UsageText(program.c_str()).str();

@@ -111,7 +111,7 @@ class CWinApp : public CCmdTarget {
   char** m_argv = nullptr;
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CWinApp> messageEntries[];
 
   CString m_strAppName;
   CString m_strRegistryKey;

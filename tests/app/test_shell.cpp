@@ -63,14 +63,14 @@ class CRefusingFrame : public CFrameWnd {
   }
 
  private:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<CRefusingFrame> messageEntries[];
 };
 int CRefusingFrame::created = 0;
 int CRefusingFrame::destroyed = 0;
 const CRuntimeClass CRefusingFrame::runtimeClass =
     MakeRuntimeClass<CRefusingFrame, CFrameWnd>("CRefusingFrame", 0xFFFF);
-const AFX_MSGMAP_ENTRY CRefusingFrame::messageEntries[] = {ON_WM_CREATE<&CRefusingFrame::OnCreate>()};
-const AFX_MSGMAP CRefusingFrame::messageMap = {&CFrameWnd::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP_ENTRY_OF<CRefusingFrame> CRefusingFrame::messageEntries[] = {ON_WM_CREATE<&CRefusingFrame::OnCreate>()};
+const AFX_MSGMAP CRefusingFrame::messageMap = {&CFrameWnd::messageMap, messageEntries};
 
 // The shell's tests read the recent-file list as the program does.
 class ShellApp : public TestApp {

@@ -88,13 +88,13 @@ class TestDialog : public CDialog {
     if (exchangeUnmapped) DDX_Check(pDX, kUnmapped, ignored);
   }
   void OnApply() { ++applyClicks; }
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<TestDialog> messageEntries[];
 };
 
-const AFX_MSGMAP_ENTRY TestDialog::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<TestDialog> TestDialog::messageEntries[] = {
     ON_BN_CLICKED<&TestDialog::OnApply>(kApply),
 };
-const AFX_MSGMAP TestDialog::messageMap = {&CDialog::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP TestDialog::messageMap = {&CDialog::messageMap, messageEntries};
 
 class CDialogTest : public ::testing::Test {
  protected:

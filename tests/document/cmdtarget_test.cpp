@@ -2,7 +2,6 @@
 // target on the route wins, and update handlers decide what a menu item shows.
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,7 @@ class Base : public CCmdTarget {
   void OnUpdateShared(CCmdUI* ui) { ui->Enable(FALSE); }
 
  protected:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<Base> messageEntries[];
 };
 
 class Derived : public Base {
@@ -42,7 +41,7 @@ class Derived : public Base {
   }
 
  protected:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<Derived> messageEntries[];
 };
 
 // Passes what it does not handle on to a next target, as a view does to its document.
@@ -63,7 +62,7 @@ class Other : public CCmdTarget {
   void OnOwn() { g_calls.push_back("Other::OnOwn"); }
 
  protected:
-  static const AFX_MSGMAP_ENTRY messageEntries[];
+  static const AFX_MSGMAP_ENTRY_OF<Other> messageEntries[];
 };
 
 enum : UINT { kShared = 100, kBaseOnly = 101, kChecked = 102, kRangeFirst = 200, kRangeLast = 209, kOwn = 300,
@@ -72,25 +71,25 @@ enum : UINT { kShared = 100, kBaseOnly = 101, kChecked = 102, kRangeFirst = 200,
 const CRuntimeClass Base::runtimeClass = MakeRuntimeClass<Base, CCmdTarget>("Base", 0xFFFF);
 const CRuntimeClass Derived::runtimeClass = MakeRuntimeClass<Derived, Base>("Derived", 0xFFFF);
 
-const AFX_MSGMAP_ENTRY Base::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<Base> Base::messageEntries[] = {
     ON_COMMAND<&Base::OnShared>(kShared),
     ON_UPDATE_COMMAND_UI<&Base::OnUpdateShared>(kShared),
     ON_COMMAND<&Base::OnBaseOnly>(kBaseOnly),
     ON_COMMAND_RANGE<&Base::OnRange>(kRangeFirst, kRangeLast),
 };
-const AFX_MSGMAP Base::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP Base::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
-const AFX_MSGMAP_ENTRY Derived::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<Derived> Derived::messageEntries[] = {
     ON_COMMAND<&Derived::OnShared>(kShared),
     ON_UPDATE_COMMAND_UI<&Derived::OnUpdateChecked>(kChecked),
 };
-const AFX_MSGMAP Derived::messageMap = {&Base::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP Derived::messageMap = {&Base::messageMap, messageEntries};
 
-const AFX_MSGMAP_ENTRY Other::messageEntries[] = {
+const AFX_MSGMAP_ENTRY_OF<Other> Other::messageEntries[] = {
     ON_COMMAND<&Other::OnShared>(kShared),
     ON_COMMAND<&Other::OnOwn>(kOwn),
 };
-const AFX_MSGMAP Other::messageMap = {&CCmdTarget::messageMap, messageEntries, std::size(messageEntries)};
+const AFX_MSGMAP Other::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 TEST(RuntimeClass, CreatesByClassAndKnowsItsBases) {
   CObject* obj = RUNTIME_CLASS(Derived)->CreateObject();
