@@ -19,9 +19,8 @@ wait_for_bytes() {  # FILE EXPECTED-FILE: until FILE holds those bytes
 # default) keeps the other program's file; saving anyway is Alt+Y.
 file="$HOME/notes.txt"
 printf 'mine\r\n' >"$file"
-e2e_start "$file"
-win=$(e2e_wait_window '^notes\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^notes\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'x'
 e2e_wait_title "$win" '^notes\.txt\* - tonvista$'
@@ -61,9 +60,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # A name that is not UTF-8: shown with a replacement character, saved to that very file.
 odd="$HOME/caf"$'\xe9'".txt"
 printf 'old\r\n' >"$odd"
-e2e_start "$odd"
-win=$(e2e_wait_window '^caf.+\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^caf.+\.txt - tonvista$' "$odd"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'x'
 e2e_wait_title "$win" '^caf.+\.txt\* - tonvista$'

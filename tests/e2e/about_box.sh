@@ -3,17 +3,15 @@
 # close box each close it, leaving the document as it was.
 source "$(dirname "$0")/lib.sh"
 e2e_init
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_type 'untouched'
 e2e_wait_title "$win" '^Untitled\* - tonvista$'
 
 # Clicks the box's OK button: the template puts it at 205,7 (50 x 14) of 262 x 126 units.
 click_ok() {
-  local box=$1 X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$box")"
-  xdotool mousemove $((X + WIDTH * 230 / 262)) $((Y + HEIGHT * 14 / 126)) click 1
+  e2e_geometry "$1"
+  xdotool mousemove $((E2E_X + E2E_WIDTH * 230 / 262)) $((E2E_Y + E2E_HEIGHT * 14 / 126)) click 1
 }
 
 for how in OK Enter Escape close-box; do

@@ -4,9 +4,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init
 # The machine's own printers stay out of it.
 export CUPS_SERVER="$E2E_TMP/no-print-server.sock"
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 text() { e2e_editor_text; }
 
 # Undo: Ctrl+Z and Alt+Backspace.

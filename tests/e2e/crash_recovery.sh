@@ -55,9 +55,8 @@ recover() {
 
 # --- kill -9 while a file has unsaved changes (LF line ends, kept as they are) -------------------
 printf 'first line\nsecond\n' >"$HOME/notes.txt"
-e2e_start "$HOME/notes.txt"
-win=$(e2e_wait_window '^notes.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^notes.txt - tonvista$' "$HOME/notes.txt"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'added'
 e2e_keys Return
@@ -85,9 +84,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # --- kill -9, then another program appends to the file before the next start: the recovered
 # text is told of the change and does not overwrite it without a question (No is the default) --
 printf 'mine\n' >"$HOME/shared.txt"
-e2e_start "$HOME/shared.txt"
-win=$(e2e_wait_window '^shared.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^shared.txt - tonvista$' "$HOME/shared.txt"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'unsaved'
 e2e_wait_title "$win" '^shared.txt\* - tonvista$'
@@ -97,9 +95,8 @@ e2e_wait_exit
 printf 'theirs\n' >>"$HOME/shared.txt"
 cp "$HOME/shared.txt" "$E2E_TMP/theirs"
 
-e2e_start
-prompt=$(e2e_wait_window '^tonvista$')
-e2e_focus "$prompt"
+e2e_open '^tonvista$'
+prompt=$E2E_WIN
 e2e_keys Return
 # Back in the window the change is told: as soon as the offer is gone where a window manager
 # hands the focus back, once the window gets it here.
@@ -134,9 +131,8 @@ e2e_expect_same_file "$E2E_TMP/theirs" "$HOME/shared.txt"
 [ -z "$(ls -A "$folder")" ] || e2e_fail "recovery files left after No: $(ls -A "$folder")"
 
 # --- SIGTERM on an untitled document, with text typed just before -------------------------------
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_type 'kept early'
 wait_kept 'kept early'
 e2e_type ' and late'
@@ -169,9 +165,8 @@ for sig in HUP INT; do
   e2e_wait_exit
   e2e_expect_eq "status after SIG$sig" $((128 + $(kill -l "$sig"))) "$E2E_STATUS"
   grep -qF "before $sig" "$folder"/*.recovery || e2e_fail "SIG$sig did not keep the text"
-  e2e_start
-  prompt=$(e2e_wait_window '^tonvista$')
-  e2e_focus "$prompt"
+  e2e_open '^tonvista$'
+  prompt=$E2E_WIN
   e2e_keys alt+n
   win=$(e2e_wait_window '^Untitled - tonvista$')
   [ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "refused, but kept: $(ls "$folder")"

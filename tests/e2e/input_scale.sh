@@ -39,9 +39,8 @@ save_and_expect_report() {
 # ---- the menu road, on a file opened with File > Open ----------------------------------------
 file="$HOME/f major.txt"
 printf 'my notes, soon replaced\n' >"$file"
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_keys ctrl+o
 open=$(e2e_wait_window '^Open$')
 e2e_focus "$open"
@@ -80,9 +79,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # ---- the toolbar road, on a file named on the command line -------------------------------------
 file="$HOME/toolbar.txt"
 printf 'old text\r\n' >"$file"
-e2e_start "$file"
-win=$(e2e_wait_window '^toolbar\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^toolbar\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_click_toolbar_face "$win" 8  # the clef, the last button
 tick_f_major_and_ok
 e2e_wait_title "$win" '^toolbar\.txt\* - tonvista$'

@@ -5,8 +5,8 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init                              # private Xvfb, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
-#   e2e_start some-file.txt               # build/bin/tonvista with these arguments, in background
-#   win=$(e2e_wait_window 'some-file.txt - tonvista$')
+#   e2e_open 'some-file.txt - tonvista$' some-file.txt   # start, wait for the window, focus it
+#   win=$E2E_WIN
 #   e2e_keys ctrl+s                       # xdotool key, to the focused window
 #   e2e_type 'hello'                      # xdotool type (outside ASCII: see e2e_keyboard_has)
 #   e2e_wait_title "$win" '\* - tonvista$'
@@ -107,6 +107,17 @@ e2e_start() {
   E2E_PID=$!
 }
 
+# The usual opening of a scenario: starts tonvista with ARGS, waits for its main window (title
+# matching PATTERN), gives it the keyboard; its id goes to E2E_WIN. (Not printed, like
+# e2e_wait_exit: the program must be started by this shell, not a command substitution's.)
+e2e_open() {
+  local pattern=$1
+  shift
+  e2e_start "$@"
+  E2E_WIN=$(e2e_wait_window "$pattern")
+  e2e_focus "$E2E_WIN"
+}
+
 # Runs tonvista in the foreground with these arguments; its status on stdout, output in the
 # files $E2E_TMP/stdout and $E2E_TMP/stderr.
 e2e_run() {
@@ -166,11 +177,42 @@ e2e_wait_no_window() {
 # has changed back and types nothing.
 e2e_keyboard_has() { "$E2E_X11" bind "$@" || e2e_fail "cannot put $* on the keyboard"; }
 
-e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
+# Waits until the X keyboard focus is on the window (after a dialog goes it comes back a moment
+# later, on a loaded machine more than a moment).
+e2e_wait_focus() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "the keyboard did not come to window $1 (it is on $(xdotool getwindowfocus))"
+    sleep 0.1
+  done
+}
 
-# Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another.
-e2e_keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-e2e_type() { xdotool type --delay 30 -- "$1"; sleep 0.3; }
+e2e_focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  e2e_wait_focus "$1"
+}
+
+# Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another. The program takes its
+# input in order: a scenario waits for what the keys show (a title, a window, a picture, the
+# clipboard), not for a time.
+e2e_keys() { xdotool key --delay 60 "$@"; }
+e2e_type() { xdotool type --delay 30 -- "$1"; }
+
+# Where the window is on the screen, into E2E_X, E2E_Y, E2E_WIDTH, E2E_HEIGHT.
+e2e_geometry() {
+  local key value
+  E2E_X= E2E_Y= E2E_WIDTH= E2E_HEIGHT=
+  while IFS='=' read -r key value; do
+    case $key in
+      X) E2E_X=$value ;;
+      Y) E2E_Y=$value ;;
+      WIDTH) E2E_WIDTH=$value ;;
+      HEIGHT) E2E_HEIGHT=$value ;;
+    esac
+  done < <(xdotool getwindowgeometry --shell "$1")
+  [[ $E2E_X =~ ^-?[0-9]+$ && $E2E_Y =~ ^-?[0-9]+$ && $E2E_WIDTH =~ ^[0-9]+$ && $E2E_HEIGHT =~ ^[0-9]+$ ]] ||
+    e2e_fail "no geometry for window $1"
+}
 
 # The window manager's close: what the title bar's close button sends.
 e2e_wm_close() { "$E2E_X11" close "$1"; }
@@ -263,7 +305,7 @@ e2e_wait_picture() {
 # 0 New, 1 Open, 2 Save, 3 Cut, 4 Copy, 5 Paste, 6 Print, 7 About, 8 Input Scale), found as a
 # user finds it: by its look, in a picture of the window.
 e2e_click_toolbar_face() {
-  local win=$1 index=$2 bg match x y X Y WIDTH HEIGHT SCREEN WINDOW
+  local win=$1 index=$2 bg match x y
   import -window "$win" "$E2E_TMP/window.png"
   convert "$E2E_TMP/window.png" -crop 100%x90+0+0 +repage "$E2E_TMP/top.png"
   # The strip's button-face grey is transparent on screen: the toolbar's own colour shows.
@@ -274,7 +316,6 @@ e2e_click_toolbar_face() {
   [[ $match =~ \(([0-9.e-]+)\)\ @\ ([0-9]+),([0-9]+) ]] || e2e_fail "toolbar face $index not found: $match"
   awk -v e="${BASH_REMATCH[1]}" 'BEGIN { exit !(e < 0.05) }' || e2e_fail "toolbar face $index: best match poor: $match"
   x=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool mousemove $((X + x + 8)) $((Y + y + 7)) click 1
-  sleep 0.3
+  e2e_geometry "$win"
+  xdotool mousemove $((E2E_X + x + 8)) $((E2E_Y + y + 7)) click 1
 }

@@ -20,9 +20,8 @@ e2e_expect_eq "recent files" "1 $HOME/five.txt
 4 $HOME/two.txt" "$entries"
 
 # Through the menu: the third entry opens three.txt; it then leads the list.
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_keys alt+f
 e2e_shot file-menu
 e2e_keys 3

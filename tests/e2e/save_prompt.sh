@@ -5,9 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init
 
 # Cancel keeps the program running with the text untouched; No then ends it without saving.
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_type 'keep me'
 e2e_wait_title "$win" '^Untitled\* - tonvista$'
 e2e_wm_close "$win"
@@ -27,9 +26,8 @@ e2e_expect_eq "exit status after No" 0 "$E2E_STATUS"
 [ -z "$(ls -A "$HOME" | grep -v '^\.config$' || true)" ] || e2e_fail "No saved something: $(ls -A "$HOME")"
 
 # Yes asks for a name (the document has none yet), saves, then ends.
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_type 'save me'
 e2e_wait_title "$win" '^Untitled\* - tonvista$'
 e2e_wm_close "$win"

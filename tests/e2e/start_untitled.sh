@@ -2,9 +2,8 @@
 # No argument: an empty, unmodified document called Untitled; closing it asks nothing.
 source "$(dirname "$0")/lib.sh"
 e2e_init
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_shot started
 e2e_expect_eq "text of a new document" "" "$(e2e_editor_text 2 || true)"
 e2e_expect_eq "title" "Untitled - tonvista" "$(e2e_title "$win")"
