@@ -35,7 +35,7 @@ e2e_expect_same_file "$E2E_TMP/theirs" "$file"
 e2e_wait_title "$win" '^notes\.txt\* - tonvista$'
 e2e_focus "$win"
 e2e_keys ctrl+s
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+y
 printf 'mine\r\nx' >"$E2E_TMP/mine"
 wait_for_bytes "$file" "$E2E_TMP/mine"
@@ -45,7 +45,7 @@ e2e_wait_title "$win" '^notes\.txt - tonvista$'
 # offers to reload it, and Enter does.
 printf 'later\r\n' >>"$file"
 e2e_keys alt+h a
-about=$(e2e_wait_window '^About ')
+about=$(e2e_wait_dialog '^About ')
 e2e_keys Escape
 e2e_wait_window '^tonvista$' >/dev/null
 e2e_shot reload-offer

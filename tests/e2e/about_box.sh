@@ -20,7 +20,7 @@ for how in OK Enter Escape close-box; do
   else
     e2e_keys alt+h Return  # Help > About tonvista...
   fi
-  box=$(e2e_wait_window '^About tonvista$')
+  box=$(e2e_wait_dialog '^About tonvista$')
   [ "$how" = OK ] && e2e_shot about-box
   case $how in
     OK) click_ok "$box" ;;
@@ -29,12 +29,13 @@ for how in OK Enter Escape close-box; do
     close-box) e2e_wm_close "$box" ;;
   esac
   e2e_wait_no_window '^About tonvista$'
+  e2e_wait_focus "$win"
   e2e_running
   e2e_expect_eq "title after closing with $how" 'Untitled* - tonvista' "$(e2e_title "$win")"
 done
 e2e_expect_eq "text after the About box" 'untouched' "$(e2e_editor_text)"
 e2e_keys alt+f x  # File > Exit: the save prompt; No
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"

@@ -17,7 +17,7 @@ e2e_expect_eq "text after AltGr+Q on a German keyboard" "x@" "$(e2e_editor_text)
 
 # The File menu by its mnemonic, then Exit: the save prompt shows, No ends the program.
 e2e_keys alt+f x
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"

@@ -18,6 +18,16 @@ wait_kept() {
   e2e_fail "no recovery file with '$text' in $folder: $(ls -la "$folder" 2>&1)"
 }
 
+# Waits until no recovery file is left; fails with the message after E2E_TIMEOUT s. (The program
+# deletes a kept copy just after it shows what made it needless.)
+wait_none_kept() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ -n "$(ls "$folder"/*.recovery 2>/dev/null)" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "$1: $(ls "$folder")"
+    sleep 0.1
+  done
+}
+
 # This instance's window with this title, into win: another instance may have the same title.
 instance_window() {
   local title=$1 deadline=$((SECONDS + E2E_TIMEOUT))
@@ -75,7 +85,7 @@ e2e_keys ctrl+s
 e2e_wait_title "$win" '^notes.txt - tonvista$'
 printf "first line\nsecond\nadded\nlast" >"$E2E_TMP/expected"
 e2e_expect_same_file "$E2E_TMP/expected" "$HOME/notes.txt"
-[ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "saved, but recovery files stay: $(ls "$folder")"
+wait_none_kept "saved, but recovery files stay"
 e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
@@ -124,7 +134,7 @@ e2e_wait_title "$win" '^shared.txt\* - tonvista$'
 e2e_focus "$win"
 e2e_expect_eq "recovered text, not saved" "$(printf 'mine\nunsaved')" "$(e2e_editor_text)"
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_same_file "$E2E_TMP/theirs" "$HOME/shared.txt"
@@ -146,7 +156,7 @@ e2e_focus "$win"
 e2e_expect_eq "recovered untitled text" "kept early and late" "$(e2e_editor_text)"
 # No at the save prompt lets the text go, kept copy and all.
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 [ -z "$(ls -A "$folder")" ] || e2e_fail "No left recovery files: $(ls -A "$folder")"
@@ -169,7 +179,7 @@ for sig in HUP INT; do
   prompt=$E2E_WIN
   e2e_keys alt+n
   win=$(e2e_wait_window '^Untitled - tonvista$')
-  [ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "refused, but kept: $(ls "$folder")"
+  wait_none_kept "refused, but kept"
   e2e_wm_close "$win"
   e2e_wait_exit
 done

@@ -27,7 +27,7 @@ e2e_expect_same_file "$E2E_TMP/original" "$file"
 e2e_wait_focus "$win"
 e2e_wait_title "$win" '^ansi.txt\* - tonvista$'
 e2e_keys ctrl+s
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys Return
 e2e_wait_title "$win" '^ansi.txt - tonvista$'
 printf 'caf\xc3\xa9 \xe2\x82\xac\r\n\xce\xbb' >"$E2E_TMP/expected"
@@ -37,12 +37,12 @@ e2e_expect_same_file "$E2E_TMP/expected" "$file"
 for step in 'ctrl+o ^Open$' 'ctrl+p ^Print$'; do
   read -r keys title <<<"$step"
   e2e_keys "$keys"
-  e2e_wait_window "$title" >/dev/null
+  e2e_wait_dialog "$title" >/dev/null
   e2e_keys Escape
   e2e_wait_no_window "$title"
   e2e_wait_focus "$win"
   e2e_keys "$keys"
-  e2e_wait_window "$title" >/dev/null
+  e2e_wait_dialog "$title" >/dev/null
   e2e_keys Escape
   e2e_wait_no_window "$title"
   e2e_wait_focus "$win"
@@ -55,7 +55,7 @@ e2e_expect_eq "text" "$(printf 'café €\nλx')" "$(e2e_editor_text | tr -d '\r
 # A menu left with Escape keeps the menu bar in keyboard mode; a dialog opened from it next
 # must still hand the keyboard back to the text, not to the menu bar.
 e2e_keys alt+f Escape alt+h a
-e2e_wait_window '^About tonvista$' >/dev/null
+e2e_wait_dialog '^About tonvista$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^About tonvista$'
 e2e_wait_focus "$win"

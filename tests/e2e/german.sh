@@ -18,7 +18,7 @@ e2e_keys Escape
 
 # Hilfe > Info über tonvista …: Alt+H, then I (the English item's letter is A).
 e2e_keys alt+h i
-e2e_wait_window '^Info .+ber tonvista$' >/dev/null
+e2e_wait_dialog '^Info .+ber tonvista$' >/dev/null
 e2e_shot info-box
 e2e_keys Escape
 e2e_wait_no_window '^Info .+ber tonvista$'
@@ -38,7 +38,7 @@ e2e_wait_title "$win" '^Unbenannt\* - tonvista$'
 
 # Closing asks; Alt+J is "Ja" (Qt's German catalogue), which asks for a name: "Speichern unter".
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_shot save-prompt
 e2e_keys alt+j
 save=$(e2e_wait_window '^Speichern unter$')

@@ -141,6 +141,15 @@ e2e_wait_window() {
   e2e_fail "no window titled '$pattern' within ${2:-$E2E_TIMEOUT} s (windows: $(e2e_titles))"
 }
 
+# The id of a dialog (title matching the regular expression) once it shows and has the
+# keyboard: keys sent earlier would go to the window under it.
+e2e_wait_dialog() {
+  local id
+  id=$(e2e_wait_window "$@")
+  e2e_wait_focus "$id"
+  echo "$id"
+}
+
 # Titles of every visible window, for messages.
 e2e_titles() {
   local id
@@ -187,9 +196,13 @@ e2e_wait_focus() {
   done
 }
 
+# Gives the window the keyboard; --sync returns once the focus was there (a dialog the program
+# opens just then may take it away again at once).
 e2e_focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  e2e_wait_focus "$1"
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$1" 2>/dev/null || {
+    xdotool windowfocus "$1"
+    e2e_wait_focus "$1"
+  }
 }
 
 # Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another. The program takes its

@@ -19,7 +19,7 @@ e2e_focus "$win"
 e2e_expect_eq "text after Cancel" "keep me" "$(e2e_editor_text)"
 e2e_wait_title "$win" '^Untitled\* - tonvista$'
 e2e_keys alt+f x  # File > Exit
-prompt=$(e2e_wait_window '^tonvista$')
+prompt=$(e2e_wait_dialog '^tonvista$')
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_eq "exit status after No" 0 "$E2E_STATUS"
@@ -31,7 +31,7 @@ win=$E2E_WIN
 e2e_type 'save me'
 e2e_wait_title "$win" '^Untitled\* - tonvista$'
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+y
 dialog=$(e2e_wait_window '^Save As$')
 e2e_focus "$dialog"
