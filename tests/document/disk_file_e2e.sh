@@ -45,7 +45,7 @@ e2e_wait_title "$win" '^notes\.txt - tonvista$'
 # offers to reload it, and Enter does.
 printf 'later\r\n' >>"$file"
 e2e_keys alt+h a
-about=$(e2e_wait_dialog '^About ')
+e2e_wait_dialog '^About ' >/dev/null
 e2e_keys Escape
 e2e_wait_window '^tonvista$' >/dev/null
 e2e_shot reload-offer
@@ -76,7 +76,7 @@ e2e_wait_exit
 # naming the file, and Enter puts the old bytes back before the file opens.
 if command -v strace >/dev/null; then
   big="$HOME/linked.txt"
-  for i in $(seq 40000); do printf 'the old file, which must survive\r\n'; done >"$E2E_TMP/old"
+  for _ in $(seq 40000); do printf 'the old file, which must survive\r\n'; done >"$E2E_TMP/old"
   cp "$E2E_TMP/old" "$E2E_TMP/probe.txt" && ln "$E2E_TMP/probe.txt" "$E2E_TMP/probe-link.txt"
   timeout 20 strace -f -qq -o "$E2E_TMP/probe" -e trace=pwrite64 -e signal=none "$DOC_TOOL" fill 1500000 "$E2E_TMP/probe.txt" >/dev/null 2>&1
   main=$(head -1 "$E2E_TMP/probe" | cut -d' ' -f1)
@@ -96,7 +96,7 @@ if command -v strace >/dev/null; then
   e2e_expect_same_file "$E2E_TMP/old" "$big"
   e2e_expect_same_file "$E2E_TMP/old" "$HOME/other-name.txt"
   e2e_expect_eq "journal entries left" "" "$(ls -A "$XDG_STATE_HOME/tonvista/inplace")"
-  e2e_expect_eq "backups left" "" "$(cd "$HOME" && ls -A | grep backup || true)"
+  e2e_expect_eq "backups left" "" "$(find "$HOME" -mindepth 1 -maxdepth 1 -name '*backup*' -printf '%f\n')"
   e2e_wm_close "$win"
   e2e_wait_exit
 else

@@ -40,19 +40,19 @@ e2e_expect_eq "text after F6, Shift+F6" "still here!" "$(text)"
 
 # Ctrl+S on a new document asks for a name; Ctrl+O asks for a file.
 e2e_keys ctrl+s
-dialog=$(e2e_wait_dialog '^Save As$')
+e2e_wait_dialog '^Save As$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Save As$'
 e2e_focus "$win"
 e2e_keys ctrl+o
-dialog=$(e2e_wait_dialog '^Open$')
+e2e_wait_dialog '^Open$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Open$'
 # Ctrl+P shows the print dialog (no printer here: it still offers a PDF file); Escape prints
 # nothing and leaves the text alone.
 e2e_focus "$win"
 e2e_keys ctrl+p
-dialog=$(e2e_wait_dialog '^Print$')
+e2e_wait_dialog '^Print$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Print$'
 e2e_wait_focus "$win"

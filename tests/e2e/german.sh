@@ -10,7 +10,7 @@ REPORT_TOOL=$(dirname "$TONVISTA")/tonvista-report
 
 # German for the program alone (an empty LC_ALL leaves LANG to decide). xdotool reads titles
 # byte by byte: ".+" stands for the "ü".
-LC_ALL= LC_MESSAGES= LANGUAGE= LANG=de_DE.UTF-8 e2e_open '^Unbenannt - tonvista$'
+LC_ALL='' LC_MESSAGES='' LANGUAGE='' LANG=de_DE.UTF-8 e2e_open '^Unbenannt - tonvista$'
 win=$E2E_WIN
 e2e_keys alt+d  # Datei
 e2e_shot datei-menu

@@ -214,7 +214,7 @@ e2e_type() { xdotool type --delay 30 -- "$1"; }
 # Where the window is on the screen, into E2E_X, E2E_Y, E2E_WIDTH, E2E_HEIGHT.
 e2e_geometry() {
   local key value
-  E2E_X= E2E_Y= E2E_WIDTH= E2E_HEIGHT=
+  E2E_X='' E2E_Y='' E2E_WIDTH='' E2E_HEIGHT=''
   while IFS='=' read -r key value; do
     case $key in
       X) E2E_X=$value ;;
@@ -239,25 +239,27 @@ e2e_now() { "$E2E_X11" now; }
 e2e_clipboard() { "$E2E_X11" clipboard "$@" ${1:+"$E2E_TIMEOUT"}; }
 
 # Selects all the editor's text and copies it; prints it. The editor must have the focus. An
-# empty editor copies nothing: for one, give the seconds to wait for a copy (then it prints
-# nothing and fails).
+# empty editor copies nothing: for one, shorten the wait for a copy (E2E_TIMEOUT=2
+# e2e_editor_text; then it prints nothing and fails).
 e2e_editor_text() {
   local since
   since=$(e2e_now)
   xdotool key --delay 60 ctrl+Home ctrl+shift+End ctrl+c
-  "$E2E_X11" clipboard "$since" "${1:-$E2E_TIMEOUT}"
+  "$E2E_X11" clipboard "$since" "$E2E_TIMEOUT"
 }
 
 e2e_shot() {
   import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null || e2e_log "no screenshot $1"
 }
 
-# Waits for the program to end; its exit status goes to E2E_STATUS. (Not printed: a command
-# substitution's subshell cannot wait for the program.)
+# Waits for the program to end (at most E2E_TIMEOUT s); its exit status goes to E2E_STATUS. (Not
+# printed: a command substitution's subshell cannot wait for the program.) E2E_STATUS is for the
+# scenarios, which shellcheck does not see from here:
+# shellcheck disable=SC2034
 e2e_wait_exit() {
-  local deadline=$((SECONDS + ${1:-$E2E_TIMEOUT}))
+  local deadline=$((SECONDS + E2E_TIMEOUT))
   while kill -0 "$E2E_PID" 2>/dev/null; do
-    [ $SECONDS -le $deadline ] || e2e_fail "the program is still running after ${1:-$E2E_TIMEOUT} s"
+    [ $SECONDS -le $deadline ] || e2e_fail "the program is still running after $E2E_TIMEOUT s"
     sleep 0.1
   done
   E2E_STATUS=0
@@ -266,7 +268,9 @@ e2e_wait_exit() {
 }
 
 # Checks that the program is still running.
-e2e_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program is not running"; }
+e2e_running() {
+  if [ -z "$E2E_PID" ] || ! kill -0 "$E2E_PID" 2>/dev/null; then e2e_fail "the program is not running"; fi
+}
 
 e2e_expect_eq() {
   local what=$1 expected=$2 actual=$3

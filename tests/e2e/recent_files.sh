@@ -32,7 +32,7 @@ grep -qx "File1=$HOME/three.txt" "$conf" || e2e_fail "three.txt is not first: $(
 # A recent file that is gone: a message, the document stays, and the entry leaves the list.
 rm "$HOME/five.txt"
 e2e_keys alt+f 2  # five.txt is second now
-box=$(e2e_wait_window '^tonvista$')
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_shot missing-file
 e2e_keys Return
 e2e_wait_no_window '^tonvista$'
