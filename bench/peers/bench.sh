@@ -11,7 +11,7 @@ S=$(cd "$(dirname "$0")" && pwd)
 B=${PEER_WORK:-/tmp/tonvista-peers}
 RUNS=${1:-3}; shift || true
 FILES=("$@"); [ ${#FILES[@]} -gt 0 ] || FILES=(text-10M.txt long-10M.txt text-100M.txt)
-EDITORS=(${EDITORS:-floor tonvista featherpad mousepad gedit})
+read -r -a EDITORS <<<"${EDITORS:-floor tonvista featherpad mousepad gedit}"
 stamp=$(date +%Y%m%d-%H%M%S)
 export OUT=$B/results/$stamp
 mkdir -p "$OUT/shots" "$OUT/logs" "$B/run"
@@ -35,7 +35,8 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset > "$OUT/xvfb.log
 xpid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$B/run/displayfd" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -1 "$B/run/displayfd")
+DISPLAY=:$(head -1 "$B/run/displayfd")
+export DISPLAY
 echo "Xvfb pid $xpid on $DISPLAY" | tee -a "$OUT/machine.txt"
 
 # warm-up (not recorded): libraries into the page cache, first-run caches (fontconfig ...)

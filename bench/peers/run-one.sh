@@ -15,7 +15,7 @@ ed=$1 file=$2 label=${3:-$1} shot=${4:-}
 h=$B/run/home-$ed
 rm -rf "$h"; cp -a "$B/home-template/$ed" "$h"; mkdir -p "$h/runtime"; chmod 700 "$h/runtime"
 case $ed in
-  floor)      cmd=("$B/build/floor/floor" "$file");  ver=$(echo "Qt $(dpkg-query -W -f='${Version}' libqt6widgets6)") ;;
+  floor)      cmd=("$B/build/floor/floor" "$file");  ver="Qt $(dpkg-query -W -f='${Version}' libqt6widgets6)" ;;
   featherpad) cmd=(featherpad "$file"); ver=$(dpkg-query -W -f='${Version}' featherpad) ;;
   mousepad)   cmd=(mousepad "$file");   ver=$(dpkg-query -W -f='${Version}' mousepad) ;;
   gedit)      cmd=(gedit "$file");      ver=$(dpkg-query -W -f='${Version}' gedit) ;;
@@ -28,10 +28,11 @@ esac
 log=${OUT:-$B/results}/logs/$label.log; mkdir -p "$(dirname "$log")"
 probe=(--keys "${KEYS:-left}" --busy-probes "${BUSY_PROBES:-0}" --file "$file" --timeout "${TIMEOUT:-120}" --settle "${SETTLE:-120}" --log "$log" --label "$label")
 [ -n "$shot" ] && probe+=(--shot "$shot")
+read -r -a extra_env <<<"${EXTRA_ENV:-}"  # NAME=value words for env
 set +e
 out=$(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 \
   HOME="$h" XDG_CONFIG_HOME="$h/.config" XDG_DATA_HOME="$h/.local/share" XDG_CACHE_HOME="$h/.cache" \
-  XDG_RUNTIME_DIR="$h/runtime" GSETTINGS_BACKEND=keyfile NO_AT_BRIDGE=1 SHOT="$B/build/tools/shot" ${EXTRA_ENV:-} \
+  XDG_RUNTIME_DIR="$h/runtime" GSETTINGS_BACKEND=keyfile NO_AT_BRIDGE=1 SHOT="$B/build/tools/shot" "${extra_env[@]}" \
   dbus-run-session --config-file="$B/dbus-session.conf" -- "$B/build/tools/readyprobe" "${probe[@]}" -- "${cmd[@]}")
 rc=$?
 set -e

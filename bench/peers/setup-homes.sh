@@ -4,7 +4,6 @@
 # XDG_CONFIG_HOME (GSETTINGS_BACKEND=keyfile), FeatherPad reads its fp.conf from there too.
 # Window size is 640x700 for every editor, so 100-character lines really wrap (about 2 rows each).
 set -euo pipefail
-S=$(cd "$(dirname "$0")" && pwd)
 B=${PEER_WORK:-/tmp/tonvista-peers}
 T=$B/home-template
 rm -rf "$T"; mkdir -p "$T"

@@ -13,7 +13,7 @@
 #           must still be the file's end (no join shows)          -> ok
 set -u
 S=$(cd "$(dirname "$0")" && pwd)
-B=${PEER_WORK:-/tmp/tonvista-peers}; t=$B/run/probe-test; rm -rf $t; mkdir -p $t/full $t/cut $t/long $t/home
+B=${PEER_WORK:-/tmp/tonvista-peers}; t=$B/run/probe-test; rm -rf "$t"; mkdir -p "$t/full" "$t/cut" "$t/long" "$t/home"
 EDS=("$@"); [ ${#EDS[@]} -gt 0 ] || EDS=(floor tonvista)
 python3 -c "
 lines=['L%07d lorem ipsum dolor sit amet' % i for i in range(2000)]
@@ -24,7 +24,7 @@ open('$t/long/x.txt','w').write(words+' EOF-4f7c2a\n')"
 launch() { # EDITOR FILE: the command line (private HOME for tonvista, as run-one.sh gives it)
   case $1 in
     floor)    echo "$B/build/floor/floor $2" ;;
-    tonvista) rm -rf $t/home; mkdir -p $t/home/.config $t/home/runtime; chmod 700 $t/home/runtime
+    tonvista) rm -rf "${t:?}/home"; mkdir -p "$t/home/.config" "$t/home/runtime"; chmod 700 "$t/home/runtime"
               echo "env -i PATH=/usr/bin:/bin DISPLAY=$DISPLAY LANG=C.UTF-8 HOME=$t/home XDG_CONFIG_HOME=$t/home/.config XDG_RUNTIME_DIR=$t/home/runtime ${BIN:-$S/../../build/bin}/tonvista -qwindowgeometry 640x700 $2" ;;
     *) echo "unknown editor $1" >&2; return 1 ;;
   esac
@@ -40,9 +40,9 @@ for ed in "${EDS[@]}"; do
     expect=$t/${name/cut/full}/x.txt  # the probe checks against the full file for "cut"
     cmd=$(launch "$ed" "$opened") || { fail=1; continue; }
     # shellcheck disable=SC2086  # the command line is split on purpose
-    out=$($B/build/tools/readyprobe --file "$expect" --name x.txt --timeout 20 -- $cmd)
+    out=$("$B/build/tools/readyprobe" --file "$expect" --name x.txt --timeout 20 -- $cmd)
     if echo "$out" | grep -q "$want"; then echo "PASS $ed $name $(echo "$out" | grep -oE '"fail":"[^"]*"')"; else echo "FAIL $ed $name: $out"; fail=1; fi
   done
 done
-rm -rf $t
+rm -rf "$t"
 exit $fail

@@ -25,7 +25,8 @@ unset WAYLAND_DISPLAY SESSION_MANAGER QT_QPA_PLATFORM
 mkfifo "$work/fd"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/fd" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY=:$(timeout 15 head -n1 "$work/fd")
+DISPLAY=:$(timeout 15 head -n1 "$work/fd")
+export DISPLAY
 
 # 10 MB of 100-character lines.
 big=$work/big.txt

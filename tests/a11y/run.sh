@@ -60,8 +60,12 @@ cleanup() {
   stop "$APP_PID" program
   stop "$LAUNCHER_PID" at-spi-bus-launcher  # its a11y dbus-daemon goes with it
   stop "$DBUS_PID" dbus-daemon
-  # registryd leaves with the session bus; only if it did not, stop it by its recorded pid.
-  sleep 0.2
+  # registryd leaves with the session bus; only if it did not (within 2 s), stop it by its
+  # recorded pid.
+  for _ in $(seq 20); do
+    if [ -z "$REGISTRYD_PID" ] || ! kill -0 "$REGISTRYD_PID" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
   stop "$REGISTRYD_PID" at-spi2-registryd
   stop "$XVFB_PID" Xvfb
   if [ "$rc" = 0 ] && [ -z "${A11Y_KEEP:-}" ]; then rm -rf "$WORK"; else

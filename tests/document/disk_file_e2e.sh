@@ -19,9 +19,8 @@ wait_for_bytes() {  # FILE EXPECTED-FILE: until FILE holds those bytes
 # default) keeps the other program's file; saving anyway is Alt+Y.
 file="$HOME/notes.txt"
 printf 'mine\r\n' >"$file"
-e2e_start "$file"
-win=$(e2e_wait_window '^notes\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^notes\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'x'
 e2e_wait_title "$win" '^notes\.txt\* - tonvista$'
@@ -36,7 +35,7 @@ e2e_expect_same_file "$E2E_TMP/theirs" "$file"
 e2e_wait_title "$win" '^notes\.txt\* - tonvista$'
 e2e_focus "$win"
 e2e_keys ctrl+s
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+y
 printf 'mine\r\nx' >"$E2E_TMP/mine"
 wait_for_bytes "$file" "$E2E_TMP/mine"
@@ -46,7 +45,7 @@ e2e_wait_title "$win" '^notes\.txt - tonvista$'
 # offers to reload it, and Enter does.
 printf 'later\r\n' >>"$file"
 e2e_keys alt+h a
-about=$(e2e_wait_window '^About ')
+e2e_wait_dialog '^About ' >/dev/null
 e2e_keys Escape
 e2e_wait_window '^tonvista$' >/dev/null
 e2e_shot reload-offer
@@ -61,9 +60,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # A name that is not UTF-8: shown with a replacement character, saved to that very file.
 odd="$HOME/caf"$'\xe9'".txt"
 printf 'old\r\n' >"$odd"
-e2e_start "$odd"
-win=$(e2e_wait_window '^caf.+\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^caf.+\.txt - tonvista$' "$odd"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'x'
 e2e_wait_title "$win" '^caf.+\.txt\* - tonvista$'
@@ -78,7 +76,7 @@ e2e_wait_exit
 # naming the file, and Enter puts the old bytes back before the file opens.
 if command -v strace >/dev/null; then
   big="$HOME/linked.txt"
-  for i in $(seq 40000); do printf 'the old file, which must survive\r\n'; done >"$E2E_TMP/old"
+  for _ in $(seq 40000); do printf 'the old file, which must survive\r\n'; done >"$E2E_TMP/old"
   cp "$E2E_TMP/old" "$E2E_TMP/probe.txt" && ln "$E2E_TMP/probe.txt" "$E2E_TMP/probe-link.txt"
   timeout 20 strace -f -qq -o "$E2E_TMP/probe" -e trace=pwrite64 -e signal=none "$DOC_TOOL" fill 1500000 "$E2E_TMP/probe.txt" >/dev/null 2>&1
   main=$(head -1 "$E2E_TMP/probe" | cut -d' ' -f1)
@@ -98,7 +96,7 @@ if command -v strace >/dev/null; then
   e2e_expect_same_file "$E2E_TMP/old" "$big"
   e2e_expect_same_file "$E2E_TMP/old" "$HOME/other-name.txt"
   e2e_expect_eq "journal entries left" "" "$(ls -A "$XDG_STATE_HOME/tonvista/inplace")"
-  e2e_expect_eq "backups left" "" "$(cd "$HOME" && ls -A | grep backup || true)"
+  e2e_expect_eq "backups left" "" "$(find "$HOME" -mindepth 1 -maxdepth 1 -name '*backup*' -printf '%f\n')"
   e2e_wm_close "$win"
   e2e_wait_exit
 else

@@ -19,7 +19,7 @@ skip() { echo "SKIP ($CASE): $*" >&2; exit 77; }
 need_root() { [ "$(id -u)" -eq 0 ] || skip "needs root"; }
 run() { timeout -k 1 5 "$@"; }
 expect_message() {  # FILE WORDS: the tool showed a message naming the file, with these words
-  grep -q "^message: Cannot save /" "$1" && grep -q -- "$2" "$1" || { cat "$1" >&2; fail "no message saying '$2'"; }
+  { grep -q "^message: Cannot save /" "$1" && grep -q -- "$2" "$1"; } || { cat "$1" >&2; fail "no message saying '$2'"; }
   grep -q "modified=1" "$1" || fail "the document no longer counts as modified"
 }
 # Runs as the unprivileged user 65534. It must reach what it runs: a checkout in a private folder
@@ -28,7 +28,7 @@ expect_message() {  # FILE WORDS: the tool showed a message naming the file, wit
 drop_root() {
   nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_RUNTIME_DIR= "$@")
   [ "$("${nobody[@]}" id -u)" = 65534 ] || fail "could not drop root"
-  mkdir -p "$W/bin" && cp "$TOOL" "$W/bin/" || fail "could not copy $TOOL"
+  { mkdir -p "$W/bin" && cp "$TOOL" "$W/bin/"; } || fail "could not copy $TOOL"
   NOBODY_TOOL=$W/bin/$(basename "$TOOL")
   chmod 755 "$W" "$W/bin" "$NOBODY_TOOL"
   "${nobody[@]}" test -x "$NOBODY_TOOL" || skip "the user 65534 cannot reach $W (TMPDIR in a private folder?)"
@@ -92,19 +92,19 @@ no-permission)
   cmp -s "$W/closed/doc.txt" <(old_file 3) || fail "the old file changed"
   run "${nobody[@]}" "$NOBODY_TOOL" open "$W/secret.txt" >"$W/out2" 2>&1
   [ $? = 1 ] || fail "opening an unreadable file did not fail cleanly"
-  grep -q "^message: Cannot open $W/secret.txt" "$W/out2" && grep -q permission "$W/out2" ||
+  { grep -q "^message: Cannot open $W/secret.txt" "$W/out2" && grep -q permission "$W/out2"; } ||
     { cat "$W/out2" >&2; fail "no message for the unreadable file"; }
   ;;
 read-only)
   need_root
   mkdir "$W/src" "$W/mnt"
   old_file 3 >"$W/src/doc.txt"
+  # shellcheck disable=SC2016  # the inner shell expands its own $1 and $2
   unshare --mount --propagation private bash -c '
     mount --bind "$1/src" "$1/mnt" && mount -o remount,ro,bind "$1/mnt" || exit 90
     touch "$1/mnt/probe" 2>/dev/null && exit 91
     timeout -k 1 5 "$2" edit-save "$1/mnt/doc.txt" >"$1/out" 2>&1
-    echo $? >"$1/rc"' _ "$W" "$TOOL"
-  [ $? = 0 ] || fail "the read-only mount did not hold"
+    echo $? >"$1/rc"' _ "$W" "$TOOL" || fail "the read-only mount did not hold"
   [ "$(cat "$W/rc")" = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly"; }
   expect_message "$W/out" "read-only"
   cmp -s "$W/src/doc.txt" <(old_file 3) || fail "the old file changed"
@@ -114,17 +114,17 @@ fsync-eio | rename-exdev | write-enospc)
   old_file 3 >"$W/doc.txt"
   cp "$W/doc.txt" "$W/old"
   case $CASE in
-  fsync-eio) args=(-e trace=fsync,fdatasync -e inject=fsync,fdatasync:error=EIO); words="input/output error" ;;
-  rename-exdev) args=(-e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EXDEV); words="could not take the old one.s place" ;;
+  fsync-eio) args=(-e 'trace=fsync,fdatasync' -e 'inject=fsync,fdatasync:error=EIO'); words="input/output error" ;;
+  rename-exdev) args=(-e 'trace=rename,renameat,renameat2' -e 'inject=rename,renameat,renameat2:error=EXDEV'); words="could not take the old one.s place" ;;
   write-enospc)
     # when= counts the calls of each thread: find the document's first write in the main thread.
     run strace -f -qq -o "$W/probe" -e trace=write -e signal=none "$TOOL" fill 50000 "$W/probe.txt" >/dev/null 2>&1
     main=$(head -1 "$W/probe" | cut -d' ' -f1)
     n=$(grep "^$main " "$W/probe" | grep -n 'write([0-9]*, "line 000001' | head -1 | cut -d: -f1)
     [ -n "$n" ] || fail "could not find the document's first write"
-    args=(-e trace=write -e inject=write:error=ENOSPC:when=$n); words="not enough free space" ;;
+    args=(-e trace=write -e "inject=write:error=ENOSPC:when=$n"); words="not enough free space" ;;
   esac
-  if [ $CASE = write-enospc ]; then
+  if [ "$CASE" = write-enospc ]; then
     run strace -f -qq -o "$W/trace" "${args[@]}" "$TOOL" fill 50000 "$W/doc.txt" >"$W/out" 2>&1
   else
     run strace -f -qq -o "$W/trace" "${args[@]}" "$TOOL" edit-save "$W/doc.txt" >"$W/out" 2>&1
@@ -134,7 +134,7 @@ fsync-eio | rename-exdev | write-enospc)
   [ $rc = 1 ] || { cat "$W/out" >&2; fail "saving did not fail cleanly (status $rc)"; }
   expect_message "$W/out" "$words"
   cmp -s "$W/doc.txt" "$W/old" || fail "the old file changed"
-  [ "$(ls -A "$W" | grep -c '^doc.txt')" = 1 ] || fail "a temporary file was left: $(ls -A "$W")"
+  [ "$(find "$W" -mindepth 1 -maxdepth 1 -name 'doc.txt*' | wc -l)" = 1 ] || fail "a temporary file was left: $(ls -A "$W")"
   ;;
 short-write)
   [ -n "$SHIM" ] || skip "no shim"
@@ -204,16 +204,17 @@ INNER
   unshare --mount --propagation private bash "$W/inner.sh" "$W" "$TOOL" "$rows"
   rc=$?
   [ $rc -eq 0 ] || fail "could not set up the small file system ($rc)"
-  for row in $rows; do
+  read -r -a row_list <<<"$rows"
+  for row in "${row_list[@]}"; do
     read -r blocks bsize <"$W/free.$row"
     [ $((blocks * bsize)) -lt 204800 ] || fail "$row: the disk had room for the document"
-    if [ $row != reserve-refused ]; then
+    if [ "$row" != reserve-refused ]; then
       grep -q INJECTED "$W/trace.$row" || fail "$row: the fault was not injected"
       grep -q 'pwrite64(.* = -1 ENOSPC' "$W/trace.$row" || { cat "$W/trace.$row" >&2; fail "$row: the disk did not fill while writing"; }
     fi
     [ "$(cat "$W/rc.$row")" = 1 ] || { cat "$W/out.$row" >&2; fail "$row: saving did not fail cleanly"; }
     expect_message "$W/out.$row" "not enough free space"
-    in_place_kept $row "$W/old" "$W/after.$row" "$(cat "$W/inode.$row")" "$W/links.$row" "$W/left.$row"
+    in_place_kept "$row" "$W/old" "$W/after.$row" "$(cat "$W/inode.$row")" "$W/links.$row" "$W/left.$row"
   done
   echo "rows: $rows"
   ;;
@@ -245,7 +246,7 @@ inplace-write-eio)
     stat -c '%i %h' "$W/d/doc.txt" "$W/d/other-name.txt" >"$W/links"
     if [ $row = restored ]; then
       ls -A "$W/d" >"$W/left"
-      in_place_kept $row "$W/old" "$W/d/doc.txt" "$inode" "$W/links" "$W/left"
+      in_place_kept "$row" "$W/old" "$W/d/doc.txt" "$inode" "$W/links" "$W/left"
     else
       copy=$(sed -n 's/.*A copy of the old file was kept as \(.*\)\.$/\1/p' "$W/out")
       [ -n "$copy" ] || { cat "$W/out" >&2; fail "kept: the message does not name the backup copy"; }
@@ -322,7 +323,7 @@ no-tmpfile)
     cmp -s "$f" <(old_file 3; printf '!') || fail "the file does not hold the new text"
     [ "$(stat -c %a "$f")" = 640 ] || fail "the permission bits changed"
   done
-  [ "$(ls -A "$W/d" | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/d")"
+  [ "$(find "$W/d" -mindepth 1 -maxdepth 1 | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/d")"
   ;;
 inplace-kill)
   # kill -9 in the middle of writing a file with a second name in place, and just after it: the
@@ -345,21 +346,21 @@ inplace-kill)
     cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
     inode=$(stat -c %i "$W/d/doc.txt")
     case $row in
-    mid-write-*) inject=(-e trace=pwrite64 -e inject=pwrite64:signal=SIGKILL:when=$((n + 1))) ;;
-    after-write) inject=(-e trace=unlink,unlinkat -e inject=unlink,unlinkat:signal=SIGKILL:when=1) ;;
+    mid-write-*) inject=(-e trace=pwrite64 -e "inject=pwrite64:signal=SIGKILL:when=$((n + 1))") ;;
+    after-write) inject=(-e 'trace=unlink,unlinkat' -e 'inject=unlink,unlinkat:signal=SIGKILL:when=1') ;;
     esac
     run strace -f -qq -o "$W/trace" "${inject[@]}" "$TOOL" fill 1500000 "$W/d/doc.txt" >"$W/out" 2>&1
     rc=$?
     grep -q "killed by SIGKILL" "$W/trace" || { cat "$W/trace" >&2; fail "$row: the kill was not injected"; }
     [ $rc = 137 ] || { cat "$W/out" >&2; fail "$row: the save was not killed (status $rc)"; }
     [ "$(stat -c %a "$journals")" = 700 ] || fail "$row: the journal folder is not private"
-    [ "$(ls "$journals" | wc -l)" = 1 ] || fail "$row: no journal entry: $(ls -A "$journals")"
-    [ "$(ls -A "$W/d" | grep -c backup)" = 1 ] || fail "$row: no backup copy: $(ls -A "$W/d")"
+    [ "$(find "$journals" -mindepth 1 -maxdepth 1 ! -name '.*' | wc -l)" = 1 ] || fail "$row: no journal entry: $(ls -A "$journals")"
+    [ "$(find "$W/d" -mindepth 1 -maxdepth 1 -name '*backup*' | wc -l)" = 1 ] || fail "$row: no backup copy: $(ls -A "$W/d")"
     case $row in
     mid-write-*)
       cmp -s "$W/d/doc.txt" "$W/old" && fail "$row: the kill came before the file changed"
-      cmp -s <(head -c 1048576 "$W/d/doc.txt") <(head -c 1048576 "$W/new") &&
-        cmp -s <(tail -c +1048577 "$W/d/doc.txt" | head -c 1000) <(tail -c +1048577 "$W/old" | head -c 1000) ||
+      { cmp -s <(head -c 1048576 "$W/d/doc.txt") <(head -c 1048576 "$W/new") &&
+        cmp -s <(tail -c +1048577 "$W/d/doc.txt" | head -c 1000) <(tail -c +1048577 "$W/old" | head -c 1000); } ||
         fail "$row: the killed save did not leave new bytes then old ones"
       ;;
     after-write) cmp -s "$W/d/doc.txt" "$W/new" || fail "$row: the kill came before the write ended" ;;
@@ -391,7 +392,7 @@ xattr-refused)
   # Where the file system refuses the old file's extended attributes on a new file, the save
   # writes the file in place instead of dropping them.
   command -v strace >/dev/null || skip "strace is missing"
-  command -v setfattr >/dev/null && command -v getfattr >/dev/null || skip "setfattr/getfattr (package attr) are missing"
+  { command -v setfattr >/dev/null && command -v getfattr >/dev/null; } || skip "setfattr/getfattr (package attr) are missing"
   # The temporary folder, or (a tmpfs without user attributes) one in the build tree ctest runs in.
   D=$W/d
   mkdir "$D" && old_file 3 >"$D/doc.txt"

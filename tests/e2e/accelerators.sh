@@ -4,9 +4,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_init
 # The machine's own printers stay out of it.
 export CUPS_SERVER="$E2E_TMP/no-print-server.sock"
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 text() { e2e_editor_text; }
 
 # Undo: Ctrl+Z and Alt+Backspace.
@@ -41,34 +40,35 @@ e2e_expect_eq "text after F6, Shift+F6" "still here!" "$(text)"
 
 # Ctrl+S on a new document asks for a name; Ctrl+O asks for a file.
 e2e_keys ctrl+s
-dialog=$(e2e_wait_window '^Save As$')
+e2e_wait_dialog '^Save As$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Save As$'
 e2e_focus "$win"
 e2e_keys ctrl+o
-dialog=$(e2e_wait_window '^Open$')
+e2e_wait_dialog '^Open$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Open$'
 # Ctrl+P shows the print dialog (no printer here: it still offers a PDF file); Escape prints
 # nothing and leaves the text alone.
 e2e_focus "$win"
 e2e_keys ctrl+p
-dialog=$(e2e_wait_window '^Print$')
+e2e_wait_dialog '^Print$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^Print$'
+e2e_wait_focus "$win"
 e2e_expect_eq "text after Ctrl+P, Escape" "still here!" "$(text)"
 
 # Ctrl+N: the save prompt for the unsaved text, then an empty document.
 e2e_focus "$win"
 e2e_keys ctrl+n
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_title "$win" '^Untitled - tonvista$'
 e2e_focus "$win"
 e2e_type 'Z'
 e2e_expect_eq "text after Ctrl+N" "Z" "$(text)"
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"

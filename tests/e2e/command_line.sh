@@ -3,10 +3,10 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init
 
-status=$(DISPLAY= e2e_run --help)  # no display needed for these
+status=$(DISPLAY='' e2e_run --help)  # no display needed for these
 e2e_expect_eq "--help status" 0 "$status"
 grep -q '^Usage: tonvista' "$E2E_TMP/stdout" || e2e_fail "--help printed: $(cat "$E2E_TMP/stdout")"
-status=$(DISPLAY= e2e_run --version)
+status=$(DISPLAY='' e2e_run --version)
 e2e_expect_eq "--version status" 0 "$status"
 grep -qx 'tonvista 1\.0\.0\.1' "$E2E_TMP/stdout" || e2e_fail "--version printed: $(cat "$E2E_TMP/stdout")"
 if [ -w /dev/full ]; then

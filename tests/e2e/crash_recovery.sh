@@ -18,6 +18,16 @@ wait_kept() {
   e2e_fail "no recovery file with '$text' in $folder: $(ls -la "$folder" 2>&1)"
 }
 
+# Waits until no recovery file is left; fails with the message after E2E_TIMEOUT s. (The program
+# deletes a kept copy just after it shows what made it needless.)
+wait_none_kept() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ -n "$(ls "$folder"/*.recovery 2>/dev/null)" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "$1: $(ls "$folder")"
+    sleep 0.1
+  done
+}
+
 # This instance's window with this title, into win: another instance may have the same title.
 instance_window() {
   local title=$1 deadline=$((SECONDS + E2E_TIMEOUT))
@@ -55,9 +65,8 @@ recover() {
 
 # --- kill -9 while a file has unsaved changes (LF line ends, kept as they are) -------------------
 printf 'first line\nsecond\n' >"$HOME/notes.txt"
-e2e_start "$HOME/notes.txt"
-win=$(e2e_wait_window '^notes.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^notes.txt - tonvista$' "$HOME/notes.txt"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'added'
 e2e_keys Return
@@ -76,7 +85,7 @@ e2e_keys ctrl+s
 e2e_wait_title "$win" '^notes.txt - tonvista$'
 printf "first line\nsecond\nadded\nlast" >"$E2E_TMP/expected"
 e2e_expect_same_file "$E2E_TMP/expected" "$HOME/notes.txt"
-[ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "saved, but recovery files stay: $(ls "$folder")"
+wait_none_kept "saved, but recovery files stay"
 e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
@@ -85,9 +94,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # --- kill -9, then another program appends to the file before the next start: the recovered
 # text is told of the change and does not overwrite it without a question (No is the default) --
 printf 'mine\n' >"$HOME/shared.txt"
-e2e_start "$HOME/shared.txt"
-win=$(e2e_wait_window '^shared.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^shared.txt - tonvista$' "$HOME/shared.txt"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'unsaved'
 e2e_wait_title "$win" '^shared.txt\* - tonvista$'
@@ -97,9 +105,8 @@ e2e_wait_exit
 printf 'theirs\n' >>"$HOME/shared.txt"
 cp "$HOME/shared.txt" "$E2E_TMP/theirs"
 
-e2e_start
-prompt=$(e2e_wait_window '^tonvista$')
-e2e_focus "$prompt"
+e2e_open '^tonvista$'
+prompt=$E2E_WIN
 e2e_keys Return
 # Back in the window the change is told: as soon as the offer is gone where a window manager
 # hands the focus back, once the window gets it here.
@@ -127,16 +134,15 @@ e2e_wait_title "$win" '^shared.txt\* - tonvista$'
 e2e_focus "$win"
 e2e_expect_eq "recovered text, not saved" "$(printf 'mine\nunsaved')" "$(e2e_editor_text)"
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 e2e_expect_same_file "$E2E_TMP/theirs" "$HOME/shared.txt"
 [ -z "$(ls -A "$folder")" ] || e2e_fail "recovery files left after No: $(ls -A "$folder")"
 
 # --- SIGTERM on an untitled document, with text typed just before -------------------------------
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_type 'kept early'
 wait_kept 'kept early'
 e2e_type ' and late'
@@ -150,7 +156,7 @@ e2e_focus "$win"
 e2e_expect_eq "recovered untitled text" "kept early and late" "$(e2e_editor_text)"
 # No at the save prompt lets the text go, kept copy and all.
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys alt+n
 e2e_wait_exit
 [ -z "$(ls -A "$folder")" ] || e2e_fail "No left recovery files: $(ls -A "$folder")"
@@ -169,12 +175,11 @@ for sig in HUP INT; do
   e2e_wait_exit
   e2e_expect_eq "status after SIG$sig" $((128 + $(kill -l "$sig"))) "$E2E_STATUS"
   grep -qF "before $sig" "$folder"/*.recovery || e2e_fail "SIG$sig did not keep the text"
-  e2e_start
-  prompt=$(e2e_wait_window '^tonvista$')
-  e2e_focus "$prompt"
+  e2e_open '^tonvista$'
+  prompt=$E2E_WIN
   e2e_keys alt+n
   win=$(e2e_wait_window '^Untitled - tonvista$')
-  [ -z "$(ls "$folder"/*.recovery 2>/dev/null)" ] || e2e_fail "refused, but kept: $(ls "$folder")"
+  wait_none_kept "refused, but kept"
   e2e_wm_close "$win"
   e2e_wait_exit
 done

@@ -7,23 +7,12 @@ source "$(dirname "$0")/lib.sh"
 e2e_init
 export CUPS_SERVER="$E2E_TMP/no-print-server.sock"  # nobody listens: no real printer is asked
 
-# Waits until the X keyboard focus is on the window again (it comes back a moment after the
-# dialog goes, on a loaded machine more than a moment).
-wait_focus_on() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
-    [ $SECONDS -le $deadline ] || e2e_fail "the keyboard did not come back to window $1 (it is on $(xdotool getwindowfocus))"
-    sleep 0.1
-  done
-}
-
 file="$HOME/ansi.txt"
 printf 'caf\xe9 \x80\r\n' >"$file"
 cp "$file" "$E2E_TMP/original"
 e2e_keyboard_has Greek_lambda
-e2e_start "$file"
-win=$(e2e_wait_window '^ansi.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^ansi.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_keys ctrl+End
 e2e_type 'λ'
 e2e_wait_title "$win" '^ansi.txt\* - tonvista$'
@@ -35,10 +24,10 @@ e2e_shot utf8-question
 e2e_keys Escape
 e2e_wait_no_window '^tonvista$'
 e2e_expect_same_file "$E2E_TMP/original" "$file"
-wait_focus_on "$win"
+e2e_wait_focus "$win"
 e2e_wait_title "$win" '^ansi.txt\* - tonvista$'
 e2e_keys ctrl+s
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_keys Return
 e2e_wait_title "$win" '^ansi.txt - tonvista$'
 printf 'caf\xc3\xa9 \xe2\x82\xac\r\n\xce\xbb' >"$E2E_TMP/expected"
@@ -48,15 +37,15 @@ e2e_expect_same_file "$E2E_TMP/expected" "$file"
 for step in 'ctrl+o ^Open$' 'ctrl+p ^Print$'; do
   read -r keys title <<<"$step"
   e2e_keys "$keys"
-  e2e_wait_window "$title" >/dev/null
+  e2e_wait_dialog "$title" >/dev/null
   e2e_keys Escape
   e2e_wait_no_window "$title"
-  wait_focus_on "$win"
+  e2e_wait_focus "$win"
   e2e_keys "$keys"
-  e2e_wait_window "$title" >/dev/null
+  e2e_wait_dialog "$title" >/dev/null
   e2e_keys Escape
   e2e_wait_no_window "$title"
-  wait_focus_on "$win"
+  e2e_wait_focus "$win"
 done
 
 # And typing lands in the text.
@@ -66,10 +55,10 @@ e2e_expect_eq "text" "$(printf 'café €\nλx')" "$(e2e_editor_text | tr -d '\r
 # A menu left with Escape keeps the menu bar in keyboard mode; a dialog opened from it next
 # must still hand the keyboard back to the text, not to the menu bar.
 e2e_keys alt+f Escape alt+h a
-e2e_wait_window '^About tonvista$' >/dev/null
+e2e_wait_dialog '^About tonvista$' >/dev/null
 e2e_keys Escape
 e2e_wait_no_window '^About tonvista$'
-wait_focus_on "$win"
+e2e_wait_focus "$win"
 e2e_keys ctrl+End
 e2e_type 'y'
 e2e_expect_eq "text after About from the menu bar" "$(printf 'café €\nλxy')" "$(e2e_editor_text | tr -d '\r')"

@@ -10,16 +10,15 @@ REPORT_TOOL=$(dirname "$TONVISTA")/tonvista-report
 
 # German for the program alone (an empty LC_ALL leaves LANG to decide). xdotool reads titles
 # byte by byte: ".+" stands for the "ü".
-LC_ALL= LC_MESSAGES= LANGUAGE= LANG=de_DE.UTF-8 e2e_start
-win=$(e2e_wait_window '^Unbenannt - tonvista$')
-e2e_focus "$win"
+LC_ALL='' LC_MESSAGES='' LANGUAGE='' LANG=de_DE.UTF-8 e2e_open '^Unbenannt - tonvista$'
+win=$E2E_WIN
 e2e_keys alt+d  # Datei
 e2e_shot datei-menu
 e2e_keys Escape
 
 # Hilfe > Info über tonvista …: Alt+H, then I (the English item's letter is A).
 e2e_keys alt+h i
-e2e_wait_window '^Info .+ber tonvista$' >/dev/null
+e2e_wait_dialog '^Info .+ber tonvista$' >/dev/null
 e2e_shot info-box
 e2e_keys Escape
 e2e_wait_no_window '^Info .+ber tonvista$'
@@ -39,7 +38,7 @@ e2e_wait_title "$win" '^Unbenannt\* - tonvista$'
 
 # Closing asks; Alt+J is "Ja" (Qt's German catalogue), which asks for a name: "Speichern unter".
 e2e_wm_close "$win"
-e2e_wait_window '^tonvista$' >/dev/null
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_shot save-prompt
 e2e_keys alt+j
 save=$(e2e_wait_window '^Speichern unter$')

@@ -59,7 +59,7 @@ expect_one_line "an escape sequence" "$(e2e_run $'-\e[2J\e]0;x\a')" 2 "^tonvista
 expect_one_line "a line break" "$(e2e_run a.txt $'C\nD')" 2 "^tonvista: unexpected argument 'C\\\\nD'"
 
 # No display, one that cannot be opened, no such platform: one line naming the cause.
-expect_one_line "no display" "$(DISPLAY= e2e_run)" 1 '^tonvista: cannot start: no display'
+expect_one_line "no display" "$(DISPLAY='' e2e_run)" 1 '^tonvista: cannot start: no display'
 expect_one_line "a display that is not there" "$(e2e_run -display :987)" 1 '^tonvista: cannot start: cannot open display :987$'
 expect_one_line "an unknown platform" "$(e2e_run -platform bogus)" 1 \
   '^tonvista: cannot start: unknown platform plugin "bogus" (there are: .*xcb.*)$'

@@ -58,7 +58,7 @@ for row in "${cases[@]}"; do
   e2e_start "$HOME/doc.txt"
   win=$(e2e_wait_window '^doc\.txt - tonvista$' 2) || e2e_fail "$name: no window within 2 s"
   e2e_wm_close "$win"
-  e2e_wait_exit 5
+  E2E_TIMEOUT=5 e2e_wait_exit
   e2e_expect_eq "$name: exit status" 0 "$E2E_STATUS"
   e2e_expect_eq "$name: what is there afterwards" "$before" "$(describe "$@")"
   said=$(grep -c '^tonvista: settings not ' "$E2E_OUT" || true)
@@ -77,7 +77,7 @@ E2E_OUT="$E2E_ARTIFACTS/link-to-file.log"
 e2e_start "$HOME/doc.txt"
 win=$(e2e_wait_window '^doc\.txt - tonvista$' 2)
 e2e_wm_close "$win"
-e2e_wait_exit 5
+E2E_TIMEOUT=5 e2e_wait_exit
 [ -L "$S" ] || e2e_fail "the link was replaced"
 grep -qx "File1=$HOME/doc.txt" "$T/real.conf" || e2e_fail "the list was not written through the link: $(cat "$T/real.conf")"
 grep -qx 'PreviewPages=2' "$T/real.conf" || e2e_fail "the other settings were lost: $(cat "$T/real.conf")"

@@ -27,6 +27,7 @@ file_state() { stat -c '%i %.9Y %s' "$1"; }
 # Ctrl+S, then waits until the file is written and checks it holds exactly the expected report.
 save_and_expect_report() {
   local file=$1 before deadline=$((SECONDS + E2E_TIMEOUT))
+  e2e_wait_focus "$win"  # the keys go to the window under a dialog just closed
   before=$(file_state "$file")
   e2e_keys ctrl+s
   until [ "$(file_state "$file")" != "$before" ]; do
@@ -39,9 +40,8 @@ save_and_expect_report() {
 # ---- the menu road, on a file opened with File > Open ----------------------------------------
 file="$HOME/f major.txt"
 printf 'my notes, soon replaced\n' >"$file"
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_keys ctrl+o
 open=$(e2e_wait_window '^Open$')
 e2e_focus "$open"
@@ -52,9 +52,10 @@ e2e_focus "$win"
 
 # Cancel, Escape: nothing changes, the modified mark stays off.
 e2e_keys alt+h Left Return  # Help, then the menu to its left: Action > Input Scale
-e2e_wait_window '^Input Scale$' >/dev/null
+e2e_wait_dialog '^Input Scale$' >/dev/null
 e2e_keys Tab Tab space Escape
 e2e_wait_no_window '^Input Scale$'
+e2e_wait_focus "$win"
 e2e_expect_eq "title after Escape" "f major.txt - tonvista" "$(e2e_title "$win")"
 e2e_expect_eq "text after Escape" "my notes, soon replaced" "$(e2e_editor_text)"
 
@@ -69,7 +70,7 @@ e2e_wait_title "$win" '^f major\.txt - tonvista$'
 e2e_keys ctrl+End
 e2e_type 'my own line'
 e2e_keys alt+h Left Return
-e2e_wait_window '^Input Scale$' >/dev/null
+e2e_wait_dialog '^Input Scale$' >/dev/null
 e2e_keys Return
 e2e_wait_no_window '^Input Scale$'
 save_and_expect_report "$file"
@@ -80,9 +81,8 @@ e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 # ---- the toolbar road, on a file named on the command line -------------------------------------
 file="$HOME/toolbar.txt"
 printf 'old text\r\n' >"$file"
-e2e_start "$file"
-win=$(e2e_wait_window '^toolbar\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^toolbar\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_click_toolbar_face "$win" 8  # the clef, the last button
 tick_f_major_and_ok
 e2e_wait_title "$win" '^toolbar\.txt\* - tonvista$'

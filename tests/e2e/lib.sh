@@ -5,8 +5,8 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_init                              # private Xvfb, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR
-#   e2e_start some-file.txt               # build/bin/tonvista with these arguments, in background
-#   win=$(e2e_wait_window 'some-file.txt - tonvista$')
+#   e2e_open 'some-file.txt - tonvista$' some-file.txt   # start, wait for the window, focus it
+#   win=$E2E_WIN
 #   e2e_keys ctrl+s                       # xdotool key, to the focused window
 #   e2e_type 'hello'                      # xdotool type (outside ASCII: see e2e_keyboard_has)
 #   e2e_wait_title "$win" '\* - tonvista$'
@@ -107,6 +107,17 @@ e2e_start() {
   E2E_PID=$!
 }
 
+# The usual opening of a scenario: starts tonvista with ARGS, waits for its main window (title
+# matching PATTERN), gives it the keyboard; its id goes to E2E_WIN. (Not printed, like
+# e2e_wait_exit: the program must be started by this shell, not a command substitution's.)
+e2e_open() {
+  local pattern=$1
+  shift
+  e2e_start "$@"
+  E2E_WIN=$(e2e_wait_window "$pattern")
+  e2e_focus "$E2E_WIN"
+}
+
 # Runs tonvista in the foreground with these arguments; its status on stdout, output in the
 # files $E2E_TMP/stdout and $E2E_TMP/stderr.
 e2e_run() {
@@ -128,6 +139,15 @@ e2e_wait_window() {
     sleep 0.1
   done
   e2e_fail "no window titled '$pattern' within ${2:-$E2E_TIMEOUT} s (windows: $(e2e_titles))"
+}
+
+# The id of a dialog (title matching the regular expression) once it shows and has the
+# keyboard: keys sent earlier would go to the window under it.
+e2e_wait_dialog() {
+  local id
+  id=$(e2e_wait_window "$@")
+  e2e_wait_focus "$id"
+  echo "$id"
 }
 
 # Titles of every visible window, for messages.
@@ -166,11 +186,46 @@ e2e_wait_no_window() {
 # has changed back and types nothing.
 e2e_keyboard_has() { "$E2E_X11" bind "$@" || e2e_fail "cannot put $* on the keyboard"; }
 
-e2e_focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.2; }
+# Waits until the X keyboard focus is on the window (after a dialog goes it comes back a moment
+# later, on a loaded machine more than a moment).
+e2e_wait_focus() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "the keyboard did not come to window $1 (it is on $(xdotool getwindowfocus))"
+    sleep 0.1
+  done
+}
 
-# Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another.
-e2e_keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
-e2e_type() { xdotool type --delay 30 -- "$1"; sleep 0.3; }
+# Gives the window the keyboard; --sync returns once the focus was there (a dialog the program
+# opens just then may take it away again at once).
+e2e_focus() {
+  timeout "$E2E_TIMEOUT" xdotool windowfocus --sync "$1" 2>/dev/null || {
+    xdotool windowfocus "$1"
+    e2e_wait_focus "$1"
+  }
+}
+
+# Keys as xdotool names them (ctrl+s, alt+f, Escape), one after another. The program takes its
+# input in order: a scenario waits for what the keys show (a title, a window, a picture, the
+# clipboard), not for a time.
+e2e_keys() { xdotool key --delay 60 "$@"; }
+e2e_type() { xdotool type --delay 30 -- "$1"; }
+
+# Where the window is on the screen, into E2E_X, E2E_Y, E2E_WIDTH, E2E_HEIGHT.
+e2e_geometry() {
+  local key value
+  E2E_X='' E2E_Y='' E2E_WIDTH='' E2E_HEIGHT=''
+  while IFS='=' read -r key value; do
+    case $key in
+      X) E2E_X=$value ;;
+      Y) E2E_Y=$value ;;
+      WIDTH) E2E_WIDTH=$value ;;
+      HEIGHT) E2E_HEIGHT=$value ;;
+    esac
+  done < <(xdotool getwindowgeometry --shell "$1")
+  [[ $E2E_X =~ ^-?[0-9]+$ && $E2E_Y =~ ^-?[0-9]+$ && $E2E_WIDTH =~ ^[0-9]+$ && $E2E_HEIGHT =~ ^[0-9]+$ ]] ||
+    e2e_fail "no geometry for window $1"
+}
 
 # The window manager's close: what the title bar's close button sends.
 e2e_wm_close() { "$E2E_X11" close "$1"; }
@@ -184,25 +239,27 @@ e2e_now() { "$E2E_X11" now; }
 e2e_clipboard() { "$E2E_X11" clipboard "$@" ${1:+"$E2E_TIMEOUT"}; }
 
 # Selects all the editor's text and copies it; prints it. The editor must have the focus. An
-# empty editor copies nothing: for one, give the seconds to wait for a copy (then it prints
-# nothing and fails).
+# empty editor copies nothing: for one, shorten the wait for a copy (E2E_TIMEOUT=2
+# e2e_editor_text; then it prints nothing and fails).
 e2e_editor_text() {
   local since
   since=$(e2e_now)
   xdotool key --delay 60 ctrl+Home ctrl+shift+End ctrl+c
-  "$E2E_X11" clipboard "$since" "${1:-$E2E_TIMEOUT}"
+  "$E2E_X11" clipboard "$since" "$E2E_TIMEOUT"
 }
 
 e2e_shot() {
   import -window root "$E2E_ARTIFACTS/$1.png" 2>/dev/null || e2e_log "no screenshot $1"
 }
 
-# Waits for the program to end; its exit status goes to E2E_STATUS. (Not printed: a command
-# substitution's subshell cannot wait for the program.)
+# Waits for the program to end (at most E2E_TIMEOUT s); its exit status goes to E2E_STATUS. (Not
+# printed: a command substitution's subshell cannot wait for the program.) E2E_STATUS is for the
+# scenarios, which shellcheck does not see from here:
+# shellcheck disable=SC2034
 e2e_wait_exit() {
-  local deadline=$((SECONDS + ${1:-$E2E_TIMEOUT}))
+  local deadline=$((SECONDS + E2E_TIMEOUT))
   while kill -0 "$E2E_PID" 2>/dev/null; do
-    [ $SECONDS -le $deadline ] || e2e_fail "the program is still running after ${1:-$E2E_TIMEOUT} s"
+    [ $SECONDS -le $deadline ] || e2e_fail "the program is still running after $E2E_TIMEOUT s"
     sleep 0.1
   done
   E2E_STATUS=0
@@ -211,7 +268,9 @@ e2e_wait_exit() {
 }
 
 # Checks that the program is still running.
-e2e_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program is not running"; }
+e2e_running() {
+  if [ -z "$E2E_PID" ] || ! kill -0 "$E2E_PID" 2>/dev/null; then e2e_fail "the program is not running"; fi
+}
 
 e2e_expect_eq() {
   local what=$1 expected=$2 actual=$3
@@ -263,7 +322,7 @@ e2e_wait_picture() {
 # 0 New, 1 Open, 2 Save, 3 Cut, 4 Copy, 5 Paste, 6 Print, 7 About, 8 Input Scale), found as a
 # user finds it: by its look, in a picture of the window.
 e2e_click_toolbar_face() {
-  local win=$1 index=$2 bg match x y X Y WIDTH HEIGHT SCREEN WINDOW
+  local win=$1 index=$2 bg match x y
   import -window "$win" "$E2E_TMP/window.png"
   convert "$E2E_TMP/window.png" -crop 100%x90+0+0 +repage "$E2E_TMP/top.png"
   # The strip's button-face grey is transparent on screen: the toolbar's own colour shows.
@@ -274,7 +333,6 @@ e2e_click_toolbar_face() {
   [[ $match =~ \(([0-9.e-]+)\)\ @\ ([0-9]+),([0-9]+) ]] || e2e_fail "toolbar face $index not found: $match"
   awk -v e="${BASH_REMATCH[1]}" 'BEGIN { exit !(e < 0.05) }' || e2e_fail "toolbar face $index: best match poor: $match"
   x=${BASH_REMATCH[2]} y=${BASH_REMATCH[3]}
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool mousemove $((X + x + 8)) $((Y + y + 7)) click 1
-  sleep 0.3
+  e2e_geometry "$win"
+  xdotool mousemove $((E2E_X + x + 8)) $((E2E_Y + y + 7)) click 1
 }

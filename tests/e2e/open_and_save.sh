@@ -6,19 +6,17 @@ e2e_init
 file="$HOME/C major.txt"
 printf 'Scale: C D E F G A B\r\nChords:\tC Dm Em\r\nlf only\nno final end: \xc3\xa9\xe2\x99\xaf' >"$file"
 cp "$file" "$E2E_TMP/original"
-e2e_start "$file"
-win=$(e2e_wait_window '^C major\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^C major\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_shot opened
 # The clipboard holds the text with plain line ends; the bytes on disk are checked below.
 expected=$(printf 'Scale: C D E F G A B\nChords:\tC Dm Em\nlf only\nno final end: \xc3\xa9\xe2\x99\xaf')
 e2e_expect_eq "text shown" "$expected" "$(e2e_editor_text)"
 e2e_keys ctrl+End
-before=$(stat -c %Y.%s "$file")
-sleep 1.1  # a new modification time shows the save happened
+before=$(stat -c %y "$file")  # to the nanosecond: a save a moment later shows
 e2e_keys ctrl+s
 deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(stat -c %Y.%s "$file")" != "$before" ]; do
+until [ "$(stat -c %y "$file")" != "$before" ]; do
   [ $SECONDS -le $deadline ] || e2e_fail "Ctrl+S did not write the file"
   sleep 0.1
 done

@@ -20,9 +20,8 @@ e2e_expect_eq "recent files" "1 $HOME/five.txt
 4 $HOME/two.txt" "$entries"
 
 # Through the menu: the third entry opens three.txt; it then leads the list.
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
 e2e_keys alt+f
 e2e_shot file-menu
 e2e_keys 3
@@ -33,7 +32,7 @@ grep -qx "File1=$HOME/three.txt" "$conf" || e2e_fail "three.txt is not first: $(
 # A recent file that is gone: a message, the document stays, and the entry leaves the list.
 rm "$HOME/five.txt"
 e2e_keys alt+f 2  # five.txt is second now
-box=$(e2e_wait_window '^tonvista$')
+e2e_wait_dialog '^tonvista$' >/dev/null
 e2e_shot missing-file
 e2e_keys Return
 e2e_wait_no_window '^tonvista$'

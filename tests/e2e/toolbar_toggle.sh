@@ -4,22 +4,26 @@
 # when the bar goes and comes back pixel for pixel when it returns.
 source "$(dirname "$0")/lib.sh"
 e2e_init
-e2e_start
-win=$(e2e_wait_window '^Untitled - tonvista$')
-e2e_focus "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
+e2e_geometry "$win"
 
-top="300x26+$X+$((Y + 22))"
-bottom="300x20+$X+$((Y + HEIGHT - 20))"
+top="300x26+$E2E_X+$((E2E_Y + 22))"
+# Opens the View menu (it drops over the strip under the menu bar) and takes a screenshot of it.
+view_menu() {
+  e2e_grab_settled "$1-closed" "$top"
+  e2e_keys alt+v
+  e2e_wait_picture "$1" "$top" differs "$1-closed" "Alt+V showed no View menu"
+  e2e_shot "$1"
+}
+bottom="300x20+$E2E_X+$((E2E_Y + E2E_HEIGHT - 20))"
 for bar in toolbar:t:$top statusbar:s:$bottom; do
   IFS=: read -r name key region <<<"$bar"
   e2e_grab_settled "$name-shown" "$region"
-  e2e_keys alt+v
-  e2e_shot "$name-menu-checked"
+  view_menu "$name-menu-checked"
   e2e_keys "$key"
   e2e_wait_picture "$name-hidden" "$region" differs "$name-shown" "View > $name did not hide it"
-  e2e_keys alt+v
-  e2e_shot "$name-menu-unchecked"
+  view_menu "$name-menu-unchecked"
   e2e_keys "$key"
   e2e_wait_picture "$name-back" "$region" same "$name-shown" "View > $name did not bring it back"
 done

@@ -35,7 +35,8 @@ cpack_into "$build" "$work/a"
 id=example.tonvista.Tonvista
 gui=$(ls "$work"/a/tonvista_*.deb 2>/dev/null) || fail "no tonvista package: $(ls "$work/a")"
 cli=$(ls "$work"/a/tonvista-report_*.deb 2>/dev/null) || fail "no tonvista-report package: $(ls "$work/a")"
-[ "$(ls "$work"/a/*.deb | wc -l)" -eq 2 ] || fail "expected two packages: $(ls "$work/a")"
+debs=("$work"/a/*.deb)
+[ ${#debs[@]} -eq 2 ] || fail "expected two packages: $(ls "$work/a")"
 echo "packages: $(basename "$gui") $(basename "$cli")"
 
 # Every file and folder carries that time.
@@ -96,7 +97,7 @@ leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a' -o -name
 # The desktop entry: valid without a hint, named by the id, starting the program installed,
 # with the icon installed under the same name.
 desktop="$root/usr/share/applications/$id.desktop"
-out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] || fail "desktop-file-validate: $out"
+{ out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; } || fail "desktop-file-validate: $out"
 grep -qx 'Exec=tonvista %f' "$desktop" || fail "desktop entry Exec: $(grep '^Exec' "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry Icon: $(grep '^Icon' "$desktop")"
 grep -qx 'MimeType=text/plain;' "$desktop" || fail "desktop entry MimeType"
@@ -114,7 +115,7 @@ check_metainfo() {  # check_metainfo PACKAGE_FILES ID
   done
   grep -q '<content_rating type="oars-1\.1"' "$metainfo" || fail "$cid: no content rating"
   grep -q "<release version=\"$project_version\"" "$metainfo" || fail "$cid: no release $project_version"
-  grep -q '<name xml:lang="de">' "$metainfo" && grep -q '<summary xml:lang="de">' "$metainfo" ||
+  { grep -q '<name xml:lang="de">' "$metainfo" && grep -q '<summary xml:lang="de">' "$metainfo"; } ||
     fail "$cid: no German name or summary"
 }
 tag() { sed -n "s|.*<$1>\(.*\)</$1>.*|\1|p" "$2"; }
@@ -130,8 +131,8 @@ out=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tonv
         --result-root="$work/catalog" "$root" 2>&1) || fail "appstreamcli compose: $out"
 grep -qE '^ +[EW]: ' <<<"$out" && fail "appstreamcli compose: $out"
 catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/tonvista.xml.gz")
-grep -q "<id>$id</id>" <<<"$catalog" && grep -q "<id>$cli_id</id>" <<<"$catalog" &&
-  grep -q '<icon type="cached"' <<<"$catalog" || fail "the software catalogue lacks a program or the icon: $catalog"
+{ grep -q "<id>$id</id>" <<<"$catalog" && grep -q "<id>$cli_id</id>" <<<"$catalog" &&
+  grep -q '<icon type="cached"' <<<"$catalog"; } || fail "the software catalogue lacks a program or the icon: $catalog"
 # Each screenshot is one of docs/, at the size it claims.
 shots=$(sed -n 's|.*<image type="source"\( width="\([0-9]*\)" height="\([0-9]*\)"\)\{0,1\}>[^<]*/\([^/<]*\)</image>.*|\4 \2 \3|p' "$metainfo")
 [ -n "$shots" ] || fail "metainfo has no screenshot"
@@ -181,7 +182,7 @@ for program in tonvista tonvista-report; do
   elf="$root/usr/bin/$program"
   header=$(readelf -hW "$elf"); dynamic=$(readelf -dW "$elf"); segments=$(readelf -lW "$elf")
   symbols=$(readelf --dyn-syms -W "$elf")
-  grep -q 'Type:.*DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" || fail "$program is not PIE"
+  { grep -q 'Type:.*DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic"; } || fail "$program is not PIE"
   grep -q GNU_RELRO <<<"$segments" || fail "$program has no RELRO"
   grep -qE 'FLAGS.*BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$program is not BIND_NOW"
   grep -q __stack_chk_fail <<<"$symbols" || fail "$program has no stack protector"

@@ -41,20 +41,18 @@ wait_showing() {
 # Saves with Ctrl+S and checks the file is still the original, byte for byte.
 save_and_compare() {
   local before
-  before=$(stat -c %Y.%s "$file")
-  sleep 1.1  # a new modification time shows the save happened
+  before=$(stat -c %y "$file")  # to the nanosecond: a save a moment later shows
   e2e_keys ctrl+s
   local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(stat -c %Y.%s "$file")" != "$before" ]; do
+  until [ "$(stat -c %y "$file")" != "$before" ]; do
     [ $SECONDS -le $deadline ] || e2e_fail "Ctrl+S did not write the file ($1)"
     sleep 0.1
   done
   e2e_expect_same_file "$E2E_TMP/original" "$file"
 }
 
-e2e_start "$file"
-win=$(e2e_wait_window '^long report\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^long report\.txt - tonvista$' "$file"
+win=$E2E_WIN
 wait_showing "$win" editor
 
 # File > Print Preview, by its letters.
@@ -104,9 +102,8 @@ e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
 
 # Next run: the preview opens with two pages side by side.
-e2e_start "$file"
-win=$(e2e_wait_window '^long report\.txt - tonvista$')
-e2e_focus "$win"
+e2e_open '^long report\.txt - tonvista$' "$file"
+win=$E2E_WIN
 e2e_keys alt+f v
 wait_showing "$win" two-pages
 e2e_shot two-pages-next-run

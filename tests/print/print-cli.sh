@@ -6,6 +6,9 @@
 set -uo pipefail
 : "${TONVISTA:?set TONVISTA to the program}"
 [[ -n ${TONVISTA_PRINT_HELPERS:-} ]] || { echo "run me through print-server.sh" >&2; exit 2; }
+# Only its functions (print-server.sh); followed whole, its own run, which ends in exit, would
+# make all below look unreachable to shellcheck.
+# shellcheck source=/dev/null
 TONVISTA_PRINT_SOURCE=1 source "$TONVISTA_PRINT_HELPERS"
 TIMEOUT=${TIMEOUT:-30}
 
@@ -13,7 +16,8 @@ FAILED=0
 fail() { echo "FAIL: $*" >&2; FAILED=$((FAILED + 1)); }
 
 TMP=$(mktemp -d "${TMPDIR:-/tmp}/tonvista-print-cli.XXXXXX")
-XVFB_PID= XEV_PID=
+XVFB_PID='' XEV_PID=''
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
     [[ -n $XEV_PID ]] && kill "$XEV_PID" 2>/dev/null
     [[ -n $XVFB_PID ]] && { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; }
@@ -30,7 +34,8 @@ XVFB_PID=$!
 exec 3>&-
 for ((i = 0; i < 100; i++)); do [[ -s $TMP/display ]] && break; sleep 0.05; done
 [[ -s $TMP/display ]] || { echo "Xvfb did not start: $(cat "$TMP/xvfb.log")" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$TMP/display") QT_QPA_PLATFORM=xcb
+DISPLAY=:$(head -1 "$TMP/display")
+export DISPLAY QT_QPA_PLATFORM=xcb
 xev -root -event substructure >"$TMP/xev.log" 2>&1 &
 XEV_PID=$!
 sleep 0.2

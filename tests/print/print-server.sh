@@ -43,7 +43,7 @@ wait_job_pdf() {
         if ! lpstat -o "$queue" | grep -q "^$queue-$job "; then
             grep -q "\[Job $job\] Job completed\." "$TONVISTA_PRINT_BASE/log/error_log" \
                 || { echo "job $job did not complete" >&2; return 1; }
-            pdf=$(ls "$TONVISTA_PRINT_BASE/out"/*-job_"$job".pdf 2>/dev/null | head -1)
+            pdf=$(find "$TONVISTA_PRINT_BASE/out" -maxdepth 1 -name "*-job_$job.pdf" | head -1)
             [[ -n $pdf ]] || { echo "job $job completed without a PDF" >&2; return 1; }
             echo "$pdf"
             return 0
@@ -77,6 +77,7 @@ unshare -m --propagation private true 2>/dev/null || skip "no private mount name
 
 BASE=$(mktemp -d "${TMPDIR:-/tmp}/tonvista-print.XXXXXX")
 CUPSD_PID=
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
     if [[ -n $CUPSD_PID ]]; then
         kill -TERM "$CUPSD_PID" 2>/dev/null || true
@@ -139,6 +140,7 @@ UserUMask 0022
 GSTmp $BASE/gstmp
 CONF
 
+# shellcheck disable=SC2016  # the inner shell expands its own $1 and $@
 unshare -m --propagation private -- sh -c \
     'mount --bind "$1/etc" /etc/cups && shift && exec cupsd "$@"' sh "$BASE" \
     -f -c "$BASE/etc/cupsd.conf" -s "$BASE/etc/cups-files.conf" >"$BASE/log/cupsd.out" 2>&1 &
