@@ -114,7 +114,7 @@ class CPreviewView::Canvas : public QWidget {
       painter.scale(m_scale, m_scale);
       painter.translate(margin);
       painter.setClipRect(info.m_rectDraw);
-      CDC dc(&painter, printer, TRUE);
+      CDC dc(&painter, printer);
       info.m_nCurPage = page;
       info.m_bContinuePrinting = TRUE;
       m_owner->m_pPrintView->OnPrepareDC(&dc, &info);
@@ -301,7 +301,7 @@ BOOL CPreviewView::Open(CView* pPrintView) {
 void CPreviewView::BeginPages(CPrintInfo* pInfo) {
   QPrinter* printer = pInfo->GetPrinter();
   pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
-  CDC dc(nullptr, printer, TRUE);  // measures only: nothing is drawn while pages are laid out
+  CDC dc(nullptr, printer);  // measures only: nothing is drawn while pages are laid out
   m_pPrintView->OnBeginPrinting(&dc, pInfo);
   if (pInfo->GetMaxPage() < pInfo->GetMinPage()) pInfo->SetMaxPage(pInfo->GetMinPage());
 }
@@ -386,7 +386,7 @@ void CPreviewView::OnPrintSetup() {
   info->m_bPreview = TRUE;
   if (!m_pPrintView || !m_pPrintView->OnPreparePrinting(info.get()) || !info->GetPrinter()) return;
   {
-    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    CDC dc(nullptr, m_pInfo->GetPrinter());
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
   }
   info->m_nNumPreviewPages = m_pInfo->m_nNumPreviewPages;
@@ -492,7 +492,7 @@ void CPreviewView::OnPreviewClose() {
   if (m_bClosing) return;
   m_bClosing = true;
   if (m_pPrintView && m_pInfo) {
-    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    CDC dc(nullptr, m_pInfo->GetPrinter());
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
   }
   if (g_current == this) g_current = nullptr;
