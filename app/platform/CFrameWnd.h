@@ -91,6 +91,7 @@ class CFrameWnd : public CWnd {
   void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
   void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
   CControlBar* GetControlBar(UINT nID) const;
+  const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
   // The status bar's message pane: a prompt, or the idle text when lpszText is null.

@@ -6,12 +6,13 @@
 // OnEndPrinting) laid out on the printer and drawn scaled on the screen. The number of pages
 // shown side by side is kept in the settings ("Settings/PreviewPages").
 //
-// While it shows, the frame asks the preview first about every command (OnCmdMsg). The hidden
-// view's own commands (editing, and whatever a program adds to its view) are disabled; commands
+// While it shows, the frame asks the preview first about every command (OnCmdMsg). Commands
 // that replace the text or print (New, Open, a recent file, Print) close the preview first;
-// Print Setup lays the pages out again on the printer picked; Print Preview is disabled; the bars
-// the preview hid stay hidden (their View items grayed) until it closes. The document's,
-// frame's and application's other commands work as ever.
+// Print Setup lays the pages out again on the printer picked. What cannot work while the view is
+// out of sight is one list made as the preview opens (ListGrayedCommands): the hidden view's own
+// commands (editing, and whatever a program adds to its view), Print Preview, and the View items
+// of the bars the preview hid (they stay hidden until it closes). The document's, frame's and
+// application's other commands work as ever.
 #pragma once
 
 #include <QPointer>
@@ -86,6 +87,21 @@ class CPreviewView : public CView {
   friend class Canvas;
   static const AFX_MSGMAP_ENTRY messageEntries[];
   BOOL Open(CView* pPrintView);
+  // The steps of Open: the view's pages laid out on the printer; the preview's own window;
+  // its buttons; the window put in the view's place; what stays grayed; the page numbers in
+  // the message pane.
+  BOOL PreparePages(CView* pPrintView);
+  QWidget* BuildWindow();
+  void AddToolBar(QWidget* root);
+  void TakeTheViewsPlace(QWidget* root);
+  void ListGrayedCommands();
+  void ShowPageNumbersWhenIdle(QWidget* root);
+  // A command grayed while the preview shows; bChecked: its item shows checked meanwhile.
+  struct GrayedCommand {
+    UINT nID;
+    BOOL bChecked;
+  };
+  const GrayedCommand* FindGrayed(UINT nID) const;
   // Lays the pages out for pInfo (its printer set): the view's OnBeginPrinting.
   void BeginPages(CPrintInfo* pInfo);
   void SetButtonText(QAction* action, const QString& text);
@@ -94,8 +110,6 @@ class CPreviewView : public CView {
   // Command handlers while the preview shows.
   void OnCloseAndRun(UINT nID);
   void OnPrintSetup();
-  void OnPreviewAgain();
-  void OnUpdateDisabled(CCmdUI* pCmdUI);
   void UpdateControls();
   void ShowIdleMessage();
   bool HandleKey(const QKeyEvent& event);
@@ -105,6 +119,7 @@ class CPreviewView : public CView {
   QPointer<QMainWindow> m_pFrame;
   QPointer<QWidget> m_pOldCentral;
   std::vector<QPointer<QToolBar>> m_hiddenBars;
+  std::vector<GrayedCommand> m_grayed;  // checked by OnCmdMsg, the one place
   QToolBar* m_pToolBar = nullptr;
   QScrollArea* m_pScroll = nullptr;
   Canvas* m_pCanvas = nullptr;
