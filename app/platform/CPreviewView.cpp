@@ -26,7 +26,6 @@
 #include "afxres.h"
 
 namespace {
-CPreviewView* g_current = nullptr;
 constexpr int kGap = 16;              // around and between the pages, in screen pixels
 constexpr qreal kZoom[] = {1.0, 2.0, 4.0};
 constexpr int kMaxZoom = 2;
@@ -151,11 +150,11 @@ QString CPreviewView::ButtonText(UINT nButton) {
 
 CPreviewView::CPreviewView() = default;
 
-CPreviewView::~CPreviewView() {
-  if (g_current == this) g_current = nullptr;
-}
+CPreviewView::~CPreviewView() { LeaveFrame(); }
 
-CPreviewView* CPreviewView::Current() { return g_current; }
+void CPreviewView::LeaveFrame() {
+  if (m_pFrameWnd && m_pFrameWnd->m_pPreview == this) m_pFrameWnd->m_pPreview = nullptr;
+}
 
 // In the application's settings (beside the recent-file list); without an application object,
 // in the process's default settings.
@@ -174,21 +173,12 @@ void CPreviewView::SavePreviewPages(int nPages) {
   }
 }
 
-BOOL CPreviewView::Show(CView* pPrintView) {
-  if (!pPrintView || g_current) return FALSE;
-  auto* preview = new CPreviewView;
-  if (!preview->Open(pPrintView)) {
-    delete preview;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CPreviewView::Open(CView* pPrintView) {
+BOOL CPreviewView::Open(CFrameWnd* pFrame, CView* pPrintView) {
   QWidget* viewWidget = pPrintView->GetWidget();
-  auto* frame = viewWidget ? qobject_cast<QMainWindow*>(viewWidget->window()) : nullptr;
-  if (!frame || frame->centralWidget() != viewWidget) return FALSE;
+  QMainWindow* frame = pFrame->GetMainWindow();
+  if (!viewWidget || !frame || frame->centralWidget() != viewWidget) return FALSE;
   if (!PreparePages(pPrintView)) return FALSE;
+  m_pFrameWnd = pFrame;
   m_pFrame = frame;
 
   QWidget* root = BuildWindow();
@@ -197,13 +187,12 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   QObject::connect(viewWidget, &QObject::destroyed, root, [this] { m_pPrintView = nullptr; });
   TakeTheViewsPlace(root);
   ListGrayedCommands();
-  g_current = this;
   ShowPageNumbersWhenIdle(root);
 
   UpdateControls();
   m_pCanvas->setFocus();
   // The frame's menu items and shortcuts now follow the preview's rules.
-  if (CFrameWnd* frameWnd = GetFrame()) frameWnd->DelayUpdateCmdUI();
+  m_pFrameWnd->DelayUpdateCmdUI();
   return TRUE;
 }
 
@@ -360,11 +349,7 @@ void CPreviewView::SetButtonText(QAction* action, const QString& text) {
   action->setToolTip(QString(text).remove('&'));
 }
 
-QMainWindow* CPreviewView::GetFrameWindow() const { return m_pFrame; }
-
-CFrameWnd* CPreviewView::GetFrame() const {
-  return m_pFrame ? dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)) : nullptr;
-}
+CFrameWnd* CPreviewView::GetFrame() const { return m_pFrame ? m_pFrameWnd : nullptr; }
 
 bool CPreviewView::IsHiddenBar(const QWidget* bar) const {
   return bar && std::any_of(m_hiddenBars.begin(), m_hiddenBars.end(),
@@ -372,7 +357,7 @@ bool CPreviewView::IsHiddenBar(const QWidget* bar) const {
 }
 
 BOOL CPreviewView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  if (m_bRouting || m_bClosing || g_current != this) return FALSE;
+  if (m_bRouting || m_bClosing) return FALSE;
   if (const GrayedCommand* grayed = FindGrayed(nID)) {
     if (pHandlerInfo) return FALSE;
     if (nCode == CN_UPDATE_COMMAND_UI) {
@@ -459,8 +444,9 @@ QString CPreviewView::GetPageDescription() const {
 
 void CPreviewView::ShowIdleMessage() {
   if (!m_pFrame || m_bClosing) return;
-  // A frame of ours has a message pane of its own; a plain main window its status bar.
-  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+  // The frame's message pane; a frame without a status bar of ours, its window's status bar.
+  CFrameWnd* frame = GetFrame();
+  if (frame && frame->GetControlBar(AFX_IDW_STATUS_BAR))
     frame->SetMessageText(GetPageDescription().toUtf8().constData());
   else
     m_pFrame->statusBar()->showMessage(GetPageDescription());
@@ -522,7 +508,7 @@ void CPreviewView::OnPreviewClose() {
     CDC dc(nullptr, m_pInfo->GetPrinter());
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
   }
-  if (g_current == this) g_current = nullptr;
+  LeaveFrame();
   QWidget* root = GetWidget();
   if (m_pFrame && root) {
     QWidget* taken = m_pFrame->takeCentralWidget();
@@ -534,12 +520,12 @@ void CPreviewView::OnPreviewClose() {
     }
     for (const QPointer<QToolBar>& bar : m_hiddenBars)
       if (bar) bar->show();
-    if (CFrameWnd* frame = GetFrame()) {
+    CFrameWnd* frame = GetFrame();
+    if (frame && frame->GetControlBar(AFX_IDW_STATUS_BAR))
       frame->SetMessageText(nullptr);
-      frame->DelayUpdateCmdUI();
-    } else {
+    else
       m_pFrame->statusBar()->clearMessage();
-    }
+    if (frame) frame->DelayUpdateCmdUI();
   }
   // The widget goes later (a toolbar button's signal may be running); this object with it.
   if (root) root->deleteLater();

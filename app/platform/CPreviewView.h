@@ -43,13 +43,10 @@ class CPreviewView : public CView {
   CPreviewView();
   ~CPreviewView() override;
 
-  // Shows the preview of pView's pages in its main window. FALSE (nothing changes) when the view
-  // has no main window, a preview already shows, or the view's OnPreparePrinting refuses.
-  static BOOL Show(CView* pPrintView);
-  // The preview showing (there is at most one), or nullptr.
-  static CPreviewView* Current();
-  // The main window it shows in.
-  QMainWindow* GetFrameWindow() const;
+  // Shows the preview of pPrintView's pages in pFrame, in the view's place. FALSE (nothing
+  // changes) when the view is not the frame's central widget or its OnPreparePrinting refuses.
+  // The frame opens it (CFrameWnd::ShowPrintPreview) and holds it while it shows.
+  BOOL Open(CFrameWnd* pFrame, CView* pPrintView);
 
   // Asked by the frame before its usual route while the preview shows.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -85,8 +82,8 @@ class CPreviewView : public CView {
  private:
   class Canvas;
   friend class Canvas;
+  friend class CFrameWnd;  // forgets m_pFrameWnd when it goes first
   static const AFX_MSGMAP_ENTRY messageEntries[];
-  BOOL Open(CView* pPrintView);
   // The steps of Open: the view's pages laid out on the printer; the preview's own window;
   // its buttons; the window put in the view's place; what stays grayed; the page numbers in
   // the message pane.
@@ -106,6 +103,8 @@ class CPreviewView : public CView {
   void BeginPages(CPrintInfo* pInfo);
   void SetButtonText(QAction* action, const QString& text);
   CFrameWnd* GetFrame() const;
+  // The frame no longer holds this preview.
+  void LeaveFrame();
   bool IsHiddenBar(const QWidget* bar) const;
   // Command handlers while the preview shows.
   void OnCloseAndRun(UINT nID);
@@ -116,7 +115,8 @@ class CPreviewView : public CView {
 
   CView* m_pPrintView = nullptr;
   std::unique_ptr<CPrintInfo> m_pInfo;
-  QPointer<QMainWindow> m_pFrame;
+  CFrameWnd* m_pFrameWnd = nullptr;  // the frame it shows in; cleared if the frame goes first
+  QPointer<QMainWindow> m_pFrame;    // that frame's window
   QPointer<QWidget> m_pOldCentral;
   std::vector<QPointer<QToolBar>> m_hiddenBars;
   std::vector<GrayedCommand> m_grayed;  // checked by OnCmdMsg, the one place

@@ -7,7 +7,7 @@
 #include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CPrinterSettings.h"
-#include "CPreviewView.h"
+#include "CFrameWnd.h"
 
 const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CWnd>("CView");
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
@@ -72,4 +72,6 @@ PrintOutcome CView::PrintJob(BOOL bDirect) {
                                                                                             : PrintOutcome::failed;
 }
 
-void CView::OnFilePrintPreview() { CPreviewView::Show(this); }
+void CView::OnFilePrintPreview() {
+  if (auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrameWnd())) frame->ShowPrintPreview(this);
+}
