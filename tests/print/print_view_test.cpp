@@ -21,6 +21,7 @@
 #include "AfxRes.h"
 #include "CPreviewView.h"
 #include "CFrameWnd.h"
+#include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
@@ -126,6 +127,34 @@ TEST_F(PrintView, PrintPrintsTheTextAsEditedAndDirectPrintShowsNoDialog) {
   EXPECT_EQ(shown, 0);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("No printer is installed.")) << messages[0].toStdString();
+}
+
+// Each print command says how it ended: the command line's exit status comes from it.
+TEST_F(PrintView, PrintAndPrintDirectReturnHowTheJobEnded) {
+  view->SetWindowText("a short text");
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("outcome.pdf"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::printed);
+  EXPECT_EQ(pdf::Lines(dir.filePath("outcome.pdf")), QStringList{"a short text"});
+
+  CPrintJob::SetDialogHook([](QPrintDialog&) { return int(QDialog::Rejected); });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::cancelled);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+  // A file that cannot be written, and (no printer here) Print Direct: failures, each told.
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("no/such/folder/out.pdf"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::failed);
+  EXPECT_EQ(view->OnFilePrintDirect(), PrintOutcome::failed);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[1].startsWith("No printer is installed.")) << messages[1].toStdString();
 }
 
 TEST_F(PrintView, ALongLineHeldInPiecesPrintsAsOneWrappedLine) {
