@@ -11,7 +11,7 @@ const CRuntimeClass* CTonvistaView::GetRuntimeClass() const { return &runtimeCla
 const AFX_MSGMAP_ENTRY_OF<CTonvistaView> CTonvistaView::messageEntries[] = {
     ON_COMMAND<&CTonvistaView::OnInputScale>(ID_ACTION_INPUTSCALE),
     ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT),
-    ON_COMMAND<&CView::OnFilePrint>(ID_FILE_PRINT_DIRECT),
+    ON_COMMAND<&CView::OnFilePrintDirect>(ID_FILE_PRINT_DIRECT),
     ON_COMMAND<&CView::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
 };
 const AFX_MSGMAP CTonvistaView::messageMap = {&CEditView::messageMap, messageEntries};

@@ -3,12 +3,6 @@
 const CRuntimeClass CCmdTarget::runtimeClass = MakeAbstractRuntimeClass<CCmdTarget, CObject>("CCmdTarget");
 const CRuntimeClass* CCmdTarget::GetRuntimeClass() const { return &runtimeClass; }
 
-namespace {
-UINT g_currentCommandId = 0;
-}
-
-UINT AfxGetCurrentCommandId() { return g_currentCommandId; }
-
 const AFX_MSGMAP CCmdTarget::messageMap{nullptr};
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return &messageMap; }
 
@@ -36,13 +30,6 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     entry->pfn(*this, pExtra);
     return TRUE;
   }
-  // Restored afterwards: a handler may run another command.
-  const UINT outer = g_currentCommandId;
-  g_currentCommandId = nID;
-  struct Restore {
-    UINT value;
-    ~Restore() { g_currentCommandId = value; }
-  } restore{outer};
   entry->pfn(*this, &id);
   return TRUE;
 }

@@ -114,10 +114,6 @@ class CCmdTarget : public CObject {
   CCmdTarget() = default;
 };
 
-// The id of the command whose handler is running (0 outside command handlers): lets one handler
-// serve two ids and tell them apart (Print and Print Direct, say).
-UINT AfxGetCurrentCommandId();
-
 // The update side of a command: what a menu item or toolbar button shows.
 class CCmdUI {
  public:

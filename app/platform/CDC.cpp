@@ -1,4 +1,3 @@
 #include "CDC.h"
 
-CDC::CDC(QPainter* painter, QPaintDevice* attribDevice, BOOL bPrinting)
-    : m_pPainter(painter), m_pAttribDevice(attribDevice), m_bPrinting(bPrinting) {}
+CDC::CDC(QPainter* painter, QPaintDevice* attribDevice) : m_pPainter(painter), m_pAttribDevice(attribDevice) {}

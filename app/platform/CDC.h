@@ -9,7 +9,7 @@ class QPaintDevice;
 
 class CDC {
  public:
-  CDC(QPainter* painter, QPaintDevice* attribDevice, BOOL bPrinting);
+  CDC(QPainter* painter, QPaintDevice* attribDevice);
   CDC(const CDC&) = delete;
   CDC& operator=(const CDC&) = delete;
 
@@ -17,11 +17,8 @@ class CDC {
   // The device whose resolution and font metrics the drawing is laid out with: the printer,
   // also while the painter draws on the preview's screen page.
   QPaintDevice* GetAttribDevice() const { return m_pAttribDevice; }
-  // TRUE for a printer and for the preview: both draw pages.
-  BOOL IsPrinting() const { return m_bPrinting; }
 
  private:
   QPainter* m_pPainter;
   QPaintDevice* m_pAttribDevice;
-  BOOL m_bPrinting;
 };

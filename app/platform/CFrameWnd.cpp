@@ -95,6 +95,7 @@ QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"),
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
+  if (m_pPreview) m_pPreview->m_pFrameWnd = nullptr;
   delete m_pGuard;
   if (auto* w = dynamic_cast<Window*>(GetWidget())) w->Release();
   CWinApp* app = AfxGetApp();
@@ -266,10 +267,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow) {
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   // A print preview in this window has the first word: it closes itself or grays what cannot
   // work while the view is out of sight.
-  CPreviewView* preview = CPreviewView::Current();
-  if (preview && GetWidget() && preview->GetFrameWindow() == GetWidget() &&
-      preview->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-    return TRUE;
+  if (m_pPreview && m_pPreview->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   CWinApp* app = AfxGetApp();
@@ -399,6 +397,19 @@ void CFrameWnd::BuildAccelerators(UINT nIDResource) {
     if (QAction* action = GetCommandAction(cmd)) action->setShortcuts(keys[cmd]);
 }
 
+// ---- print preview ---------------------------------------------------------------------------
+
+BOOL CFrameWnd::ShowPrintPreview(CView* pPrintView) {
+  if (m_pPreview || !pPrintView || !GetWidget()) return FALSE;
+  auto* preview = new CPreviewView;
+  if (!preview->Open(this, pPrintView)) {
+    delete preview;
+    return FALSE;
+  }
+  m_pPreview = preview;
+  return TRUE;
+}
+
 // ---- caption ---------------------------------------------------------------------------------
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
@@ -503,8 +514,7 @@ void CFrameWnd::OnClose() {
   QPointer<QWidget> alive(window);
   if (!CanCloseFrame() || !alive) return;
   // The view comes back before the window goes, so it ends its printing as it would otherwise.
-  if (CPreviewView* preview = CPreviewView::Current(); preview && preview->GetFrameWindow() == window)
-    preview->OnPreviewClose();
+  if (m_pPreview) m_pPreview->OnPreviewClose();
   m_bClosing = true;
   window->hide();
   // Not at once: the close may have come from one of the window's own menu items.

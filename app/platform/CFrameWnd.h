@@ -20,6 +20,7 @@
 class CControlBar;
 class CDocTemplate;
 class CDocument;
+class CPreviewView;
 class CView;
 class QAction;
 class QMainWindow;
@@ -80,6 +81,14 @@ class CFrameWnd : public CWnd {
   // The same for the items of one menu, as it opens.
   void UpdateMenuCmdUI(QMenu* menu);
 
+  // ---- print preview --------------------------------------------------------------------------
+  // Shows pPrintView's pages in this frame, in the view's place (see CPreviewView.h). FALSE when
+  // a preview shows already, or it cannot show (the view is not this frame's, or refuses).
+  BOOL ShowPrintPreview(CView* pPrintView);
+  // The preview showing in this frame, or nullptr. While there is one, it is asked first about
+  // every command.
+  CPreviewView* GetPrintPreview() const { return m_pPreview; }
+
   // ---- caption ---------------------------------------------------------------------------------
   // "TITLE - tonvista", with "*" after TITLE while the document has unsaved changes.
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
@@ -91,6 +100,7 @@ class CFrameWnd : public CWnd {
   void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
   void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
   CControlBar* GetControlBar(UINT nID) const;
+  const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
   void AddControlBar(CControlBar* pBar);
   void RemoveControlBar(CControlBar* pBar);
   // The status bar's message pane: a prompt, or the idle text when lpszText is null.
@@ -122,6 +132,7 @@ class CFrameWnd : public CWnd {
   static const AFX_MSGMAP_ENTRY_OF<CFrameWnd> messageEntries[];
   class Window;
   friend class Window;
+  friend class CPreviewView;  // leaves m_pPreview as it closes
 
   void BuildMenu(UINT nIDResource);
   void BuildAccelerators(UINT nIDResource);
@@ -132,6 +143,7 @@ class CFrameWnd : public CWnd {
   CCreateContext* m_pCreateContext = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::vector<CControlBar*> m_controlBars;
+  CPreviewView* m_pPreview = nullptr;  // goes with its window (as views do) and leaves this first
   QTimer* m_pIdleTimer = nullptr;
   // The context of every connection that calls back into this object: it goes first when the
   // frame goes, while the window's children (whose signals still fire) may outlive the frame.

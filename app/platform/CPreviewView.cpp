@@ -26,7 +26,6 @@
 #include "afxres.h"
 
 namespace {
-CPreviewView* g_current = nullptr;
 constexpr int kGap = 16;              // around and between the pages, in screen pixels
 constexpr qreal kZoom[] = {1.0, 2.0, 4.0};
 constexpr int kMaxZoom = 2;
@@ -114,7 +113,7 @@ class CPreviewView::Canvas : public QWidget {
       painter.scale(m_scale, m_scale);
       painter.translate(margin);
       painter.setClipRect(info.m_rectDraw);
-      CDC dc(&painter, printer, TRUE);
+      CDC dc(&painter, printer);
       info.m_nCurPage = page;
       info.m_bContinuePrinting = TRUE;
       m_owner->m_pPrintView->OnPrepareDC(&dc, &info);
@@ -136,8 +135,6 @@ const AFX_MSGMAP_ENTRY_OF<CPreviewView> CPreviewView::messageEntries[] = {
     ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_PRINT, ID_FILE_PRINT_DIRECT),
     ON_COMMAND_RANGE<&CPreviewView::OnCloseAndRun>(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16),
     ON_COMMAND<&CPreviewView::OnPrintSetup>(ID_FILE_PRINT_SETUP),
-    ON_COMMAND<&CPreviewView::OnPreviewAgain>(ID_FILE_PRINT_PREVIEW),
-    ON_UPDATE_COMMAND_UI<&CPreviewView::OnUpdateDisabled>(ID_FILE_PRINT_PREVIEW),
 };
 const AFX_MSGMAP CPreviewView::messageMap = {&CView::messageMap, messageEntries};
 
@@ -153,11 +150,11 @@ QString CPreviewView::ButtonText(UINT nButton) {
 
 CPreviewView::CPreviewView() = default;
 
-CPreviewView::~CPreviewView() {
-  if (g_current == this) g_current = nullptr;
-}
+CPreviewView::~CPreviewView() { LeaveFrame(); }
 
-CPreviewView* CPreviewView::Current() { return g_current; }
+void CPreviewView::LeaveFrame() {
+  if (m_pFrameWnd && m_pFrameWnd->m_pPreview == this) m_pFrameWnd->m_pPreview = nullptr;
+}
 
 // In the application's settings (beside the recent-file list); without an application object,
 // in the process's default settings.
@@ -176,55 +173,48 @@ void CPreviewView::SavePreviewPages(int nPages) {
   }
 }
 
-BOOL CPreviewView::Show(CView* pPrintView) {
-  if (!pPrintView || g_current) return FALSE;
-  auto* preview = new CPreviewView;
-  if (!preview->Open(pPrintView)) {
-    delete preview;
-    return FALSE;
-  }
+BOOL CPreviewView::Open(CFrameWnd* pFrame, CView* pPrintView) {
+  QWidget* viewWidget = pPrintView->GetWidget();
+  QMainWindow* frame = pFrame->GetMainWindow();
+  if (!viewWidget || !frame || frame->centralWidget() != viewWidget) return FALSE;
+  if (!PreparePages(pPrintView)) return FALSE;
+  m_pFrameWnd = pFrame;
+  m_pFrame = frame;
+
+  QWidget* root = BuildWindow();
+  Attach(root);
+  // The view can go first while the window is taken down: the preview no longer asks it.
+  QObject::connect(viewWidget, &QObject::destroyed, root, [this] { m_pPrintView = nullptr; });
+  TakeTheViewsPlace(root);
+  ListGrayedCommands();
+  ShowPageNumbersWhenIdle(root);
+
+  UpdateControls();
+  m_pCanvas->setFocus();
+  // The frame's menu items and shortcuts now follow the preview's rules.
+  m_pFrameWnd->DelayUpdateCmdUI();
   return TRUE;
 }
 
-BOOL CPreviewView::Open(CView* pPrintView) {
-  QWidget* viewWidget = pPrintView->GetWidget();
-  auto* frame = viewWidget ? qobject_cast<QMainWindow*>(viewWidget->window()) : nullptr;
-  if (!frame || frame->centralWidget() != viewWidget) return FALSE;
-
+BOOL CPreviewView::PreparePages(CView* pPrintView) {
   m_pInfo = std::make_unique<CPrintInfo>();
   m_pInfo->m_bPreview = TRUE;
   if (!pPrintView->OnPreparePrinting(m_pInfo.get()) || !m_pInfo->GetPrinter()) return FALSE;
   m_pPrintView = pPrintView;
-  m_pFrame = frame;
   m_pInfo->m_nNumPreviewPages = static_cast<UINT>(LoadPreviewPages());
   BeginPages(m_pInfo.get());
   m_nFirstPage = m_pInfo->GetMinPage();
+  return TRUE;
+}
 
-  // The preview's window: its toolbar above the pages.
+// The preview's window: its toolbar above the pages.
+QWidget* CPreviewView::BuildWindow() {
   auto* root = new QWidget;
   root->setObjectName("printPreview");
   auto* layout = new QVBoxLayout(root);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  m_pToolBar = new QToolBar(QCoreApplication::translate("CPreviewView", "Print Preview"), root);
-  m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  auto add = [this](UINT button, const QString& tip, void (CPreviewView::*fn)()) {
-    QAction* a = m_pToolBar->addAction(QString());
-    SetButtonText(a, ButtonText(button));
-    a->setStatusTip(tip);
-    QObject::connect(a, &QAction::triggered, m_pToolBar, [this, fn] { (this->*fn)(); });
-    return a;
-  };
-  m_pPrint = add(kPrint, QCoreApplication::translate("CPreviewView", "Print the document"), &CPreviewView::OnPreviewPrint);
-  m_pNext = add(kNext, QCoreApplication::translate("CPreviewView", "Go to the next page"), &CPreviewView::OnNextPage);
-  m_pPrev = add(kPrev, QCoreApplication::translate("CPreviewView", "Go to the previous page"), &CPreviewView::OnPrevPage);
-  m_pNumPage = add(kTwoPage, QCoreApplication::translate("CPreviewView", "Show one page or two pages side by side"),
-                   &CPreviewView::OnNumPageChange);
-  m_pZoomIn = add(kZoomIn, QCoreApplication::translate("CPreviewView", "Show the pages larger"), &CPreviewView::OnZoomIn);
-  m_pZoomOut = add(kZoomOut, QCoreApplication::translate("CPreviewView", "Show the pages smaller"), &CPreviewView::OnZoomOut);
-  QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
-  if (closeTip.isEmpty()) closeTip = QCoreApplication::translate("CPreviewView", "Close print preview mode");
-  m_pClose = add(kClose, closeTip, &CPreviewView::OnPreviewClose);
+  AddToolBar(root);
   layout->addWidget(m_pToolBar);
 
   m_pScroll = new QScrollArea(root);
@@ -245,9 +235,6 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   };
   m_pScroll->viewport()->installEventFilter(new ResizeFilter(this, root));
   layout->addWidget(m_pScroll, 1);
-  Attach(root);
-  // The view can go first while the window is taken down: the preview no longer asks it.
-  QObject::connect(viewWidget, &QObject::destroyed, root, [this] { m_pPrintView = nullptr; });
 
   // Keys: Escape closes; Page Down/Up turn pages; + and - zoom. Keys the buttons do not take
   // come up to the preview's window.
@@ -263,22 +250,76 @@ BOOL CPreviewView::Open(CView* pPrintView) {
   root->installEventFilter(keys);
   m_pCanvas->installEventFilter(keys);
   m_pScroll->installEventFilter(keys);
+  return root;
+}
 
-  // In the frame, in the view's place; the view stays a (hidden) child of the frame, so it is
-  // untouched and still goes with the frame if the frame closes during the preview.
-  m_pOldCentral = frame->takeCentralWidget();
-  m_pOldCentral->setParent(frame);
+void CPreviewView::AddToolBar(QWidget* root) {
+  m_pToolBar = new QToolBar(QCoreApplication::translate("CPreviewView", "Print Preview"), root);
+  m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  auto add = [this](UINT button, const QString& tip, void (CPreviewView::*fn)()) {
+    QAction* a = m_pToolBar->addAction(QString());
+    SetButtonText(a, ButtonText(button));
+    a->setStatusTip(tip);
+    QObject::connect(a, &QAction::triggered, m_pToolBar, [this, fn] { (this->*fn)(); });
+    return a;
+  };
+  m_pPrint = add(kPrint, QCoreApplication::translate("CPreviewView", "Print the document"), &CPreviewView::OnPreviewPrint);
+  m_pNext = add(kNext, QCoreApplication::translate("CPreviewView", "Go to the next page"), &CPreviewView::OnNextPage);
+  m_pPrev = add(kPrev, QCoreApplication::translate("CPreviewView", "Go to the previous page"), &CPreviewView::OnPrevPage);
+  m_pNumPage = add(kTwoPage, QCoreApplication::translate("CPreviewView", "Show one page or two pages side by side"),
+                   &CPreviewView::OnNumPageChange);
+  m_pZoomIn = add(kZoomIn, QCoreApplication::translate("CPreviewView", "Show the pages larger"), &CPreviewView::OnZoomIn);
+  m_pZoomOut = add(kZoomOut, QCoreApplication::translate("CPreviewView", "Show the pages smaller"), &CPreviewView::OnZoomOut);
+  QString closeTip = Prompt(AFX_IDS_PREVIEW_CLOSE);
+  if (closeTip.isEmpty()) closeTip = QCoreApplication::translate("CPreviewView", "Close print preview mode");
+  m_pClose = add(kClose, closeTip, &CPreviewView::OnPreviewClose);
+}
+
+// In the frame, in the view's place; the view stays a (hidden) child of the frame, so it is
+// untouched and still goes with the frame if the frame closes during the preview.
+void CPreviewView::TakeTheViewsPlace(QWidget* root) {
+  m_pOldCentral = m_pFrame->takeCentralWidget();
+  m_pOldCentral->setParent(m_pFrame);
   m_pOldCentral->hide();
-  for (QToolBar* bar : frame->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+  for (QToolBar* bar : m_pFrame->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (bar->isVisible()) {
       m_hiddenBars.emplace_back(bar);
       bar->hide();
     }
   }
-  frame->setCentralWidget(root);
-  g_current = this;
+  m_pFrame->setCentralWidget(root);
+}
 
-  // The message pane tells the page shown when no button is pointed at.
+// What cannot work while the view is out of sight: the view's own commands (editing, and
+// whatever a program adds to its view) but those the preview takes itself, Print Preview
+// again, and the View items of the bars the preview hid (grayed, still checked: the bars come
+// back when it closes).
+void CPreviewView::ListGrayedCommands() {
+  m_grayed.clear();
+  auto add = [this](UINT nID, BOOL bChecked) {
+    AFX_CMDHANDLERINFO own;
+    if (CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &own) || FindGrayed(nID)) return;
+    m_grayed.push_back({nID, bChecked});
+  };
+  add(ID_FILE_PRINT_PREVIEW, FALSE);
+  for (const AFX_MSGMAP* map = m_pPrintView->GetMessageMap(); map; map = map->pBaseMap)
+    for (std::size_t i = 0; i < map->nEntries; ++i) {
+      const AFX_MSGMAP_ENTRY& e = map->Entry(i);
+      if (e.nMessage != WM_COMMAND || e.nCode != CN_COMMAND) continue;
+      for (UINT id = e.nID; id >= e.nID && id <= e.nLastID; ++id) add(id, FALSE);
+    }
+  if (CFrameWnd* frame = GetFrame())
+    for (CControlBar* bar : frame->GetControlBars())
+      if (IsHiddenBar(bar->GetWidget())) add(bar->GetDlgCtrlID(), TRUE);
+}
+
+const CPreviewView::GrayedCommand* CPreviewView::FindGrayed(UINT nID) const {
+  auto it = std::find_if(m_grayed.begin(), m_grayed.end(), [nID](const GrayedCommand& c) { return c.nID == nID; });
+  return it == m_grayed.end() ? nullptr : &*it;
+}
+
+// The message pane tells the page shown when no button is pointed at.
+void CPreviewView::ShowPageNumbersWhenIdle(QWidget* root) {
   struct StatusFilter : QObject {
     CPreviewView* owner;
     explicit StatusFilter(CPreviewView* o, QObject* parent) : QObject(parent), owner(o) {}
@@ -289,19 +330,13 @@ BOOL CPreviewView::Open(CView* pPrintView) {
       return QObject::eventFilter(obj, e);
     }
   };
-  frame->installEventFilter(new StatusFilter(this, root));
-
-  UpdateControls();
-  m_pCanvas->setFocus();
-  // The frame's menu items and shortcuts now follow the preview's rules.
-  if (CFrameWnd* frameWnd = GetFrame()) frameWnd->DelayUpdateCmdUI();
-  return TRUE;
+  m_pFrame->installEventFilter(new StatusFilter(this, root));
 }
 
 void CPreviewView::BeginPages(CPrintInfo* pInfo) {
   QPrinter* printer = pInfo->GetPrinter();
   pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
-  CDC dc(nullptr, printer, TRUE);  // measures only: nothing is drawn while pages are laid out
+  CDC dc(nullptr, printer);  // measures only: nothing is drawn while pages are laid out
   m_pPrintView->OnBeginPrinting(&dc, pInfo);
   if (pInfo->GetMaxPage() < pInfo->GetMinPage()) pInfo->SetMaxPage(pInfo->GetMinPage());
 }
@@ -314,11 +349,7 @@ void CPreviewView::SetButtonText(QAction* action, const QString& text) {
   action->setToolTip(QString(text).remove('&'));
 }
 
-QMainWindow* CPreviewView::GetFrameWindow() const { return m_pFrame; }
-
-CFrameWnd* CPreviewView::GetFrame() const {
-  return m_pFrame ? dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)) : nullptr;
-}
+CFrameWnd* CPreviewView::GetFrame() const { return m_pFrame ? m_pFrameWnd : nullptr; }
 
 bool CPreviewView::IsHiddenBar(const QWidget* bar) const {
   return bar && std::any_of(m_hiddenBars.begin(), m_hiddenBars.end(),
@@ -326,36 +357,17 @@ bool CPreviewView::IsHiddenBar(const QWidget* bar) const {
 }
 
 BOOL CPreviewView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-  if (m_bRouting || m_bClosing || g_current != this) return FALSE;
-  // A bar the preview hid comes back when it closes; until then its View item is grayed.
-  if (CFrameWnd* frame = GetFrame()) {
-    CControlBar* bar = frame->GetControlBar(nID);
-    if (bar && IsHiddenBar(bar->GetWidget())) {
-      if (pHandlerInfo) return FALSE;
-      if (nCode == CN_UPDATE_COMMAND_UI) {
-        static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
-        static_cast<CCmdUI*>(pExtra)->SetCheck(1);
-      }
-      return TRUE;
-    }
-  }
-  if (CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  // A command of the preview's own is enabled as any handled command is.
-  AFX_CMDHANDLERINFO probe;
-  if (CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) return FALSE;
-  // The view's own commands wait until it shows again: its text is out of sight.
-  if (m_pPrintView && m_pPrintView->CCmdTarget::OnCmdMsg(nID, CN_COMMAND, nullptr, &probe)) {
+  if (m_bRouting || m_bClosing) return FALSE;
+  if (const GrayedCommand* grayed = FindGrayed(nID)) {
     if (pHandlerInfo) return FALSE;
-    if (nCode == CN_UPDATE_COMMAND_UI) static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
-    return TRUE;
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+      static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+      if (grayed->bChecked) static_cast<CCmdUI*>(pExtra)->SetCheck(1);
+    }
+    return TRUE;  // sent anyway (a stale shortcut, say): nothing happens
   }
-  return FALSE;
-}
-
-void CPreviewView::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
-void CPreviewView::OnPreviewAgain() {
-  if (m_pCanvas) m_pCanvas->setFocus();
+  // The preview's own commands; the document's, frame's and application's others as ever.
+  return CCmdTarget::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 // New, Open, a recent file and Print: the editor comes back first, then the command runs as it
@@ -386,7 +398,7 @@ void CPreviewView::OnPrintSetup() {
   info->m_bPreview = TRUE;
   if (!m_pPrintView || !m_pPrintView->OnPreparePrinting(info.get()) || !info->GetPrinter()) return;
   {
-    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    CDC dc(nullptr, m_pInfo->GetPrinter());
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
   }
   info->m_nNumPreviewPages = m_pInfo->m_nNumPreviewPages;
@@ -432,8 +444,9 @@ QString CPreviewView::GetPageDescription() const {
 
 void CPreviewView::ShowIdleMessage() {
   if (!m_pFrame || m_bClosing) return;
-  // A frame of ours has a message pane of its own; a plain main window its status bar.
-  if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromWidget(m_pFrame)))
+  // The frame's message pane; a frame without a status bar of ours, its window's status bar.
+  CFrameWnd* frame = GetFrame();
+  if (frame && frame->GetControlBar(AFX_IDW_STATUS_BAR))
     frame->SetMessageText(GetPageDescription().toUtf8().constData());
   else
     m_pFrame->statusBar()->showMessage(GetPageDescription());
@@ -492,10 +505,10 @@ void CPreviewView::OnPreviewClose() {
   if (m_bClosing) return;
   m_bClosing = true;
   if (m_pPrintView && m_pInfo) {
-    CDC dc(nullptr, m_pInfo->GetPrinter(), TRUE);
+    CDC dc(nullptr, m_pInfo->GetPrinter());
     m_pPrintView->OnEndPrinting(&dc, m_pInfo.get());
   }
-  if (g_current == this) g_current = nullptr;
+  LeaveFrame();
   QWidget* root = GetWidget();
   if (m_pFrame && root) {
     QWidget* taken = m_pFrame->takeCentralWidget();
@@ -507,12 +520,12 @@ void CPreviewView::OnPreviewClose() {
     }
     for (const QPointer<QToolBar>& bar : m_hiddenBars)
       if (bar) bar->show();
-    if (CFrameWnd* frame = GetFrame()) {
+    CFrameWnd* frame = GetFrame();
+    if (frame && frame->GetControlBar(AFX_IDW_STATUS_BAR))
       frame->SetMessageText(nullptr);
-      frame->DelayUpdateCmdUI();
-    } else {
+    else
       m_pFrame->statusBar()->clearMessage();
-    }
+    if (frame) frame->DelayUpdateCmdUI();
   }
   // The widget goes later (a toolbar button's signal may be running); this object with it.
   if (root) root->deleteLater();

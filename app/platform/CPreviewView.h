@@ -6,12 +6,13 @@
 // OnEndPrinting) laid out on the printer and drawn scaled on the screen. The number of pages
 // shown side by side is kept in the settings ("Settings/PreviewPages").
 //
-// While it shows, the frame asks the preview first about every command (OnCmdMsg). The hidden
-// view's own commands (editing, and whatever a program adds to its view) are disabled; commands
+// While it shows, the frame asks the preview first about every command (OnCmdMsg). Commands
 // that replace the text or print (New, Open, a recent file, Print) close the preview first;
-// Print Setup lays the pages out again on the printer picked; Print Preview is disabled; the bars
-// the preview hid stay hidden (their View items grayed) until it closes. The document's,
-// frame's and application's other commands work as ever.
+// Print Setup lays the pages out again on the printer picked. What cannot work while the view is
+// out of sight is one list made as the preview opens (ListGrayedCommands): the hidden view's own
+// commands (editing, and whatever a program adds to its view), Print Preview, and the View items
+// of the bars the preview hid (they stay hidden until it closes). The document's, frame's and
+// application's other commands work as ever.
 #pragma once
 
 #include <QPointer>
@@ -42,13 +43,10 @@ class CPreviewView : public CView {
   CPreviewView();
   ~CPreviewView() override;
 
-  // Shows the preview of pView's pages in its main window. FALSE (nothing changes) when the view
-  // has no main window, a preview already shows, or the view's OnPreparePrinting refuses.
-  static BOOL Show(CView* pPrintView);
-  // The preview showing (there is at most one), or nullptr.
-  static CPreviewView* Current();
-  // The main window it shows in.
-  QMainWindow* GetFrameWindow() const;
+  // Shows the preview of pPrintView's pages in pFrame, in the view's place. FALSE (nothing
+  // changes) when the view is not the frame's central widget or its OnPreparePrinting refuses.
+  // The frame opens it (CFrameWnd::ShowPrintPreview) and holds it while it shows.
+  BOOL Open(CFrameWnd* pFrame, CView* pPrintView);
 
   // Asked by the frame before its usual route while the preview shows.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -84,27 +82,44 @@ class CPreviewView : public CView {
  private:
   class Canvas;
   friend class Canvas;
+  friend class CFrameWnd;  // forgets m_pFrameWnd when it goes first
   static const AFX_MSGMAP_ENTRY_OF<CPreviewView> messageEntries[];
-  BOOL Open(CView* pPrintView);
+  // The steps of Open: the view's pages laid out on the printer; the preview's own window;
+  // its buttons; the window put in the view's place; what stays grayed; the page numbers in
+  // the message pane.
+  BOOL PreparePages(CView* pPrintView);
+  QWidget* BuildWindow();
+  void AddToolBar(QWidget* root);
+  void TakeTheViewsPlace(QWidget* root);
+  void ListGrayedCommands();
+  void ShowPageNumbersWhenIdle(QWidget* root);
+  // A command grayed while the preview shows; bChecked: its item shows checked meanwhile.
+  struct GrayedCommand {
+    UINT nID;
+    BOOL bChecked;
+  };
+  const GrayedCommand* FindGrayed(UINT nID) const;
   // Lays the pages out for pInfo (its printer set): the view's OnBeginPrinting.
   void BeginPages(CPrintInfo* pInfo);
   void SetButtonText(QAction* action, const QString& text);
   CFrameWnd* GetFrame() const;
+  // The frame no longer holds this preview.
+  void LeaveFrame();
   bool IsHiddenBar(const QWidget* bar) const;
   // Command handlers while the preview shows.
   void OnCloseAndRun(UINT nID);
   void OnPrintSetup();
-  void OnPreviewAgain();
-  void OnUpdateDisabled(CCmdUI* pCmdUI);
   void UpdateControls();
   void ShowIdleMessage();
   bool HandleKey(const QKeyEvent& event);
 
   CView* m_pPrintView = nullptr;
   std::unique_ptr<CPrintInfo> m_pInfo;
-  QPointer<QMainWindow> m_pFrame;
+  CFrameWnd* m_pFrameWnd = nullptr;  // the frame it shows in; cleared if the frame goes first
+  QPointer<QMainWindow> m_pFrame;    // that frame's window
   QPointer<QWidget> m_pOldCentral;
   std::vector<QPointer<QToolBar>> m_hiddenBars;
+  std::vector<GrayedCommand> m_grayed;  // checked by OnCmdMsg, the one place
   QToolBar* m_pToolBar = nullptr;
   QScrollArea* m_pScroll = nullptr;
   Canvas* m_pCanvas = nullptr;

@@ -9,6 +9,10 @@
 
 class QPrinter;
 
+// How a print command ended. A failure has been told (a message box, or standard error while
+// the command line prints).
+enum class PrintOutcome { printed, cancelled, failed };
+
 class CPrintInfo {
  public:
   CPrintInfo();
@@ -32,6 +36,7 @@ class CPrintInfo {
   BOOL m_bDirect = FALSE;            // no print dialog (Print Direct, the command line)
   BOOL m_bPreview = FALSE;           // drawing for Print Preview, not on paper
   BOOL m_bContinuePrinting = TRUE;   // a view clears it to end the job early
+  BOOL m_bFailed = FALSE;            // the job could not go on, and said why (not a cancel)
   UINT m_nCurPage = 1;               // the page being drawn
   UINT m_nNumPreviewPages = 1;       // pages side by side in the preview (1 or 2)
   CString m_strPageDesc = "Page %u\nPages %u-%u\n";

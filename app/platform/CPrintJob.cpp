@@ -12,23 +12,23 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <cstdio>
 
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
-#include "TextEscape.h"
 #include "CDC.h"
 #include "CPrintInfo.h"
 #include "CPrinterSettings.h"
+#include "CView.h"
 #include "CWnd.h"
 
 namespace {
-bool g_commandLine = false;
-bool g_lastFailed = false;
 CPrintJob::DialogHook g_dialogHook;
 
-BOOL Fail(const CString& message) {
-  CPrintJob::ReportFailure(message);
+// Tells why the job cannot go on; a message box goes to standard error while the command line
+// prints (AfxSetMessageBoxConsole).
+BOOL Fail(CPrintInfo* pInfo, const CString& message) {
+  if (pInfo) pInfo->m_bFailed = TRUE;
+  AfxMessageBox(message, MB_OK | MB_ICONERROR);
   return FALSE;
 }
 
@@ -37,26 +37,7 @@ QString Destination(const QPrinter& printer) {
 }
 }  // namespace
 
-void CPrintJob::SetCommandLineMode(bool on) { g_commandLine = on; }
-bool CPrintJob::IsCommandLineMode() { return g_commandLine; }
-bool CPrintJob::LastJobFailed() { return g_lastFailed; }
-void CPrintJob::ResetLastJob() { g_lastFailed = false; }
 void CPrintJob::SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
-
-void CPrintJob::ReportFailure(const CString& message) {
-  g_lastFailed = true;
-  if (g_commandLine) {
-    // One line per sentence is fine on a terminal; keep the program's name in front.
-    std::string text = message.str();
-    for (char& c : text)
-      if (c == '\n') c = ' ';
-    // A printer or file name as given may hold control characters: they are shown escaped.
-    std::fprintf(stderr, "tonvista: %s\n", EscapeControlChars(text).c_str());
-    std::fflush(stderr);
-  } else {
-    AfxMessageBox(message, MB_OK | MB_ICONERROR);
-  }
-}
 
 namespace {
 // Runs a print dialog; its owner takes the keyboard back afterwards, as a dialog's owner does.
@@ -69,7 +50,6 @@ int RunDialog(QPrintDialog& dialog, QWidget* parent) {
 }  // namespace
 
 BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, QWidget* parent) {
-  g_lastFailed = false;
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   CString error;
   const QString name = settings.ResolvePrinter(error);
@@ -88,7 +68,7 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
   }
 
   if (pInfo->m_bDirect) {
-    if (!error.IsEmpty()) return Fail(error);
+    if (!error.IsEmpty()) return Fail(pInfo, error);
     settings.ApplyTo(*printer, name);
     pInfo->SetPrinter(std::move(printer));
     return TRUE;
@@ -106,7 +86,7 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
 
   if (printer->outputFormat() == QPrinter::NativeFormat) {
     const CString problem = CPrinterSettings::CheckPrinter(printer->printerName());
-    if (!problem.IsEmpty()) return Fail(problem);
+    if (!problem.IsEmpty()) return Fail(pInfo, problem);
     settings.TakeFrom(*printer);
   }
   if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0)
@@ -116,10 +96,9 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
 }
 
 BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
-  g_lastFailed = false;
   const QStringList installed = QPrinterInfo::availablePrinterNames();
   if (installed.isEmpty())
-    return Fail(AfxTranslate("CPrinterSettings", CPrinterSettings::kNoPrinterInstalled));
+    return Fail(nullptr, AfxTranslate("CPrinterSettings", CPrinterSettings::kNoPrinterInstalled));
   // Start from the printer picked before, or the system's default if that one has gone.
   const QString name = installed.contains(settings.m_strPrinterName) ? settings.m_strPrinterName
                                                                       : QPrinterInfo::defaultPrinterName();
@@ -138,26 +117,25 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
   return TRUE;
 }
 
-BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docName) {
-  g_lastFailed = false;
+BOOL CPrintJob::Print(CView& view, CPrintInfo* pInfo, const QString& docName) {
   QPrinter* printer = pInfo->GetPrinter();
-  if (!printer) return Fail(AfxTranslate("CPrintJob", "There is no printer to print on."));
+  if (!printer) return Fail(pInfo, AfxTranslate("CPrintJob", "There is no printer to print on."));
   printer->setDocName(docName);
 
   QPainter painter;
   if (!painter.begin(printer)) {
     if (printer->outputFormat() == QPrinter::PdfFormat)
-      return Fail(AfxFormatString(AfxTranslate("CPrintJob", "The file \"%1\" could not be written.\n"
+      return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "The file \"%1\" could not be written.\n"
                                                             "Choose another file name or folder, then try again."),
                                   {QFileInfo(printer->outputFileName()).absoluteFilePath().toUtf8().toStdString()}));
-    return Fail(AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" could not start.\n"
+    return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" could not start.\n"
                                                           "Check that the printer is on and ready, then try again."),
                                 {printer->printerName().toUtf8().toStdString()}));
   }
 
-  CDC dc(&painter, printer, TRUE);
+  CDC dc(&painter, printer);
   pInfo->m_rectDraw = QRect(QPoint(0, 0), printer->pageRect(QPrinter::DevicePixel).size().toSize());
-  if (steps.beginPrinting) steps.beginPrinting(&dc, pInfo);
+  view.OnBeginPrinting(&dc, pInfo);
 
   // Copies the printer cannot make itself (a PDF file) are drawn here, collated or not.
   const int copies = printer->supportsMultipleCopies() ? 1 : std::max(1, printer->copyCount());
@@ -176,8 +154,8 @@ BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docN
     // A page range past the end: say so rather than feed the printer a blank sheet.
     printer->abort();
     painter.end();
-    if (steps.endPrinting) steps.endPrinting(&dc, pInfo);
-    return Fail(AfxFormatString(
+    view.OnEndPrinting(&dc, pInfo);
+    return Fail(pInfo, AfxFormatString(
         AfxTranslate("CPrintJob", "There is nothing to print in pages %1 to %2: the document has %3 page(s)."),
         {std::to_string(pInfo->GetFromPage()), std::to_string(pInfo->GetToPage()),
          std::to_string(pInfo->GetMaxPage())}));
@@ -187,7 +165,7 @@ BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docN
   for (UINT page : sequence) {
     pInfo->m_nCurPage = page;
     pInfo->m_bContinuePrinting = TRUE;
-    if (steps.prepareDC) steps.prepareDC(&dc, pInfo);
+    view.OnPrepareDC(&dc, pInfo);
     if (!pInfo->m_bContinuePrinting) break;
     if (!first && !printer->newPage()) {
       ok = false;
@@ -195,14 +173,14 @@ BOOL CPrintJob::Print(const Steps& steps, CPrintInfo* pInfo, const QString& docN
     }
     first = false;
     painter.save();
-    if (steps.print) steps.print(&dc, pInfo);
+    view.OnPrint(&dc, pInfo);
     painter.restore();
   }
-  if (steps.endPrinting) steps.endPrinting(&dc, pInfo);
+  view.OnEndPrinting(&dc, pInfo);
   if (!painter.end()) ok = false;
   if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) ok = false;
   if (!ok) {
-    return Fail(AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" failed before the last page.\n"
+    return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" failed before the last page.\n"
                                                           "Check the printer, then try again."),
                                 {Destination(*printer).toUtf8().toStdString()}));
   }

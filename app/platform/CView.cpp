@@ -7,8 +7,7 @@
 #include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CPrinterSettings.h"
-#include "CPreviewView.h"
-#include "afxres.h"
+#include "CFrameWnd.h"
 
 const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CWnd>("CView");
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
@@ -61,17 +60,18 @@ void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
-void CView::OnFilePrint() {
+PrintOutcome CView::OnFilePrint() { return PrintJob(FALSE); }
+PrintOutcome CView::OnFilePrintDirect() { return PrintJob(TRUE); }
+
+PrintOutcome CView::PrintJob(BOOL bDirect) {
   CPrintInfo info;
-  info.m_bDirect = AfxGetCurrentCommandId() == ID_FILE_PRINT_DIRECT;
-  if (!OnPreparePrinting(&info)) return;
-  CPrintJob::Steps steps;
-  steps.beginPrinting = [this](CDC* dc, CPrintInfo* i) { OnBeginPrinting(dc, i); };
-  steps.prepareDC = [this](CDC* dc, CPrintInfo* i) { OnPrepareDC(dc, i); };
-  steps.print = [this](CDC* dc, CPrintInfo* i) { OnPrint(dc, i); };
-  steps.endPrinting = [this](CDC* dc, CPrintInfo* i) { OnEndPrinting(dc, i); };
+  info.m_bDirect = bDirect;
+  if (!OnPreparePrinting(&info)) return info.m_bFailed ? PrintOutcome::failed : PrintOutcome::cancelled;
   const QString title = m_pDocument ? QString::fromStdString(m_pDocument->GetTitle().str()) : QString();
-  CPrintJob::Print(steps, &info, title.isEmpty() ? QStringLiteral("tonvista") : title);
+  return CPrintJob::Print(*this, &info, title.isEmpty() ? QStringLiteral("tonvista") : title) ? PrintOutcome::printed
+                                                                                            : PrintOutcome::failed;
 }
 
-void CView::OnFilePrintPreview() { CPreviewView::Show(this); }
+void CView::OnFilePrintPreview() {
+  if (auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrameWnd())) frame->ShowPrintPreview(this);
+}

@@ -10,6 +10,7 @@
 class CDC;
 class CDocument;
 class CPrintInfo;
+enum class PrintOutcome;  // CPrintInfo.h
 class QWidget;
 
 // The style a frame gives its view.
@@ -53,8 +54,10 @@ class CView : public CWnd {
   // Printing and Print Preview. Print (ID_FILE_PRINT) asks with the print dialog; Print Direct
   // (ID_FILE_PRINT_DIRECT, the command line's print switches) prints on the current printer.
   // Both call OnPreparePrinting, then, with the job's device, OnBeginPrinting, for each page
-  // OnPrepareDC and OnPrint, and OnEndPrinting. The preview calls the same for its pages.
-  void OnFilePrint();
+  // OnPrepareDC and OnPrint, and OnEndPrinting, and return how the job ended. The preview
+  // (shown by the view's frame) calls the same for its pages.
+  PrintOutcome OnFilePrint();
+  PrintOutcome OnFilePrintDirect();
   void OnFilePrintPreview();
   // FALSE cancels the job. The base calls DoPreparePrinting.
   virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
@@ -76,5 +79,7 @@ class CView : public CWnd {
 
  private:
   friend class CDocument;
+  PrintOutcome PrintJob(BOOL bDirect);
+
   CDocument* m_pDocument = nullptr;
 };

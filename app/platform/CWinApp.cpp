@@ -26,8 +26,10 @@
 #include "TextOutput.h"
 #include "CDocTemplate.h"
 #include "CFrameWnd.h"
+#include "CPrintInfo.h"
 #include "CProfileFile.h"
 #include "CRecentFileList.h"
+#include "CView.h"
 #include "afxres.h"
 
 namespace {
@@ -248,7 +250,6 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;
-      m_pCmdInfo = &rCmdInfo;
       // No window, so no message box: a file that cannot be read is told on standard error.
       const std::string program = GetProgramName();
       AfxSetMessageBoxConsole(program.c_str());
@@ -256,24 +257,23 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
       if (!doc || !frame) {
         AfxSetMessageBoxConsole(nullptr);
-        m_pCmdInfo = nullptr;
         m_nExitCode = 1;
         return FALSE;
       }
       // The view prints on the current printer: for --print-to, the one named (for this run).
       if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
         m_printerSettings.m_strPrinterName = QString::fromUtf8(rCmdInfo.m_strPrinterName.str());
-      // Failures go to standard error, and the exit status tells them.
-      CPrintJob::SetCommandLineMode(true);
-      CPrintJob::ResetLastJob();
-      if (!frame->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr)) {
+      // The view whose table takes Print Direct prints; failures go to standard error (the
+      // message boxes still do), and the exit status tells them.
+      CView* view = frame->GetActiveView();
+      AFX_CMDHANDLERINFO handler;
+      if (!view || !frame->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, &handler) || handler.pTarget != view) {
         std::fprintf(stderr, "%s: printing is not available in this build\n", m_pszAppName ? m_pszAppName : "");
         m_nExitCode = 1;
+      } else if (view->OnFilePrintDirect() == PrintOutcome::failed) {
+        m_nExitCode = 1;
       }
-      if (CPrintJob::LastJobFailed()) m_nExitCode = 1;
-      CPrintJob::SetCommandLineMode(false);
       AfxSetMessageBoxConsole(nullptr);
-      m_pCmdInfo = nullptr;
       // Done: the hidden window goes without a prompt (the file was only read).
       if (CWnd* main = m_pMainWnd) {
         m_pMainWnd = nullptr;

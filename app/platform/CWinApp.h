@@ -70,12 +70,11 @@ class CWinApp : public CCmdTarget {
   // ---- command line --------------------------------------------------------------------------
   // The program's arguments (after QApplication took its own) into rCmdInfo.
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-  // Carries it out: a new document, a file opened, or a file printed (the view's
-  // ID_FILE_PRINT_DIRECT, with m_pCmdInfo telling the printer), after which the program ends
-  // without a window. FALSE when it failed; the reason has been shown.
+  // Carries it out: a new document, a file opened, or a file printed (by the view's Print
+  // Direct, ID_FILE_PRINT_DIRECT, on the printer the command line names or the current one),
+  // after which the program ends without a window. FALSE when it failed; the reason has been
+  // shown.
   BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
-  // While a print switch is carried out: the command line (file, printer name); else nullptr.
-  CCommandLineInfo* m_pCmdInfo = nullptr;
   // Set by ProcessShellCommand when it did its whole job without a main window (printing).
   BOOL m_bShellCommandEnded = FALSE;
   // The exit status ExitInstance returns (a print job that failed sets it, say).

@@ -131,7 +131,7 @@ class PreviewCommands : public ::testing::Test {
 
   CPreviewView* OpenPreview() {
     frame->SendCommand(ID_FILE_PRINT_PREVIEW);
-    CPreviewView* preview = CPreviewView::Current();
+    CPreviewView* preview = frame->GetPrintPreview();
     // As the user gets it: laid out and shown, the menus up to date.
     QCoreApplication::processEvents();
     if (preview) frame->UpdateCmdUI();
@@ -141,7 +141,7 @@ class PreviewCommands : public ::testing::Test {
   // The frame as it must be with the editor back: the view in its place, shown, the bars back.
   void ExpectEditorBack(const char* when) {
     SCOPED_TRACE(when);
-    EXPECT_EQ(CPreviewView::Current(), nullptr);
+    EXPECT_EQ(frame->GetPrintPreview(), nullptr);
     EXPECT_EQ(window->centralWidget(), view->GetWidget());
     EXPECT_TRUE(view->GetWidget()->isVisible());
     EXPECT_TRUE(toolbar->isVisible());
@@ -203,6 +203,7 @@ TEST_P(PreviewCommandTable, LeavesTheFrameWhole) {
 
   CPreviewView* preview = OpenPreview();
   ASSERT_NE(preview, nullptr);
+  QPointer<QWidget> previewWindow(preview->GetWidget());  // outlives the frame object, if it goes
   preview->OnNextPage();
   ASSERT_EQ(preview->GetCurrentPage(), 2u);
   QAction* action = frame->FindCommandAction(c.id);
@@ -221,12 +222,12 @@ TEST_P(PreviewCommandTable, LeavesTheFrameWhole) {
   } else if (c.enabled) {
     action->trigger();
   }
-  if (!c.enabled && CPreviewView::Current()) frame->SendCommand(c.id);
+  if (!c.enabled && frame->GetPrintPreview()) frame->SendCommand(c.id);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   switch (c.preview) {
     case Preview::stays:
-      ASSERT_EQ(CPreviewView::Current(), preview);
+      ASSERT_EQ(frame->GetPrintPreview(), preview);
       EXPECT_EQ(window->centralWidget(), preview->GetWidget());
       EXPECT_FALSE(view->GetWidget()->isVisible());
       EXPECT_FALSE(toolbar->isVisible());
@@ -241,9 +242,10 @@ TEST_P(PreviewCommandTable, LeavesTheFrameWhole) {
       ExpectEditorBack("closed by the command");
       break;
     case Preview::windowGone:
-      EXPECT_EQ(CPreviewView::Current(), nullptr);
+      EXPECT_TRUE(window.isNull() || frame->GetPrintPreview() == nullptr);
       EXPECT_TRUE(window.isNull() || !window->isVisible());
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(previewWindow.isNull());
       EXPECT_TRUE(window.isNull());
       EXPECT_EQ(app->m_pMainWnd, nullptr);
       break;
@@ -346,13 +348,15 @@ TEST_F(PreviewCommands, ClosingTheWindowAsksFirstThenTakesThePreviewAlong) {
   messageAnswer = IDCANCEL;
   window->close();
   EXPECT_EQ(messages, QStringList{"Save changes to Untitled?"});
-  EXPECT_EQ(CPreviewView::Current(), preview);
+  EXPECT_EQ(frame->GetPrintPreview(), preview);
   EXPECT_TRUE(window->isVisible());
 
   messageAnswer = IDNO;
+  QPointer<QWidget> previewWindow(preview->GetWidget());
   window->close();
+  EXPECT_EQ(frame->GetPrintPreview(), nullptr);  // the frame object lives until its window goes
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_TRUE(previewWindow.isNull());
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(app->m_pMainWnd, nullptr);
 }
@@ -361,11 +365,12 @@ TEST_F(PreviewCommands, ClosingTheWindowAsksFirstThenTakesThePreviewAlong) {
 // with the preview still showing: nothing may touch the view once it is gone.
 TEST_F(PreviewCommands, TheWindowDestroyedUnderThePreviewLeavesNothingBehind) {
   ASSERT_NE(OpenPreview(), nullptr);
-  CPreviewView::Current()->OnNumPageChange();
+  frame->GetPrintPreview()->OnNumPageChange();
+  QPointer<QWidget> previewWindow(frame->GetPrintPreview()->GetWidget());
   frame->GetActiveDocument()->SetModifiedFlag(FALSE);
   app->CloseAllDocuments(TRUE);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_TRUE(previewWindow.isNull());
   EXPECT_TRUE(window.isNull());
 }
 
@@ -430,14 +435,14 @@ TEST_F(PreviewCommands, AltAndAButtonsLetterPressItWhileTheMenuBarKeepsItsOwn) {
     QTest::keyClick(menu, Qt::Key_Escape);  // the menu, then the menu bar's highlight
     QTest::keyClick(window->menuBar(), Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    EXPECT_EQ(CPreviewView::Current(), preview);
+    EXPECT_EQ(frame->GetPrintPreview(), preview);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_TRUE(preview->GetWidget()->isAncestorOf(QApplication::focusWidget()));
   }
 
   // Alt+C closes, the text as it was.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([] { return CPreviewView::Current() == nullptr; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return frame->GetPrintPreview() == nullptr; }, 10000));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ExpectEditorBack("Alt+C");
   EXPECT_EQ(view->GetTextBytes(), before);
@@ -503,7 +508,7 @@ TEST_F(PreviewCommands, PrintSetupLaysThePagesOutAgainOnThePaperPicked) {
       return a.result;
     });
     frame->FindCommandAction(ID_FILE_PRINT_SETUP)->trigger();
-    ASSERT_EQ(CPreviewView::Current(), preview);
+    ASSERT_EQ(frame->GetPrintPreview(), preview);
     if (a.more)
       EXPECT_GT(preview->GetPageCount(), portrait);
     else

@@ -17,6 +17,7 @@
 #include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CPrinterSettings.h"
+#include "CView.h"
 #include "CTextPaginator.h"
 #include "PdfReader.h"
 
@@ -39,33 +40,37 @@ class PrintLayout : public ::testing::Test {
       messages << QString::fromStdString(text.str());
       return IDOK;
     });
-    CPrintJob::SetCommandLineMode(false);
   }
   void TearDown() override {
     AfxSetMessageBoxHook({});
+    AfxSetMessageBoxConsole(nullptr);
     CPrintJob::SetDialogHook({});
   }
 
   // The edit view's printing steps: the text and font of `edit`, paginated on the printer.
-  CPrintJob::Steps Steps() {
-    CPrintJob::Steps s;
-    s.beginPrinting = [this](CDC* dc, CPrintInfo* info) {
-      paginator.SetText(*edit.document());
-      paginator.SetFont(CTextPaginator::FontOf(edit));
-      paginator.SetTabStop(CTextPaginator::TabStopOf(edit));
-      info->SetMaxPage(static_cast<UINT>(paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
-    };
-    s.print = [this](CDC* dc, CPrintInfo* info) {
+  class LayoutView : public CView {
+   public:
+    explicit LayoutView(PrintLayout& t) : m_t(t) {}
+    void OnDraw(CDC*) override {}
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
+      m_t.paginator.SetText(*m_t.edit.document());
+      m_t.paginator.SetFont(CTextPaginator::FontOf(m_t.edit));
+      m_t.paginator.SetTabStop(CTextPaginator::TabStopOf(m_t.edit));
+      info->SetMaxPage(static_cast<UINT>(m_t.paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override {
       dc->GetPainter()->translate(info->m_rectDraw.topLeft());
-      paginator.DrawPage(*dc->GetPainter(), static_cast<int>(info->m_nCurPage) - 1);
-    };
-    s.endPrinting = [this](CDC*, CPrintInfo*) {
-      pageLines.clear();
-      for (int p = 0; p < paginator.PageCount(); ++p) pageLines << paginator.PageLines(p);
-      paginator.Release();
-    };
-    return s;
-  }
+      m_t.paginator.DrawPage(*dc->GetPainter(), static_cast<int>(info->m_nCurPage) - 1);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override {
+      m_t.pageLines.clear();
+      for (int p = 0; p < m_t.paginator.PageCount(); ++p) m_t.pageLines << m_t.paginator.PageLines(p);
+      m_t.paginator.Release();
+    }
+
+   private:
+    PrintLayout& m_t;
+  };
 
   // Prints `edit` into a PDF file; returns its path, or "" when the job said it failed.
   QString PrintToPdf(const QString& name = "out.pdf", int copies = 1, int from = 0, int to = 0) {
@@ -77,7 +82,10 @@ class PrintLayout : public ::testing::Test {
     printer->setCopyCount(copies);
     info.SetPrinter(std::move(printer));
     if (from) info.SetPageRange(static_cast<UINT>(from), static_cast<UINT>(to));
-    return CPrintJob::Print(Steps(), &info, "layout") ? dir.filePath(name) : QString();
+    LayoutView view(*this);
+    const BOOL printed = CPrintJob::Print(view, &info, "layout");
+    lastJobFailed = info.m_bFailed != FALSE;
+    return printed ? dir.filePath(name) : QString();
   }
 
   QTemporaryDir dir;
@@ -85,6 +93,7 @@ class PrintLayout : public ::testing::Test {
   CTextPaginator paginator;
   QStringList messages;
   QList<QStringList> pageLines;  // as laid out by the last job
+  bool lastJobFailed = false;    // PrintToPdf's job said it failed
 };
 
 TEST_F(PrintLayout, PrintsTheCurrentTextWithTheUsersEdits) {
@@ -242,7 +251,7 @@ TEST_F(PrintLayout, AFileThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(PrintToPdf("no/such/folder/out.pdf").isEmpty());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
-  EXPECT_TRUE(CPrintJob::LastJobFailed());
+  EXPECT_TRUE(lastJobFailed);
 }
 
 // This test's environment points the print client at a server that is not there.
@@ -253,10 +262,11 @@ TEST_F(PrintLayout, WithNoPrinterPrintingDirectlyFailsWithAMessage) {
   EXPECT_FALSE(CPrintJob::PreparePrinting(&info, settings, nullptr));
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("No printer is installed.")) << messages[0].toStdString();
-  EXPECT_TRUE(CPrintJob::LastJobFailed());
+  EXPECT_TRUE(info.m_bFailed);
 
   // From the command line the same failure goes to standard error, with no box.
-  CPrintJob::SetCommandLineMode(true);
+  AfxSetMessageBoxHook({});
+  AfxSetMessageBoxConsole("tonvista");
   testing::internal::CaptureStderr();
   CPrintInfo again;
   again.m_bDirect = TRUE;
@@ -292,7 +302,7 @@ TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
   EXPECT_EQ(settings.m_nCopies, 1);
   EXPECT_FALSE(settings.m_pageLayout.has_value());
   EXPECT_TRUE(messages.isEmpty());
-  EXPECT_FALSE(CPrintJob::LastJobFailed());
+  EXPECT_FALSE(info.m_bFailed);
 
   // Accepted with a PDF file as the destination (all the dialog offers with no printer): prints.
   CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
@@ -303,7 +313,8 @@ TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
   CPrintInfo chosen;
   ASSERT_TRUE(CPrintJob::PreparePrinting(&chosen, settings, nullptr));
   edit.setPlainText("printed via the dialog");
-  ASSERT_TRUE(CPrintJob::Print(Steps(), &chosen, "dialog"));
+  LayoutView view(*this);
+  ASSERT_TRUE(CPrintJob::Print(view, &chosen, "dialog"));
   EXPECT_EQ(pdf::Lines(dir.filePath("chosen.pdf")), QStringList{"printed via the dialog"});
 }
 

@@ -14,6 +14,7 @@
 #include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CPrinterSettings.h"
+#include "CView.h"
 #include "PdfReader.h"
 
 namespace {
@@ -61,12 +62,16 @@ class PrintServer : public ::testing::Test {
     CPrintInfo info;
     info.m_bDirect = TRUE;
     if (!CPrintJob::PreparePrinting(&info, settings, nullptr)) return false;
-    CPrintJob::Steps steps;
-    steps.beginPrinting = [](CDC*, CPrintInfo* pInfo) { pInfo->SetMaxPage(1); };
-    steps.print = [&](CDC* dc, CPrintInfo* pInfo) {
-      dc->GetPainter()->drawText(pInfo->m_rectDraw, Qt::AlignLeft | Qt::AlignTop, text);
-    };
-    return CPrintJob::Print(steps, &info, docName);
+    struct OnePageView : CView {
+      const QString& text;
+      explicit OnePageView(const QString& t) : text(t) {}
+      void OnDraw(CDC*) override {}
+      void OnBeginPrinting(CDC*, CPrintInfo* pInfo) override { pInfo->SetMaxPage(1); }
+      void OnPrint(CDC* dc, CPrintInfo* pInfo) override {
+        dc->GetPainter()->drawText(pInfo->m_rectDraw, Qt::AlignLeft | Qt::AlignTop, text);
+      }
+    } view(text);
+    return CPrintJob::Print(view, &info, docName);
   }
   QString Printed(const QString& queue) {
     int status = 0;

@@ -20,6 +20,8 @@
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
 #include "CPreviewView.h"
+#include "CFrameWnd.h"
+#include "CPrintInfo.h"
 #include "CPrintJob.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
@@ -49,13 +51,17 @@ class PrintView : public ::testing::Test {
     // settings in its own folder, or one test's page count shows up in another's.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings().clear();
-    frame = new QMainWindow;
+    // A frame of the layer's with no resources of its own: no menu, no bars but the test's.
+    frameWnd = new CFrameWnd;
+    ASSERT_TRUE(frameWnd->LoadFrame(kBareFrame));
+    frame = frameWnd->GetMainWindow();
     frame->resize(800, 600);
     toolbar = frame->addToolBar("main");
     toolbar->addAction("New");
     view = new CTonvistaView;
     ASSERT_TRUE(view->Create(frame, AFX_WS_DEFAULT_VIEW, &doc));
     frame->setCentralWidget(view->GetWidget());
+    frameWnd->SetActiveView(view, FALSE);
     frame->statusBar();
     frame->show();
     frame->activateWindow();
@@ -67,9 +73,9 @@ class PrintView : public ::testing::Test {
     });
   }
   void TearDown() override {
-    if (CPreviewView* p = CPreviewView::Current()) p->OnPreviewClose();
+    if (CPreviewView* p = frameWnd->GetPrintPreview()) p->OnPreviewClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete frame;  // takes the view with it
+    delete frame;  // takes the view and the frame object with it
     AfxSetMessageBoxHook({});
     CPrintJob::SetDialogHook({});
   }
@@ -98,6 +104,8 @@ class PrintView : public ::testing::Test {
 
   QTemporaryDir dir;
   CTonvistaDoc doc;
+  static constexpr UINT kBareFrame = 0x7F00;  // no resource has this id
+  CFrameWnd* frameWnd = nullptr;
   QMainWindow* frame = nullptr;
   QToolBar* toolbar = nullptr;
   CTonvistaView* view = nullptr;
@@ -119,6 +127,34 @@ TEST_F(PrintView, PrintPrintsTheTextAsEditedAndDirectPrintShowsNoDialog) {
   EXPECT_EQ(shown, 0);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("No printer is installed.")) << messages[0].toStdString();
+}
+
+// Each print command says how it ended: the command line's exit status comes from it.
+TEST_F(PrintView, PrintAndPrintDirectReturnHowTheJobEnded) {
+  view->SetWindowText("a short text");
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("outcome.pdf"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::printed);
+  EXPECT_EQ(pdf::Lines(dir.filePath("outcome.pdf")), QStringList{"a short text"});
+
+  CPrintJob::SetDialogHook([](QPrintDialog&) { return int(QDialog::Rejected); });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::cancelled);
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+  // A file that cannot be written, and (no printer here) Print Direct: failures, each told.
+  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(dir.filePath("no/such/folder/out.pdf"));
+    return int(QDialog::Accepted);
+  });
+  EXPECT_EQ(view->OnFilePrint(), PrintOutcome::failed);
+  EXPECT_EQ(view->OnFilePrintDirect(), PrintOutcome::failed);
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
+  EXPECT_TRUE(messages[1].startsWith("No printer is installed.")) << messages[1].toStdString();
 }
 
 TEST_F(PrintView, ALongLineHeldInPiecesPrintsAsOneWrappedLine) {
@@ -143,7 +179,7 @@ TEST_F(PrintView, PreviewShowsThePagesInTheFrameAndCloseGivesTheEditorBack) {
   QWidget* editor = view->GetWidget();
 
   Command(ID_FILE_PRINT_PREVIEW);
-  CPreviewView* preview = CPreviewView::Current();
+  CPreviewView* preview = frameWnd->GetPrintPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(frame->centralWidget(), preview->GetWidget());
   EXPECT_FALSE(editor->isVisible());
@@ -200,7 +236,7 @@ TEST_F(PrintView, PreviewShowsThePagesInTheFrameAndCloseGivesTheEditorBack) {
   EXPECT_TRUE(preview->GetWidget()->isAncestorOf(focus));  // the keys go to the preview
   QTest::keyClick(focus, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_EQ(frameWnd->GetPrintPreview(), nullptr);
   EXPECT_EQ(frame->centralWidget(), editor);
   EXPECT_TRUE(editor->isVisible());
   EXPECT_TRUE(toolbar->isVisible());
@@ -211,7 +247,7 @@ TEST_F(PrintView, PreviewShowsThePagesInTheFrameAndCloseGivesTheEditorBack) {
 TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
   SetLines(200);
   Command(ID_FILE_PRINT_PREVIEW);
-  CPreviewView* preview = CPreviewView::Current();
+  CPreviewView* preview = frameWnd->GetPrintPreview();
   ASSERT_NE(preview, nullptr);
   preview->OnNumPageChange();
   EXPECT_EQ(preview->GetNumPages(), 2u);
@@ -237,7 +273,7 @@ TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   Command(ID_FILE_PRINT_PREVIEW);
-  preview = CPreviewView::Current();
+  preview = frameWnd->GetPrintPreview();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->GetNumPages(), 2u);
   // Back to one page: kept as well.
@@ -248,7 +284,7 @@ TEST_F(PrintView, TwoPagesSideBySideAreKeptInTheSettings) {
 TEST_F(PrintView, PrintFromThePreviewClosesItAndPrints) {
   view->SetWindowText("from the preview");
   Command(ID_FILE_PRINT_PREVIEW);
-  CPreviewView* preview = CPreviewView::Current();
+  CPreviewView* preview = frameWnd->GetPrintPreview();
   ASSERT_NE(preview, nullptr);
   CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -257,7 +293,7 @@ TEST_F(PrintView, PrintFromThePreviewClosesItAndPrints) {
   });
   preview->GetToolBar()->actions().at(0)->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(CPreviewView::Current(), nullptr);
+  EXPECT_EQ(frameWnd->GetPrintPreview(), nullptr);
   EXPECT_EQ(frame->centralWidget(), view->GetWidget());
   QCoreApplication::processEvents();
   EXPECT_EQ(pdf::Lines(dir.filePath("preview.pdf")), QStringList{"from the preview"});
