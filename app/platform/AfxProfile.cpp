@@ -345,6 +345,7 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
     std::size_t lineStart = pos;
     while (lineStart < n && isSpace(text[lineStart])) ++lineStart;
     bool inQuotes = false;
+    bool endsInBackslash = false;  // the file's last byte, escaping nothing
     std::size_t eq = std::string_view::npos;
     std::size_t i = lineStart;
     while (i < n) {
@@ -367,6 +368,8 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
         if (i < n) {
           const char c2 = text[i++];
           if (i < n && ((c2 == '\n' && text[i] == '\r') || (c2 == '\r' && text[i] == '\n'))) ++i;
+        } else {
+          endsInBackslash = true;
         }
       } else if (ch == '"') {
         inQuotes = !inQuotes;
@@ -417,6 +420,9 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
     while (!key.empty() && isSpace(key.back())) key.remove_suffix(1);
     if (key.empty()) continue;
     std::string_view raw = text.substr(eq + 1, i - eq - 1);
+    // A backslash that ends the file escapes nothing and means nothing; kept, it would take the
+    // line end written after the value into the value.
+    if (endsInBackslash && !raw.empty()) raw.remove_suffix(1);
     // Unescaping never makes a value longer: only a long raw value needs decoding to be judged.
     if (raw.size() > kAfxProfileMaxValue && AfxDecodeProfileValue(raw).bytes.size() > kAfxProfileMaxValue) {
       out.entries.clear();
