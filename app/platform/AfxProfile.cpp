@@ -128,7 +128,9 @@ std::string EscapeKey(std::string_view key) {
   std::string out;
   for (char32_t c : CodePoints(key)) {
     if (c == '/') {
-      out += '\\';
+      // QSettings writes "\\", which would escape the "=" after a name that ends in "/"; it
+      // reads "%2F" as "/" too.
+      out += "%2F";
     } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
                c == '.') {
       out += static_cast<char>(c);
@@ -441,10 +443,11 @@ AfxProfileParse AfxParseProfile(std::string_view text) {
 
 namespace {
 // A name as it stood in the file, if writing it back as it was reads the same: a quotation mark
-// in it paired with one further on in the file, and a line break inside such quotes, would not
-// in a file of other lines.
+// in it left open would pair with one further on in the file, and a line break inside quotes
+// would not be one line in a file of other lines.
 bool WritesBackAsIs(const std::string& raw) {
-  return !raw.empty() && raw.find_first_of("\"\r\n") == std::string::npos;
+  return !raw.empty() && raw.find_first_of("\r\n") == std::string::npos &&
+         std::count(raw.begin(), raw.end(), '"') % 2 == 0;
 }
 }  // namespace
 
