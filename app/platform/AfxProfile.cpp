@@ -446,8 +446,12 @@ namespace {
 // in it left open would pair with one further on in the file, and a line break inside quotes
 // would not be one line in a file of other lines.
 bool WritesBackAsIs(const std::string& raw) {
-  return !raw.empty() && raw.find_first_of("\r\n") == std::string::npos &&
-         std::count(raw.begin(), raw.end(), '"') % 2 == 0;
+  if (raw.empty() || raw.find_first_of("\r\n") != std::string::npos) return false;
+  if (std::count(raw.begin(), raw.end(), '"') % 2 != 0) return false;
+  // A name that ends in a backslash (its escaped space trimmed away) would escape the "=".
+  const std::size_t kept = raw.find_last_not_of('\\');
+  const std::size_t trailing = raw.size() - (kept == std::string::npos ? 0 : kept + 1);
+  return trailing % 2 == 0;
 }
 }  // namespace
 
