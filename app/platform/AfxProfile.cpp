@@ -479,3 +479,12 @@ std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries) {
   }
   return out;
 }
+
+bool AfxSameProfile(const std::vector<AfxProfileEntry>& a, const std::vector<AfxProfileEntry>& b) {
+  auto meaning = [](const std::vector<AfxProfileEntry>& entries) {
+    std::map<std::pair<std::string, std::string>, std::string> m;
+    for (const AfxProfileEntry& e : entries) m[{e.section, e.key}] = e.raw;
+    return m;
+  };
+  return a.size() == b.size() && meaning(a) == meaning(b);
+}

@@ -53,4 +53,8 @@ std::string AfxEncodeProfileValue(std::string_view bytes);
 // The text of a settings file holding these entries, sections in order of first appearance.
 std::string AfxFormatProfile(const std::vector<AfxProfileEntry>& entries);
 
+// Whether two lists of entries mean the same settings: the same values under the same section
+// and key (the order of entries means nothing).
+bool AfxSameProfile(const std::vector<AfxProfileEntry>& a, const std::vector<AfxProfileEntry>& b);
+
 bool AfxIsValidUtf8(std::string_view bytes);

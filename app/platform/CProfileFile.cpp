@@ -252,13 +252,20 @@ bool CProfileFile::Write(const std::vector<AfxProfileEntry>& entries, std::strin
     return false;
   }
 
+  // Entries that are not ours go back as they stood; where the format cannot spell one of them
+  // so that it reads the same, the file is left as it is rather than changed.
+  const std::string bytes = AfxFormatProfile(entries);
+  const AfxProfileParse check = AfxParseProfile(bytes);
+  if (!check.error.empty() || !AfxSameProfile(check.entries, entries)) {
+    why = EscapeControlChars(target) + " holds entries that cannot be written back as they are";
+    return false;
+  }
   std::string temp = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     why = "cannot write in " + EscapeControlChars(Folder(target)) + ": " + std::strerror(errno);
     return false;
   }
-  const std::string bytes = AfxFormatProfile(entries);
   bool ok = AfxWriteAll(fd, bytes.data(), static_cast<qint64>(bytes.size()));
   ok = ok && ::fchmod(fd, exists ? (st.st_mode & 07777) : 0600) == 0;
   ok = ok && ::fsync(fd) == 0;

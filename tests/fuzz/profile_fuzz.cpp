@@ -1,13 +1,14 @@
-// The settings file: any content reads as entries or an error, never more; what is read writes
-// back as text that reads the same; and the recent-file list built from it holds at most four
-// absolute names, none longer than a path can be.
+// The settings file: any content reads as entries or an error, never both; rewriting it (as
+// the program does whenever the recent-file list changes) either leaves the file exactly as it
+// was or gives a file that reads as the same settings; the recent-file list built from it holds
+// at most four absolute names, none longer than a path can be.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <map>
+#include <iterator>
 #include <string>
 
 #include "AfxProfile.h"
@@ -17,17 +18,6 @@
 #include "afxres.h"
 
 namespace {
-
-// The same settings: each section's keys with the same values (the order of sections that
-// the file splits up may change; a key's place means nothing).
-bool SameEntries(const std::vector<AfxProfileEntry>& a, const std::vector<AfxProfileEntry>& b) {
-  auto meaning = [](const std::vector<AfxProfileEntry>& entries) {
-    std::map<std::pair<std::string, std::string>, std::string> m;
-    for (const AfxProfileEntry& e : entries) m[{e.section, e.key}] = e.raw;
-    return m;
-  };
-  return a.size() == b.size() && meaning(a) == meaning(b);
-}
 
 // The file the list is read from, one per process, gone when the process ends.
 struct Scratch {
@@ -50,9 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const AfxProfileParse parsed = AfxParseProfile(text);
   if (parsed.error.empty()) {
-    const AfxProfileParse again = AfxParseProfile(AfxFormatProfile(parsed.entries));
-    FUZZ_CHECK(again.error.empty(), "what was read does not read back: %s", again.error.c_str());
-    FUZZ_CHECK(SameEntries(parsed.entries, again.entries), "what was read reads back as other entries");
     for (const AfxProfileEntry& e : parsed.entries) {
       const AfxProfileValue v = AfxDecodeProfileValue(e.raw);
       if (v.kind == AfxProfileValue::Other) continue;
@@ -70,6 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CProfileFile file(path, "tonvista");
   file.Load();
+  // Written again with nothing changed: the same bytes (left alone) or the same settings.
+  const bool written = CProfileFile(path, "tonvista").Update([](std::vector<AfxProfileEntry>&) {});
+  std::string after;
+  {
+    std::ifstream in(path, std::ios::binary);
+    after.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!written) {
+    FUZZ_CHECK(after == text, "a write that was refused changed the file");
+  } else {
+    const AfxProfileParse reread = AfxParseProfile(after);
+    FUZZ_CHECK(parsed.error.empty() && reread.error.empty() && AfxSameProfile(reread.entries, parsed.entries),
+               "the file, written again, reads as other settings");
+  }
   CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);
   list.ReadList(file);
   FUZZ_CHECK(list.GetCount() <= 4, "%d recent files", list.GetCount());
