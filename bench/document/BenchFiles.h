@@ -2,11 +2,16 @@
 // LF ends) up to size bytes, made once in a private folder that goes when the process ends.
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <functional>
+
+#include "AfxMessageBox.h"
 
 inline QTemporaryDir& BenchDir() {
   static QTemporaryDir dir;
@@ -27,4 +32,18 @@ inline QString MakeBenchFile(const char* name, qint64 size, int lineLength = 100
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) std::abort();
   return path;
+}
+
+// The benchmarks' main: the offscreen platform unless another is asked for, every message box
+// answered OK, then the benchmarks named on the command line; atEnd runs while the application
+// is still there (windows kept across benchmarks go then).
+inline int RunDocumentBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {}) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  AfxSetMessageBoxHook([](const CString&, UINT) { return IDOK; });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (atEnd) atEnd();
+  return 0;
 }

@@ -226,11 +226,5 @@ BENCHMARK(BM_Open10MB_1MBLines)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 BENCHMARK(BM_Keypress10MB_1MBLines)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  AfxSetMessageBoxHook([](const CString&, UINT) { return IDOK; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunDocumentBenchmarks(argc, argv);
 }

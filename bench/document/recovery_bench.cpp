@@ -185,12 +185,5 @@ BENCHMARK(BM_WriteCopy100MB)->Unit(benchmark::kMillisecond)->Iterations(3)->UseR
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  AfxSetMessageBoxHook([](const CString&, UINT) { return IDOK; });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Shared(10'000'000).reset();
-  return 0;
+  return RunDocumentBenchmarks(argc, argv, [] { Shared(10'000'000).reset(); });
 }
