@@ -1,4 +1,4 @@
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 
 #include <bit>
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 struct ChordType {
   // The text that precedes the chord's line; every label ends in a colon and two spaces.

@@ -1,4 +1,4 @@
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 #include <array>
 #include <cstddef>

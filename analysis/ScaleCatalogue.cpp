@@ -1,4 +1,4 @@
-#include "ScaleCatalogue.h"
+#include "analysis/ScaleCatalogue.h"
 
 #include <algorithm>
 #include <bit>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 struct ScaleType {
   // Its names, the usual one first, as they are shown; unused places are empty.

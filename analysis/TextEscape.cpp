@@ -1,4 +1,4 @@
-#include "TextEscape.h"
+#include "analysis/TextEscape.h"
 
 #include <cstddef>
 

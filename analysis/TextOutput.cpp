@@ -1,4 +1,4 @@
-#include "TextOutput.h"
+#include "analysis/TextOutput.h"
 
 bool WriteAll(std::FILE* out, std::string_view text) {
   bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();

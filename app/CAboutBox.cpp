@@ -1,7 +1,7 @@
-#include "CAboutBox.h"
+#include "app/CAboutBox.h"
 
-#include "CTonvistaApp.h"
-#include "resource.h"
+#include "app/CTonvistaApp.h"
+#include "res/resource.h"
 
 const AFX_MSGMAP CAboutBox::messageMap = {&CDialog::messageMap};
 

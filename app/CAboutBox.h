@@ -1,7 +1,7 @@
 // Help > About: the program's icon, name, version, credits and terms of use.
 #pragma once
 
-#include "CDialog.h"
+#include "framework/dialogs/CDialog.h"
 
 class CAboutBox : public CDialog {
  public:

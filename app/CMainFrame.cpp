@@ -1,6 +1,6 @@
-#include "CMainFrame.h"
+#include "app/CMainFrame.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 const CRuntimeClass CMainFrame::runtimeClass = MakeRuntimeClass<CMainFrame, CFrameWnd>("CMainFrame", 0xFFFF);
 const CRuntimeClass* CMainFrame::GetRuntimeClass() const { return &runtimeClass; }

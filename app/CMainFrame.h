@@ -1,9 +1,9 @@
 // The main window: menu bar, a dockable toolbar at the top, the status bar, and the view.
 #pragma once
 
-#include "CFrameWnd.h"
-#include "CStatusBar.h"
-#include "CToolBar.h"
+#include "framework/windows/CFrameWnd.h"
+#include "framework/windows/CStatusBar.h"
+#include "framework/windows/CToolBar.h"
 
 class CMainFrame : public CFrameWnd {
  public:

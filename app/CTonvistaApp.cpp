@@ -1,12 +1,12 @@
-#include "CTonvistaApp.h"
+#include "app/CTonvistaApp.h"
 
-#include "AfxSaveJournal.h"
-#include "CDocTemplate.h"
-#include "CMainFrame.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaRecovery.h"
-#include "CTonvistaView.h"
-#include "resource.h"
+#include "framework/core/AfxSaveJournal.h"
+#include "framework/docview/CDocTemplate.h"
+#include "app/CMainFrame.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaRecovery.h"
+#include "app/CTonvistaView.h"
+#include "res/resource.h"
 
 const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> CTonvistaApp::messageEntries[] = {
     ON_COMMAND<&CTonvistaApp::OnAppAbout>(ID_APP_ABOUT),

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "CWinApp.h"
+#include "framework/application/CWinApp.h"
 
 class CTonvistaRecovery;
 

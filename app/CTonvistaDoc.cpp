@@ -1,8 +1,8 @@
-#include "CTonvistaDoc.h"
+#include "app/CTonvistaDoc.h"
 
-#include "CArchive.h"
-#include "CAutoRecovery.h"
-#include "CEditView.h"
+#include "framework/core/CArchive.h"
+#include "framework/docview/CAutoRecovery.h"
+#include "framework/docview/CEditView.h"
 
 const CRuntimeClass CTonvistaDoc::runtimeClass = MakeRuntimeClass<CTonvistaDoc, CDocument>("CTonvistaDoc", 0xFFFF);
 const CRuntimeClass* CTonvistaDoc::GetRuntimeClass() const { return &runtimeClass; }

@@ -1,7 +1,7 @@
 // The program's document: plain text held by its one view.
 #pragma once
 
-#include "CDocument.h"
+#include "framework/docview/CDocument.h"
 
 class CAutoRecovery;
 

@@ -1,16 +1,16 @@
-#include "CTonvistaRecovery.h"
+#include "app/CTonvistaRecovery.h"
 
 #include <QLocale>
 #include <cstdio>
 
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "AfxTermSignals.h"
-#include "CAutoRecovery.h"
-#include "CEditView.h"
-#include "CRecoveryStore.h"
-#include "CTonvistaDoc.h"
-#include "resource.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "recovery/TermSignals.h"
+#include "framework/docview/CAutoRecovery.h"
+#include "framework/docview/CEditView.h"
+#include "recovery/RecoveryStore.h"
+#include "app/CTonvistaDoc.h"
+#include "res/resource.h"
 
 namespace {
 QString Text(UINT id) { return QString::fromUtf8(AfxLoadString(id).str()); }
@@ -23,7 +23,7 @@ QString Shown(const QByteArray& path) { return QString::fromUtf8(path); }
 // The recovered document remembers its file as it was when the text was kept, so that Save and
 // coming back to the window notice what another program did to it since, as they would have in
 // the instance that kept it.
-void RestoreDiskState(CDocument& doc, const CRecoveryStore::Entry& entry) {
+void RestoreDiskState(CDocument& doc, const RecoveryStore::Entry& entry) {
   if (entry.disk && entry.disk->exists) {
     doc.SetDiskState(*entry.disk, *entry.disk);
     return;
@@ -31,9 +31,9 @@ void RestoreDiskState(CDocument& doc, const CRecoveryStore::Entry& entry) {
   // Nothing known of the file then (a copy kept by an older version, or a file not yet there):
   // whether another program wrote it since cannot be told, so a file there now is not overwritten
   // without asking. No real file has this state; nothing is announced until the file changes.
-  const AfxFileState now = AfxGetFileState(doc.GetPathName());
+  const FileState now = GetFileState(doc.GetPathName());
   if (!now.exists) return;
-  AfxFileState unknown;
+  FileState unknown;
   unknown.exists = true;
   unknown.size = -1;
   doc.SetDiskState(unknown, now);
@@ -41,11 +41,11 @@ void RestoreDiskState(CDocument& doc, const CRecoveryStore::Entry& entry) {
 }  // namespace
 
 CTonvistaRecovery::CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder)
-    : m_doc(doc), m_view(view), m_pStore(std::make_unique<CRecoveryStore>(folder)) {}
+    : m_doc(doc), m_view(view), m_pStore(std::make_unique<RecoveryStore>(folder)) {}
 
 CTonvistaRecovery::~CTonvistaRecovery() {
   // A signal from here on just ends the program.
-  if (m_bSignals) AfxHandleTermSignals({});
+  if (m_bSignals) HandleTermSignals({});
   m_doc.SetAutoRecovery(nullptr);
   m_pAuto.reset();  // the worker ends before the store it writes to
 }
@@ -64,9 +64,9 @@ bool CTonvistaRecovery::Start() {
 
 void CTonvistaRecovery::OfferKeptText() {
   if (!m_pStore->IsOpen()) return;
-  const std::vector<CRecoveryStore::Entry> kept = m_pStore->ClaimOrphans();
+  const std::vector<RecoveryStore::Entry> kept = m_pStore->ClaimOrphans();
   bool asking = !m_doc.IsModified();
-  for (const CRecoveryStore::Entry& entry : kept) {
+  for (const RecoveryStore::Entry& entry : kept) {
     if (!asking) {
       m_pStore->Release(entry);
       continue;
@@ -103,7 +103,7 @@ void CTonvistaRecovery::OfferKeptText() {
   }
 }
 
-QString CTonvistaRecovery::DefaultFolder() { return CRecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }
+QString CTonvistaRecovery::DefaultFolder() { return RecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }
 
 void CTonvistaRecovery::WriteNow() {
   if (m_pAuto) m_pAuto->WriteNow();
@@ -111,9 +111,9 @@ void CTonvistaRecovery::WriteNow() {
 
 void CTonvistaRecovery::KeepOnTermSignals() {
   m_bSignals = true;
-  AfxHandleTermSignals([this](int signo) {
+  HandleTermSignals([this](int signo) {
     WriteNow();
-    AfxEndBySignal(signo);
+    EndBySignal(signo);
   });
 }
 

@@ -8,7 +8,7 @@
 
 class CAutoRecovery;
 class CEditView;
-class CRecoveryStore;
+class RecoveryStore;
 class CTonvistaDoc;
 
 class CTonvistaRecovery {
@@ -33,13 +33,13 @@ class CTonvistaRecovery {
   // The program ends normally: an unmodified document's file goes, a modified one's stays.
   void Finish();
 
-  CRecoveryStore* Store() const { return m_pStore.get(); }
+  RecoveryStore* Store() const { return m_pStore.get(); }
   CAutoRecovery* AutoRecovery() const { return m_pAuto.get(); }
 
  private:
   CTonvistaDoc& m_doc;
   CEditView& m_view;
-  std::unique_ptr<CRecoveryStore> m_pStore;
+  std::unique_ptr<RecoveryStore> m_pStore;
   std::unique_ptr<CAutoRecovery> m_pAuto;
   bool m_bSignals = false;
 };

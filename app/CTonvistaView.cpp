@@ -1,8 +1,8 @@
-#include "CTonvistaView.h"
+#include "app/CTonvistaView.h"
 
 
-#include "CTonvistaDoc.h"
-#include "resource.h"
+#include "app/CTonvistaDoc.h"
+#include "res/resource.h"
 
 const CRuntimeClass CTonvistaView::runtimeClass =
     MakeRuntimeClass<CTonvistaView, CEditView>("CTonvistaView", 0xFFFF);

@@ -1,7 +1,7 @@
 // The program's view: an edit view that wraps long lines at the window edge.
 #pragma once
 
-#include "CEditView.h"
+#include "framework/docview/CEditView.h"
 
 class CTonvistaDoc;
 

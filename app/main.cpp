@@ -1,7 +1,7 @@
 // tonvista's entry point.
-#include "CTonvistaApp.h"
-#include "TonvistaInfo.h"
-#include "TonvistaResources.h"
+#include "app/CTonvistaApp.h"
+#include "res/TonvistaInfo.h"
+#include "res/TonvistaResources.h"
 
 // The one application object, made before main runs and destroyed after it returns.
 CTonvistaApp theApp;

@@ -1,4 +1,4 @@
-#include "ReportAnswer.h"
+#include "cli/ReportAnswer.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ReportArgs.h"
+#include "cli/ReportArgs.h"
 
 // Appends the answer to `request` (kReport, kWhich or kListScales; other actions add nothing):
 //   text: the 13-line report (CR LF, the window program's bytes); one "D dorian: C D E F G A B"

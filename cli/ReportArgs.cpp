@@ -1,4 +1,4 @@
-#include "ReportArgs.h"
+#include "cli/ReportArgs.h"
 
 #include <getopt.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "TextEscape.h"
+#include "analysis/TextEscape.h"
 
 namespace {
 

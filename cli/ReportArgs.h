@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "PitchClassSet.h"
-#include "ScaleCatalogue.h"
+#include "analysis/PitchClassSet.h"
+#include "analysis/ScaleCatalogue.h"
 
 enum class ReportAction {
   kReport,      // the 13-line report of `set`

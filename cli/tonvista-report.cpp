@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ReportAnswer.h"
-#include "ReportArgs.h"
-#include "TextOutput.h"
-#include "TonvistaInfo.h"
+#include "cli/ReportAnswer.h"
+#include "cli/ReportArgs.h"
+#include "analysis/TextOutput.h"
+#include "res/TonvistaInfo.h"
 
 #ifndef PROJECT_VERSION
 #error "PROJECT_VERSION must be defined by the build"

@@ -1,6 +1,6 @@
 # The window program's libraries besides Qt. Each is required: a builder without its -dev
 # package gets an error naming it, or switches the feature off and is told what goes with it.
-# app/platform links what is found here (a switched-off library is not looked for again).
+# framework/ and keyboard/ link what is found here (a switched-off library is not looked for again).
 
 # tonvista_require(OPTION PACKAGE DEV_PACKAGE WHAT_IS_LOST)
 macro(tonvista_require option package dev_package lost)

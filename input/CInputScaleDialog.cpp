@@ -1,7 +1,7 @@
-#include "CInputScaleDialog.h"
+#include "input/CInputScaleDialog.h"
 
-#include "CDataExchange.h"
-#include "resource.h"
+#include "framework/dialogs/CDataExchange.h"
+#include "res/resource.h"
 
 const AFX_MSGMAP_ENTRY_OF<CInputScaleDialog> CInputScaleDialog::messageEntries[] = {
     ON_BN_CLICKED<&CInputScaleDialog::OnClear>(IDC_CLEAR),

@@ -4,7 +4,7 @@
 // object for the whole run, so each visit opens with the boxes as the last OK (or Clear) left them.
 #pragma once
 
-#include "CDialog.h"
+#include "framework/dialogs/CDialog.h"
 
 class CInputScaleDialog : public CDialog {
  public:

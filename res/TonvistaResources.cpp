@@ -1,8 +1,8 @@
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 #include <QtCore/qglobal.h>
 
-#include "AfxTypes.h"
+#include "framework/core/AfxTypes.h"
 
 // Every text the user reads is marked QT_TRANSLATE_NOOP with the context its loader looks it up
 // in (AfxRes.h): the marks leave the English bytes as they are and let lupdate find the texts.

@@ -2,9 +2,9 @@
 // version block, as one table for the framework layer's loaders.
 #pragma once
 
-#include "AfxRes.h"
-#include "TonvistaInfo.h"
-#include "resource.h"
+#include "framework/core/AfxRes.h"
+#include "res/TonvistaInfo.h"
+#include "res/resource.h"
 
 // The whole table. The first call also registers the images with Qt's resource system, so call
 // it (or AfxSetResourceTable(&TonvistaResources())) before any image is loaded.

@@ -1,7 +1,7 @@
 // The program's resource ids. The framework's standard ids come from afxres.h.
 #pragma once
 
-#include "afxres.h"
+#include "framework/core/afxres.h"
 
 #define IDD_ABOUTBOX 100
 #define IDR_MAINFRAME 128

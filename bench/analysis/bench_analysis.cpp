@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "AfxMessageBox.h"
+#include "framework/dialogs/AfxMessageBox.h"
 
 inline QTemporaryDir& BenchDir() {
   static QTemporaryDir dir;

@@ -22,11 +22,11 @@
 #include <vector>
 #include <unistd.h>
 
-#include "AfxMessageBox.h"
+#include "framework/dialogs/AfxMessageBox.h"
 #include "BenchFiles.h"
-#include "CTextCodec.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "files/TextCodec.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 
 namespace {
 
@@ -110,20 +110,20 @@ std::vector<QString> Lines(QStringView sample) {
   return lines;
 }
 
-CTextFormat FormatOf(CTextEncoding encoding) {
-  CTextFormat format;
+TextFormat FormatOf(TextEncoding encoding) {
+  TextFormat format;
   format.encoding = encoding;
   return format;
 }
 
-void Encode(benchmark::State& state, const CTextFormat& format, QStringView sample) {
+void Encode(benchmark::State& state, const TextFormat& format, QStringView sample) {
   const std::vector<QString> lines = Lines(sample);
   qsizetype bytes = 0;
   for (auto _ : state) {
-    CTextCodec::Encoder enc(format, 101 * 100'000 + 16);
+    TextCodec::Encoder enc(format, 101 * 100'000 + 16);
     for (const QString& line : lines) {
       enc.AppendLine(line);
-      enc.AppendEnd(CLineEnd::CRLF);
+      enc.AppendEnd(LineEnd::CRLF);
     }
     QByteArray out = enc.Take();
     bytes = out.size();
@@ -144,17 +144,17 @@ void BM_EncodeFloor_ToUtf8(benchmark::State& state) {
   }
 }
 void BM_EncodeUtf8_Ascii(benchmark::State& s) {
-  Encode(s, FormatOf(CTextEncoding::Utf8), u"The quick brown fox jumps over the lazy dog. ");
+  Encode(s, FormatOf(TextEncoding::Utf8), u"The quick brown fox jumps over the lazy dog. ");
 }
 void BM_EncodeUtf8_Accented(benchmark::State& s) {
-  Encode(s, FormatOf(CTextEncoding::Utf8), u"Gr\u00FC\u00DFe aus K\u00F6ln, \u00E7a va tr\u00E8s bien. ");
+  Encode(s, FormatOf(TextEncoding::Utf8), u"Gr\u00FC\u00DFe aus K\u00F6ln, \u00E7a va tr\u00E8s bien. ");
 }
 void BM_EncodeWindows1252(benchmark::State& s) {
-  Encode(s, FormatOf(CTextEncoding::Windows1252), u"Gr\u00FC\u00DFe aus K\u00F6ln \u20AC 5, \u00E7a va tr\u00E8s bien. ");
+  Encode(s, FormatOf(TextEncoding::Windows1252), u"Gr\u00FC\u00DFe aus K\u00F6ln \u20AC 5, \u00E7a va tr\u00E8s bien. ");
 }
 
 void BM_EncodeShiftJis(benchmark::State& s) {
-  CTextFormat format = FormatOf(CTextEncoding::Legacy);
+  TextFormat format = FormatOf(TextEncoding::Legacy);
   format.legacyName = "Shift_JIS";
   Encode(s, format, u"\u65E5\u672C\u8A9E\u306E\u30C6\u30AD\u30B9\u30C8\u3067\u3059\u3002 abc ");
 }
@@ -167,14 +167,14 @@ void BM_DecodeShiftJis(benchmark::State& state) {
     text += line;
     text += QStringLiteral("\r\n");
   }
-  CTextFormat format = FormatOf(CTextEncoding::Legacy);
+  TextFormat format = FormatOf(TextEncoding::Legacy);
   format.legacyName = "Shift_JIS";
-  CTextCodec::Encoder enc(format);
+  TextCodec::Encoder enc(format);
   enc.AppendLine(text);
   const QByteArray bytes = enc.Take();
   for (auto _ : state) {
-    CDecodedText d = CTextCodec::Decode(bytes, CTextCodec::kDefaultMaxLineLength);
-    if (d.format.encoding != CTextEncoding::Legacy) std::abort();
+    DecodedText d = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+    if (d.format.encoding != TextEncoding::Legacy) std::abort();
     benchmark::DoNotOptimize(d.text.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());

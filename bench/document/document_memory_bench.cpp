@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "AfxMessageBox.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 
 namespace {
 long PeakKiB() {

@@ -18,12 +18,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "AfxMessageBox.h"
+#include "framework/dialogs/AfxMessageBox.h"
 #include "BenchFiles.h"
-#include "CAutoRecovery.h"
-#include "CRecoveryStore.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/docview/CAutoRecovery.h"
+#include "recovery/RecoveryStore.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Window {
   QWidget frame;
   CTonvistaDoc* doc = new CTonvistaDoc;
   CTonvistaView* view = new CTonvistaView;
-  CRecoveryStore store{BenchDir().filePath("recovery")};
+  RecoveryStore store{BenchDir().filePath("recovery")};
   std::unique_ptr<CAutoRecovery> recovery;
 
   explicit Window(qint64 size) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReport.h"
-#include "TonvistaResources.h"
+#include "analysis/AnalysisReport.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

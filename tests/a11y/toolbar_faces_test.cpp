@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

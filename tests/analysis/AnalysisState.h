@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 class AnalysisStateTest : public ::testing::Test {
  protected:

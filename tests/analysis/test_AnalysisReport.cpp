@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 #include "AnalysisState.h"
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 namespace {
 

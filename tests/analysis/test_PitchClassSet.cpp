@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalysisState.h"
-#include "PitchClassSet.h"
+#include "analysis/PitchClassSet.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ScaleCatalogue.h"
-#include "TextEscape.h"
+#include "analysis/ScaleCatalogue.h"
+#include "analysis/TextEscape.h"
 
 namespace {
 

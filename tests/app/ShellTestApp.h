@@ -2,12 +2,12 @@
 // framework's application, with no command line and no window shown unless a test shows it.
 #pragma once
 
-#include "CDocTemplate.h"
-#include "CMainFrame.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
-#include "CWinApp.h"
-#include "resource.h"
+#include "framework/docview/CDocTemplate.h"
+#include "app/CMainFrame.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
+#include "framework/application/CWinApp.h"
+#include "res/resource.h"
 
 class TestApp : public CWinApp {
  public:

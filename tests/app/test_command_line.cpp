@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CCommandLineInfo.h"
+#include "framework/application/CCommandLineInfo.h"
 
 namespace {
 

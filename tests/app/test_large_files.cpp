@@ -21,16 +21,16 @@
 #include <functional>
 #include <string>
 
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "CDocTemplate.h"
-#include "CLongOperation.h"
-#include "CMainFrame.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
-#include "CWinApp.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "framework/docview/CDocTemplate.h"
+#include "framework/windows/CLongOperation.h"
+#include "app/CMainFrame.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
+#include "framework/application/CWinApp.h"
 #include "ShellTestApp.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 
@@ -274,7 +274,7 @@ TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForBy
       ASSERT_NE(view, nullptr);
       view->SetTextBytes(c.bytes);
       const QStringList whole = view->GetTextLines();
-      const CTextFormat wholeFormat = view->GetTextFormat();
+      const TextFormat wholeFormat = view->GetTextFormat();
       WriteBytes(Path("in.txt"), c.bytes);
       CDocument* doc = app.OpenDocumentFile(Path("in.txt").toUtf8());
       ASSERT_NE(doc, nullptr);

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "AfxProfile.h"
-#include "CActionCmdUI.h"
-#include "CProfileFile.h"
-#include "CRecentFileList.h"
-#include "afxres.h"
+#include "settings/ProfileFormat.h"
+#include "framework/core/CActionCmdUI.h"
+#include "settings/ProfileFile.h"
+#include "framework/application/CRecentFileList.h"
+#include "framework/core/afxres.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ class RecentFileSettings : public ::testing::Test {
 
 TEST_F(RecentFileSettings, WrittenListComesBackInOrderAndQSettingsReadsIt) {
   QString file = Path("tonvista.conf");
-  CProfileFile store(Bytes(file), "tonvista");
+  ProfileFile store(Bytes(file), "tonvista");
   {
     CRecentFileList list = MakeList();
     for (const char* f : {"/music/a b.txt", "/music/ümlaut.txt", "/music/c=d;e, f.txt", "/music/@x\\t\"q\""})
@@ -88,7 +88,7 @@ TEST_F(RecentFileSettings, WrittenListComesBackInOrderAndQSettingsReadsIt) {
   EXPECT_EQ(settings.value("Recent File List/File2").toString(), QString("/music/c=d;e, f.txt"));
   EXPECT_EQ(settings.value("Recent File List/File3").toString(), QString("/music/ümlaut.txt"));
   EXPECT_EQ(settings.value("Recent File List/File4").toString(), QString("/music/a b.txt"));
-  CProfileFile reread(Bytes(file), "tonvista");
+  ProfileFile reread(Bytes(file), "tonvista");
   ASSERT_TRUE(reread.Load());
   CRecentFileList again = MakeList();
   again.ReadList(reread);
@@ -114,7 +114,7 @@ TEST_F(RecentFileSettings, AFileQSettingsWroteReadsTheSameAndKeepsItsOtherEntrie
     settings.setValue("Settings/PreviewPages", 2);
     settings.setValue("Other Program/Key", QStringList{"x", "y"});
   }
-  CProfileFile store(Bytes(file), "tonvista");
+  ProfileFile store(Bytes(file), "tonvista");
   ASSERT_TRUE(store.Load());
   CRecentFileList list = MakeList();
   list.ReadList(store);
@@ -131,12 +131,12 @@ TEST_F(RecentFileSettings, AFileQSettingsWroteReadsTheSameAndKeepsItsOtherEntrie
 TEST_F(RecentFileSettings, ANameThatIsNotUtf8StaysTheSameBytes) {
   QString file = Path("bytes.conf");
   const std::string name = std::string("/music/caf\xe9 \x01\xff.txt");
-  CProfileFile store(Bytes(file), "tonvista");
+  ProfileFile store(Bytes(file), "tonvista");
   CRecentFileList list = MakeList();
   list.Add(name.c_str());
   EXPECT_EQ(Names(list), std::vector<std::string>{name});
   ASSERT_TRUE(list.WriteList(store));
-  CProfileFile reread(Bytes(file), "tonvista");
+  ProfileFile reread(Bytes(file), "tonvista");
   ASSERT_TRUE(reread.Load());
   CRecentFileList again = MakeList();
   again.ReadList(reread);
@@ -149,7 +149,7 @@ TEST_F(RecentFileSettings, ANameThatIsNotUtf8StaysTheSameBytes) {
 TEST_F(RecentFileSettings, InstancesSideBySideMergeTheirLists) {
   // Two programs open files in turn, each with its own view of the same file.
   QString file = Path("shared.conf");
-  CProfileFile storeA(Bytes(file), "tonvista"), storeB(Bytes(file), "tonvista");
+  ProfileFile storeA(Bytes(file), "tonvista"), storeB(Bytes(file), "tonvista");
   storeA.Load();
   storeB.Load();
   CRecentFileList a = MakeList(), b = MakeList();
@@ -161,7 +161,7 @@ TEST_F(RecentFileSettings, InstancesSideBySideMergeTheirLists) {
     list.Add(name.c_str());
     ASSERT_TRUE(list.WriteList(i % 2 ? storeB : storeA));
   }
-  CProfileFile reread(Bytes(file), "tonvista");
+  ProfileFile reread(Bytes(file), "tonvista");
   ASSERT_TRUE(reread.Load());
   CRecentFileList onDisk = MakeList();
   onDisk.ReadList(reread);
@@ -197,7 +197,7 @@ TEST_F(RecentFileSettings, BrokenSettingsGiveAnEmptyOrPartialListNeverAFailure) 
     SCOPED_TRACE(c.what);
     QString file = Path("broken.conf");
     Put(file, c.content);
-    CProfileFile store(Bytes(file), "tonvista");
+    ProfileFile store(Bytes(file), "tonvista");
     store.Load();
     CRecentFileList list = MakeList();
     list.ReadList(store);
@@ -210,7 +210,7 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
   // where the folder should be cannot be written under.
   ASSERT_TRUE(QDir(dir.path()).mkdir("is-a-folder.conf"));
   {
-    CProfileFile store(Bytes(Path("is-a-folder.conf")), "tonvista");
+    ProfileFile store(Bytes(Path("is-a-folder.conf")), "tonvista");
     EXPECT_FALSE(store.Load());
     CRecentFileList list = MakeList();
     list.ReadList(store);
@@ -221,7 +221,7 @@ TEST_F(RecentFileSettings, UnreadableOrUnwritableSettingsAreSurvived) {
     EXPECT_TRUE(list.HasUnsavedChanges());
   }
   Put(Path("plain-file"), "");
-  CProfileFile store(Bytes(Path("plain-file/tonvista.conf")), "tonvista");
+  ProfileFile store(Bytes(Path("plain-file/tonvista.conf")), "tonvista");
   store.Load();
   CRecentFileList list = MakeList();
   list.ReadList(store);
@@ -258,7 +258,7 @@ TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTaken
       struct timeval times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
       ASSERT_EQ(::utimes(lock.c_str(), times), 0);
     }
-    CProfileFile store(Bytes(file), "tonvista");
+    ProfileFile store(Bytes(file), "tonvista");
     store.Load();
     CRecentFileList list = MakeList();
     list.Add("/a");
@@ -283,11 +283,11 @@ TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTaken
 TEST_F(RecentFileSettings, AnUnclosedQuotationMarkIsNoSettingsFile) {
   for (const char* text : {"[S]\nK=\"unterminated\n", "[S]\nK=\"a\nL=b\n", "[S]\nK=\"a\"\"b"}) {
     SCOPED_TRACE(text);
-    const AfxProfileParse parse = AfxParseProfile(text);
+    const ProfileParse parse = ParseProfile(text);
     EXPECT_FALSE(parse.error.empty());
     EXPECT_TRUE(parse.entries.empty());
   }
-  EXPECT_TRUE(AfxParseProfile("[S]\nK=\"closed\"\n").error.empty());
+  EXPECT_TRUE(ParseProfile("[S]\nK=\"closed\"\n").error.empty());
 }
 
 // The reader must read values exactly as QSettings does, or files older versions wrote would
@@ -307,22 +307,22 @@ TEST_F(RecentFileSettings, ValuesReadAsQSettingsReadsThem) {
     Put(file, QByteArray::fromStdString("[S]\nK=" + raw + "\n"));
     QSettings settings(file, QSettings::IniFormat);
     const QVariant theirs = settings.value("S/K");
-    const AfxProfileParse parse = AfxParseProfile("[S]\nK=" + raw + "\n");
+    const ProfileParse parse = ParseProfile("[S]\nK=" + raw + "\n");
     ASSERT_EQ(parse.entries.size(), 1u);
-    const AfxProfileValue ours = AfxDecodeProfileValue(parse.entries[0].raw);
+    const ProfileValue ours = DecodeProfileValue(parse.entries[0].raw);
     if (theirs.typeId() == QMetaType::QString) {
-      EXPECT_EQ(ours.kind, AfxProfileValue::Text);
+      EXPECT_EQ(ours.kind, ProfileValue::Text);
       EXPECT_EQ(ours.bytes, theirs.toString().toStdString());
     } else if (theirs.typeId() == QMetaType::QByteArray) {
-      EXPECT_EQ(ours.kind, AfxProfileValue::Bytes);
+      EXPECT_EQ(ours.kind, ProfileValue::Bytes);
       EXPECT_EQ(ours.bytes, theirs.toByteArray().toStdString());
     } else {
-      EXPECT_EQ(ours.kind, AfxProfileValue::Other) << theirs.typeName();
+      EXPECT_EQ(ours.kind, ProfileValue::Other) << theirs.typeName();
     }
     // And what we write for a value reads back the same in QSettings.
-    if (ours.kind != AfxProfileValue::Other) {
+    if (ours.kind != ProfileValue::Other) {
       QString written = file + ".again";
-      Put(written, QByteArray::fromStdString("[S]\nK=" + AfxEncodeProfileValue(ours.bytes) + "\n"));
+      Put(written, QByteArray::fromStdString("[S]\nK=" + EncodeProfileValue(ours.bytes) + "\n"));
       QSettings again(written, QSettings::IniFormat);
       const QVariant back = again.value("S/K");
       EXPECT_EQ(back.typeId() == QMetaType::QString ? back.toString().toStdString() : back.toByteArray().toStdString(),
@@ -346,15 +346,15 @@ TEST(ProfileReader, AnyBytesGiveEntriesOrAnErrorNeverACrash) {
       else
         text += pieces[(seed >> 8) % std::size(pieces)];
     }
-    AfxProfileParse parse = AfxParseProfile(text);
-    for (const AfxProfileEntry& e : parse.entries) {
-      AfxProfileValue v = AfxDecodeProfileValue(e.raw);
-      if (v.kind != AfxProfileValue::Other) {
+    ProfileParse parse = ParseProfile(text);
+    for (const ProfileEntry& e : parse.entries) {
+      ProfileValue v = DecodeProfileValue(e.raw);
+      if (v.kind != ProfileValue::Other) {
         // What we write reads back as what was read.
-        AfxProfileParse again = AfxParseProfile(AfxFormatProfile({{e.section, e.key, AfxEncodeProfileValue(v.bytes)}}));
+        ProfileParse again = ParseProfile(FormatProfile({{e.section, e.key, EncodeProfileValue(v.bytes)}}));
         ASSERT_EQ(again.entries.size(), 1u) << text;
         EXPECT_EQ(again.entries[0].key, e.key) << text;
-        EXPECT_EQ(AfxDecodeProfileValue(again.entries[0].raw).bytes, v.bytes) << text;
+        EXPECT_EQ(DecodeProfileValue(again.entries[0].raw).bytes, v.bytes) << text;
       }
     }
   }

@@ -25,17 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "AfxFileDialog.h"
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "CDocTemplate.h"
-#include "CMainFrame.h"
-#include "CRecentFileList.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/dialogs/AfxFileDialog.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "framework/docview/CDocTemplate.h"
+#include "app/CMainFrame.h"
+#include "framework/application/CRecentFileList.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 #include "ShellTestApp.h"
-#include "CWinApp.h"
-#include "TonvistaResources.h"
+#include "framework/application/CWinApp.h"
+#include "res/TonvistaResources.h"
 
 // The frame's window styles keep the old values, bit for bit.
 static_assert((WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ==

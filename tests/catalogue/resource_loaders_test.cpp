@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

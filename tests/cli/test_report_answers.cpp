@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 #include "RunReport.h"
-#include "ScaleCatalogue.h"
+#include "analysis/ScaleCatalogue.h"
 
 namespace {
 

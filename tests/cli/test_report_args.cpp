@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ReportArgs.h"
+#include "cli/ReportArgs.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AnalysisReport.h"
+#include "analysis/AnalysisReport.h"
 #include "RunReport.h"
 
 namespace {

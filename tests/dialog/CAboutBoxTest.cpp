@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "CAboutBox.h"
-#include "CInputScaleDialog.h"
+#include "app/CAboutBox.h"
+#include "input/CInputScaleDialog.h"
 #include "DialogTestSupport.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

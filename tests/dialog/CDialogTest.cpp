@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AfxRes.h"
-#include "CDataExchange.h"
-#include "CDialog.h"
+#include "framework/core/AfxRes.h"
+#include "framework/dialogs/CDataExchange.h"
+#include "framework/dialogs/CDialog.h"
 #include "DialogTestSupport.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "CInputScaleDialog.h"
+#include "input/CInputScaleDialog.h"
 #include "DialogTestSupport.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "CDialog.h"
+#include "framework/dialogs/CDialog.h"
 
 // The QApplication lives for the whole test program (created before the first test runs).
 class QtApplicationEnvironment : public ::testing::Environment {

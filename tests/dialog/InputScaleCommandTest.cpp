@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "AnalysisReport.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "analysis/AnalysisReport.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 #include "DialogTestSupport.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "AfxRes.h"
-#include "TonvistaResources.h"
+#include "framework/core/AfxRes.h"
+#include "res/TonvistaResources.h"
 
 DocHarness::DocHarness() : m_frameWidget(new QWidget) {
   AfxSetResourceTable(&TonvistaResources());  // the layer's messages

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "AfxFileDialog.h"
-#include "AfxMessageBox.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/dialogs/AfxFileDialog.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 
 class QPlainTextEdit;
 

@@ -2,7 +2,7 @@
 // class outside the table's class and its bases must not compile. With CMDTABLE_WRONG_CLASS the
 // entry names a handler of an unrelated command target; without it, the same entry names the
 // base's handler and compiles.
-#include "CCmdTarget.h"
+#include "framework/core/CCmdTarget.h"
 
 namespace {
 

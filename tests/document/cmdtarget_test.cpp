@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "CCmdTarget.h"
+#include "framework/core/CCmdTarget.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "CTextCodec.h"
+#include "files/TextCodec.h"
 
 namespace {
 
@@ -20,86 +20,86 @@ QByteArray AllBytes() {
 struct Fixture {
   const char* name;
   QByteArray bytes;
-  CTextEncoding encoding;
+  TextEncoding encoding;
   bool bom;
-  CLineEnd usual;
+  LineEnd usual;
   int lines;  // lines (blocks) after decoding, without cutting
 };
 
 std::vector<Fixture> Fixtures() {
   return {
-      {"empty", B(""), CTextEncoding::Utf8, false, CLineEnd::CRLF, 1},
-      {"crlf report", B("Scale: C D E\r\nMajor: C F G\r\n"), CTextEncoding::Utf8, false, CLineEnd::CRLF, 3},
-      {"lf only", B("one\ntwo\nthree\n"), CTextEncoding::Utf8, false, CLineEnd::LF, 4},
-      {"lone cr", B("one\rtwo\r"), CTextEncoding::Utf8, false, CLineEnd::CR, 3},
-      {"mixed, first is lf", B("a\nb\r\nc\rd\n\re"), CTextEncoding::Utf8, false, CLineEnd::LF, 6},
-      {"cr then crlf", B("\r\r\n\n"), CTextEncoding::Utf8, false, CLineEnd::CR, 4},
-      {"no final line end", B("last line"), CTextEncoding::Utf8, false, CLineEnd::CRLF, 1},
-      {"nul bytes", B("a\0b\0\r\n\0", 7), CTextEncoding::Utf8, false, CLineEnd::CRLF, 2},
-      {"all 256 bytes", AllBytes(), CTextEncoding::Windows1252, false, CLineEnd::LF, 3},
-      {"utf-8 bom", B("\xEF\xBB\xBFhello\n"), CTextEncoding::Utf8, true, CLineEnd::LF, 2},
-      {"only a bom", B("\xEF\xBB\xBF"), CTextEncoding::Utf8, true, CLineEnd::CRLF, 1},
-      {"bom twice", B("\xEF\xBB\xBF\xEF\xBB\xBFx"), CTextEncoding::Utf8, true, CLineEnd::CRLF, 1},
-      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"bom then invalid", B("\xEF\xBB\xBF\xE9t\xE9"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"latin-1 accents", B("caf\xE9\r\n"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 2},
-      {"utf-8 accents and emoji", B("caf\xC3\xA9 \xF0\x9F\x8E\xB5\n"), CTextEncoding::Utf8, false, CLineEnd::LF, 2},
-      {"overlong nul", B("a\xC0\x80"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"encoded surrogate", B("\xED\xA0\x80"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"above U+10FFFF", B("\xF4\x90\x80\x80"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"truncated at end", B("ok\xE2\x82"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
-      {"lone continuation", B("\x80\n"), CTextEncoding::Windows1252, false, CLineEnd::LF, 2},
-      {"unassigned 1252 bytes", B("\x81\x8D\x8F\x90\x9D"), CTextEncoding::Windows1252, false, CLineEnd::CRLF, 1},
+      {"empty", B(""), TextEncoding::Utf8, false, LineEnd::CRLF, 1},
+      {"crlf report", B("Scale: C D E\r\nMajor: C F G\r\n"), TextEncoding::Utf8, false, LineEnd::CRLF, 3},
+      {"lf only", B("one\ntwo\nthree\n"), TextEncoding::Utf8, false, LineEnd::LF, 4},
+      {"lone cr", B("one\rtwo\r"), TextEncoding::Utf8, false, LineEnd::CR, 3},
+      {"mixed, first is lf", B("a\nb\r\nc\rd\n\re"), TextEncoding::Utf8, false, LineEnd::LF, 6},
+      {"cr then crlf", B("\r\r\n\n"), TextEncoding::Utf8, false, LineEnd::CR, 4},
+      {"no final line end", B("last line"), TextEncoding::Utf8, false, LineEnd::CRLF, 1},
+      {"nul bytes", B("a\0b\0\r\n\0", 7), TextEncoding::Utf8, false, LineEnd::CRLF, 2},
+      {"all 256 bytes", AllBytes(), TextEncoding::Windows1252, false, LineEnd::LF, 3},
+      {"utf-8 bom", B("\xEF\xBB\xBFhello\n"), TextEncoding::Utf8, true, LineEnd::LF, 2},
+      {"only a bom", B("\xEF\xBB\xBF"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
+      {"bom twice", B("\xEF\xBB\xBF\xEF\xBB\xBFx"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
+      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"bom then invalid", B("\xEF\xBB\xBF\xE9t\xE9"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"latin-1 accents", B("caf\xE9\r\n"), TextEncoding::Windows1252, false, LineEnd::CRLF, 2},
+      {"utf-8 accents and emoji", B("caf\xC3\xA9 \xF0\x9F\x8E\xB5\n"), TextEncoding::Utf8, false, LineEnd::LF, 2},
+      {"overlong nul", B("a\xC0\x80"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"encoded surrogate", B("\xED\xA0\x80"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"above U+10FFFF", B("\xF4\x90\x80\x80"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"truncated at end", B("ok\xE2\x82"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"lone continuation", B("\x80\n"), TextEncoding::Windows1252, false, LineEnd::LF, 2},
+      {"unassigned 1252 bytes", B("\x81\x8D\x8F\x90\x9D"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
       // Characters the editor treats specially: no-break space and line separator stay in the
       // line; the paragraph separator and U+FDD0/U+FDD1 end it.
-      {"nbsp and line separator", B("a\xC2\xA0" "b\xE2\x80\xA8" "c"), CTextEncoding::Utf8, false, CLineEnd::CRLF, 1},
-      {"paragraph separator", B("a\xE2\x80\xA9" "b\n"), CTextEncoding::Utf8, false, CLineEnd::ParagraphSeparator, 3},
-      {"fdd0 fdd1", B("\xEF\xB7\x90x\xEF\xB7\x91"), CTextEncoding::Utf8, false, CLineEnd::Fdd0, 3},
-      {"bom in the middle", B("a\xEF\xBB\xBF" "b"), CTextEncoding::Utf8, false, CLineEnd::CRLF, 1},
+      {"nbsp and line separator", B("a\xC2\xA0" "b\xE2\x80\xA8" "c"), TextEncoding::Utf8, false, LineEnd::CRLF, 1},
+      {"paragraph separator", B("a\xE2\x80\xA9" "b\n"), TextEncoding::Utf8, false, LineEnd::ParagraphSeparator, 3},
+      {"fdd0 fdd1", B("\xEF\xB7\x90x\xEF\xB7\x91"), TextEncoding::Utf8, false, LineEnd::Fdd0, 3},
+      {"bom in the middle", B("a\xEF\xBB\xBF" "b"), TextEncoding::Utf8, false, LineEnd::CRLF, 1},
   };
 }
 
 TEST(TextCodec, FixturesDecodeAsExpectedAndComeBackByteForByte) {
   for (const Fixture& f : Fixtures()) {
     SCOPED_TRACE(f.name);
-    CDecodedText d = CTextCodec::Decode(f.bytes);
+    DecodedText d = TextCodec::Decode(f.bytes);
     EXPECT_EQ(d.format.encoding, f.encoding);
     EXPECT_EQ(d.format.byteOrderMark, f.bom);
     EXPECT_EQ(d.format.usualLineEnd, f.usual);
     EXPECT_EQ(static_cast<int>(d.ends.size()) + 1, f.lines);
     EXPECT_EQ(d.text.count(u'\n'), static_cast<qsizetype>(d.ends.size()));
-    CUnencodable bad;
-    EXPECT_EQ(CTextCodec::Encode(d, &bad), f.bytes);
+    UnencodableChar bad;
+    EXPECT_EQ(TextCodec::Encode(d, &bad), f.bytes);
     EXPECT_FALSE(bad.found);
   }
 }
 
 TEST(TextCodec, LineEndsAreRecordedPerLine) {
-  CDecodedText d = CTextCodec::Decode(B("a\nb\r\nc\rd"));
+  DecodedText d = TextCodec::Decode(B("a\nb\r\nc\rd"));
   ASSERT_EQ(d.ends.size(), 3u);
-  EXPECT_EQ(d.ends[0], CLineEnd::LF);
-  EXPECT_EQ(d.ends[1], CLineEnd::CRLF);
-  EXPECT_EQ(d.ends[2], CLineEnd::CR);
+  EXPECT_EQ(d.ends[0], LineEnd::LF);
+  EXPECT_EQ(d.ends[1], LineEnd::CRLF);
+  EXPECT_EQ(d.ends[2], LineEnd::CR);
   EXPECT_EQ(d.text, QStringLiteral("a\nb\nc\nd"));
 }
 
 TEST(TextCodec, Windows1252MapsEveryByteToItsOwnCharacter) {
-  CDecodedText d = CTextCodec::Decode(B("\x80\x81\x9F\xA0\xFF"));
-  ASSERT_EQ(d.format.encoding, CTextEncoding::Windows1252);
+  DecodedText d = TextCodec::Decode(B("\x80\x81\x9F\xA0\xFF"));
+  ASSERT_EQ(d.format.encoding, TextEncoding::Windows1252);
   EXPECT_EQ(d.text, QString::fromUtf16(u"\u20AC\u0081\u0178\u00A0\u00FF"));
   // One to one: 256 bytes, 256 different characters, each mapping back.
   std::set<char16_t> seen;
   for (int b = 0; b < 256; ++b) {
-    char16_t ch = CTextCodec::Windows1252ToUnicode(static_cast<unsigned char>(b));
+    char16_t ch = TextCodec::Windows1252ToUnicode(static_cast<unsigned char>(b));
     EXPECT_TRUE(seen.insert(ch).second) << b;
-    EXPECT_EQ(CTextCodec::UnicodeToWindows1252(ch), b);
+    EXPECT_EQ(TextCodec::UnicodeToWindows1252(ch), b);
   }
-  EXPECT_EQ(CTextCodec::UnicodeToWindows1252(0x0080), -1);  // the byte 0x80 is the euro sign
-  EXPECT_EQ(CTextCodec::UnicodeToWindows1252(0x0101), -1);
+  EXPECT_EQ(TextCodec::UnicodeToWindows1252(0x0080), -1);  // the byte 0x80 is the euro sign
+  EXPECT_EQ(TextCodec::UnicodeToWindows1252(0x0101), -1);
 }
 
 TEST(TextCodec, FourByteUtf8BecomesASurrogatePair) {
-  CDecodedText d = CTextCodec::Decode(B("\xF0\x9D\x84\x9E"));  // U+1D11E, the G clef
+  DecodedText d = TextCodec::Decode(B("\xF0\x9D\x84\x9E"));  // U+1D11E, the G clef
   ASSERT_EQ(d.text.size(), 2);
   EXPECT_EQ(d.text.at(0).unicode(), 0xD834);
   EXPECT_EQ(d.text.at(1).unicode(), 0xDD1E);
@@ -116,8 +116,8 @@ TEST(TextCodec, RandomBytesComeBack) {
     for (int i = 0; i < n; ++i) b.append(pool[rng() % (sizeof(pool) - 1)]);
     // Small limits so that cutting into pieces is exercised too.
     qsizetype cut = static_cast<qsizetype>(rng() % 8) + 1;
-    CDecodedText d = CTextCodec::Decode(b, cut, cut / 2 + 1);
-    ASSERT_EQ(CTextCodec::Encode(d), b) << "round " << round << ": " << b.toHex().constData();
+    DecodedText d = TextCodec::Decode(b, cut, cut / 2 + 1);
+    ASSERT_EQ(TextCodec::Encode(d), b) << "round " << round << ": " << b.toHex().constData();
   }
 }
 
@@ -136,17 +136,17 @@ TEST(TextCodec, LongLinesAreCutIntoPiecesThatJoinAgain) {
   for (const Case& c : {Case{"words", words + "\r\nshort\r\n"}, Case{"no spaces", noSpaces},
                         Case{"surrogate pairs", emoji}, Case{"combining marks", marks}}) {
     SCOPED_TRACE(c.name);
-    CDecodedText d = CTextCodec::Decode(c.bytes, CTextCodec::kDefaultMaxLineLength);
-    EXPECT_EQ(CTextCodec::Encode(d), c.bytes);
-    std::size_t pieces = std::count(d.ends.begin(), d.ends.end(), CLineEnd::None);
+    DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
+    EXPECT_EQ(TextCodec::Encode(d), c.bytes);
+    std::size_t pieces = std::count(d.ends.begin(), d.ends.end(), LineEnd::None);
     EXPECT_GE(pieces, 3u);
     // No piece is longer than the limit, none starts inside a pair or before a combining mark.
     qsizetype start = 0;
     for (std::size_t i = 0; i <= d.ends.size(); ++i) {
       qsizetype nl = d.text.indexOf(u'\n', start);
       qsizetype stop = nl < 0 ? d.text.size() : nl;
-      EXPECT_LE(stop - start, CTextCodec::kDefaultMaxLineLength);
-      if (i > 0 && d.ends[i - 1] == CLineEnd::None && stop > start) {
+      EXPECT_LE(stop - start, TextCodec::kDefaultMaxLineLength);
+      if (i > 0 && d.ends[i - 1] == LineEnd::None && stop > start) {
         QChar first = d.text.at(start);
         EXPECT_FALSE(first.isLowSurrogate());
         EXPECT_NE(first.category(), QChar::Mark_NonSpacing);
@@ -156,43 +156,43 @@ TEST(TextCodec, LongLinesAreCutIntoPiecesThatJoinAgain) {
     }
   }
   // With spaces near the cut, pieces end just after a space.
-  CDecodedText d = CTextCodec::Decode(words, CTextCodec::kDefaultMaxLineLength);
+  DecodedText d = TextCodec::Decode(words, TextCodec::kDefaultMaxLineLength);
   qsizetype firstBreak = d.text.indexOf(u'\n');
   ASSERT_GT(firstBreak, 0);
   EXPECT_EQ(d.text.at(firstBreak - 1), u' ');
   // Short lines are never cut.
-  EXPECT_TRUE(CTextCodec::Decode(B("abc\ndef"), 3).ends == std::vector<CLineEnd>{CLineEnd::LF});
+  EXPECT_TRUE(TextCodec::Decode(B("abc\ndef"), 3).ends == std::vector<LineEnd>{LineEnd::LF});
 }
 
 TEST(TextCodec, EncoderReportsTheFirstCharacterItCannotStore) {
-  CTextFormat cp1252;
-  cp1252.encoding = CTextEncoding::Windows1252;
-  CTextCodec::Encoder enc(cp1252);
+  TextFormat cp1252;
+  cp1252.encoding = TextEncoding::Windows1252;
+  TextCodec::Encoder enc(cp1252);
   EXPECT_TRUE(enc.AppendLine(u"caf\u00E9 \u20AC"));
-  enc.AppendEnd(CLineEnd::CRLF);
+  enc.AppendEnd(LineEnd::CRLF);
   EXPECT_FALSE(enc.AppendLine(u"ab\u0101c\u4E2D"));
-  const CUnencodable& bad = enc.Unencodable();
+  const UnencodableChar& bad = enc.Unencodable();
   ASSERT_TRUE(bad.found);
   EXPECT_EQ(bad.codePoint, 0x0101u);
   EXPECT_EQ(bad.line, 1);
   EXPECT_EQ(bad.column, 2);
 
   // A character beyond the BMP is reported whole, not as half a pair.
-  CTextCodec::Encoder enc2(cp1252);
+  TextCodec::Encoder enc2(cp1252);
   enc2.AppendLine(QString::fromUtf8("\xF0\x9F\x8E\xB5"));
   EXPECT_EQ(enc2.Unencodable().codePoint, 0x1F3B5u);
 
   // UTF-8 holds everything but a broken surrogate pair.
-  CTextCodec::Encoder utf8(CTextFormat{});
+  TextCodec::Encoder utf8(TextFormat{});
   EXPECT_TRUE(utf8.AppendLine(u"\u0101\u4E2D"));
   const char16_t lone[] = {u'a', 0xD800, u'b'};
   EXPECT_FALSE(utf8.AppendLine(QStringView(lone, 3)));
   EXPECT_EQ(utf8.Unencodable().codePoint, 0xD800u);
 
   // A paragraph separator line end has no Windows-1252 form either.
-  CTextCodec::Encoder enc3(cp1252);
+  TextCodec::Encoder enc3(cp1252);
   enc3.AppendLine(u"a");
-  enc3.AppendEnd(CLineEnd::ParagraphSeparator);
+  enc3.AppendEnd(LineEnd::ParagraphSeparator);
   EXPECT_TRUE(enc3.Unencodable().found);
 }
 
@@ -209,7 +209,7 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
   struct Case {
     const char* name;
     QByteArray bytes;
-    CTextEncoding encoding;
+    TextEncoding encoding;
     const char* legacyName;
     QString text;  // null: not checked
   } cases[] = {
@@ -217,78 +217,78 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
        B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E\x9A\x82\xC6\x82\xD0\x82"
          "\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n\x93\xF1\x8Ds\x96\xDA\x82\xE0\x82\xA0\x82\xE8\x82"
          "\xDC\x82\xB7\x81" "B\r\n"),
-       CTextEncoding::Legacy, "Shift_JIS", japanese},
+       TextEncoding::Legacy, "Shift_JIS", japanese},
       {"EUC-JP",
        B("\xC6\xFC\xCB\xDC\xB8\xEC\xA4\xCE\xA5\xC6\xA5\xAD\xA5\xB9\xA5\xC8\xA4\xC7\xA4\xB9\xA1\xA3\xB4\xC1\xBB\xFA\xA4"
          "\xC8\xA4\xD2\xA4\xE9\xA4\xAC\xA4\xCA\xA4\xC8\xA5\xAB\xA5\xBF\xA5\xAB\xA5\xCA\xA1\xA3\r\n\xC6\xF3\xB9\xD4\xCC"
          "\xDC\xA4\xE2\xA4\xA2\xA4\xEA\xA4\xDE\xA4\xB9\xA1\xA3\r\n"),
-       CTextEncoding::Legacy, "EUC-JP", japanese},
+       TextEncoding::Legacy, "EUC-JP", japanese},
       {"GB18030",
        B("\xD6\xD0\xCE\xC4\xCE\xC4\xB1\xBE\xA3\xAC\xBC\xF2\xCC\xE5\xD7\xD6\xA1\xA3\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD"
          "\xE7\xA3\xA1\n\xD5\xE2\xCA\xC7\xB5\xDA\xB6\xFE\xD0\xD0\xA1\xA3\n"),
-       CTextEncoding::Legacy, "GB18030", u"中文文本，简体字。你好，世界！\n这是第二行。\n"_qs},
+       TextEncoding::Legacy, "GB18030", u"中文文本，简体字。你好，世界！\n这是第二行。\n"_qs},
       {"Big5",
        B("\xA4\xA4\xA4\xE5\xA4\xE5\xA5\xBB\xA1" "A\xC1" "c\xC5\xE9\xA6r\xA1" "C\xA7" "A\xA6n\xA1" "A\xA5@\xAC\xC9\xA1I\n"
          "\xB3o\xACO\xB2\xC4\xA4G\xA6\xE6\xA1" "C\n"),
-       CTextEncoding::Legacy, "Big5", u"中文文本，繁體字。你好，世界！\n這是第二行。\n"_qs},
+       TextEncoding::Legacy, "Big5", u"中文文本，繁體字。你好，世界！\n這是第二行。\n"_qs},
       {"EUC-KR",
        B("\xC7\xD1\xB1\xB9\xBE\xEE \xC5\xD8\xBD\xBA\xC6\xAE\xC0\xD4\xB4\xCF\xB4\xD9. \xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC"
          "\xBF\xE4, \xBC\xBC\xB0\xE8!\n\xB5\xD1\xC2\xB0 \xC1\xD9\xC0\xD4\xB4\xCF\xB4\xD9.\n"),
-       CTextEncoding::Legacy, "EUC-KR", u"한국어 텍스트입니다. 안녕하세요, 세계!\n둘째 줄입니다.\n"_qs},
+       TextEncoding::Legacy, "EUC-KR", u"한국어 텍스트입니다. 안녕하세요, 세계!\n둘째 줄입니다.\n"_qs},
       {"KOI8-R",
        B("\xF0\xD2\xC9\xD7\xC5\xD4, \xCD\xC9\xD2! \xFC\xD4\xCF \xD2\xD5\xD3\xD3\xCB\xC9\xCA \xD4\xC5\xCB\xD3\xD4.\n"
          "\xF7\xD4\xCF\xD2\xC1\xD1 \xD3\xD4\xD2\xCF\xCB\xC1.\n"),
-       CTextEncoding::Legacy, "KOI8-R", russian},
+       TextEncoding::Legacy, "KOI8-R", russian},
       {"Windows-1251",
        B("\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0! \xDD\xF2\xEE \xF0\xF3\xF1\xF1\xEA\xE8\xE9 \xF2\xE5\xEA\xF1\xF2.\n"
          "\xC2\xF2\xEE\xF0\xE0\xFF \xF1\xF2\xF0\xEE\xEA\xE0.\n"),
-       CTextEncoding::Legacy, "Windows-1251", russian},
-      {"a German word in Windows-1252", B("Gr\xFC\xDF" "e"), CTextEncoding::Windows1252, "", u"Grüße"_qs},
-      {"a French line in Windows-1252", B("caf\xE9 cr\xE8me \xE0 5 \x80\r\n"), CTextEncoding::Windows1252, "",
+       TextEncoding::Legacy, "Windows-1251", russian},
+      {"a German word in Windows-1252", B("Gr\xFC\xDF" "e"), TextEncoding::Windows1252, "", u"Grüße"_qs},
+      {"a French line in Windows-1252", B("caf\xE9 cr\xE8me \xE0 5 \x80\r\n"), TextEncoding::Windows1252, "",
        u"café crème à 5 €\n"_qs},
       {"German sentences in Windows-1252",
        B("Sch\xF6ne Gr\xFC\xDF" "e aus K\xF6ln \x96 f\xFCr S\xFC\xDF" "es zahlt man 5 \x80.\r\n\xDC" "brigens: \x84Stra\xDF"
          "e\x93 schreibt man mit \xDF.\r\nDie Pr\xFC" "fung ergab, dass gr\xF6\xDF" "ere \xC4nderungen n\xF6tig sind.\r\n"),
-       CTextEncoding::Windows1252, "",
+       TextEncoding::Windows1252, "",
        u"Schöne Grüße aus Köln – für Süßes zahlt man 5 €.\nÜbrigens: „Straße“ schreibt man mit ß.\n"
        u"Die Prüfung ergab, dass größere Änderungen nötig sind.\n"_qs},
       {"Hungarian in ISO-8859-2, whose letters Windows-1252 would misread",
        B("Tisztelt H\xF6lgyeim \xE9s Uraim! K\xF6sz\xF6nj\xFCk level\xFCket, a szerz\xF5" "d\xE9s m\xF3" "dos\xEDt\xE1sa "
          "\xFCgy\xE9" "ben hamarosan jelentkez\xFCnk.\n\xDC" "dv\xF6zlettel: \xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p.\n"),
-       CTextEncoding::Legacy, "ISO-8859-2",
+       TextEncoding::Legacy, "ISO-8859-2",
        u"Tisztelt Hölgyeim és Uraim! Köszönjük levelüket, a szerződés módosítása ügyében hamarosan jelentkezünk.\n"
        u"Üdvözlettel: árvíztűrő tükörfúrógép.\n"_qs},
       {"Shift_JIS with a broken last character",
        B("\x93\xFA\x96{\x8C\xEA\x82\xCC\x83" "e\x83L\x83X\x83g\x82\xC5\x82\xB7\x81" "B\x8A\xBF\x8E\x9A\x82\xC6\x82\xD0\x82"
          "\xE7\x82\xAA\x82\xC8\x82\xC6\x83J\x83^\x83J\x83i\x81" "B\r\n\x93\xF1\x8Ds\x96\xDA\x82\xE0\x82\xA0\x82\xE8\x82"
          "\xDC\x82\xB7\x81"),
-       CTextEncoding::Windows1252, "", QString()},
-      {"random bytes", noise, CTextEncoding::Windows1252, "", QString()},
+       TextEncoding::Windows1252, "", QString()},
+      {"random bytes", noise, TextEncoding::Windows1252, "", QString()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CDecodedText d = CTextCodec::Decode(c.bytes, CTextCodec::kDefaultMaxLineLength);
+    DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
     EXPECT_EQ(d.format.encoding, c.encoding);
     EXPECT_EQ(d.format.legacyName, QByteArray(c.legacyName));
     if (!c.text.isNull()) { EXPECT_EQ(d.text, c.text); }
-    CUnencodable bad;
-    EXPECT_EQ(CTextCodec::Encode(d, &bad), c.bytes);
+    UnencodableChar bad;
+    EXPECT_EQ(TextCodec::Encode(d, &bad), c.bytes);
     EXPECT_FALSE(bad.found);
   }
 }
 
 TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
-  CTextFormat sjis;
-  sjis.encoding = CTextEncoding::Legacy;
+  TextFormat sjis;
+  sjis.encoding = TextEncoding::Legacy;
   sjis.legacyName = "Shift_JIS";
-  EXPECT_EQ(CTextCodec::EncodingName(sjis), u"Shift_JIS"_qs);
-  CTextCodec::Encoder enc(sjis);
+  EXPECT_EQ(TextCodec::EncodingName(sjis), u"Shift_JIS"_qs);
+  TextCodec::Encoder enc(sjis);
   EXPECT_TRUE(enc.AppendLine(u"日本語"));
-  enc.AppendEnd(CLineEnd::CRLF);
+  enc.AppendEnd(LineEnd::CRLF);
   EXPECT_FALSE(enc.AppendLine(u"x€y"));  // no euro sign in Shift_JIS
-  enc.AppendEnd(CLineEnd::LF);
+  enc.AppendEnd(LineEnd::LF);
   EXPECT_TRUE(enc.AppendLine(u"語"));
-  const CUnencodable bad = enc.Unencodable();
+  const UnencodableChar bad = enc.Unencodable();
   EXPECT_TRUE(bad.found);
   EXPECT_EQ(bad.codePoint, 0x20ACu);
   EXPECT_EQ(bad.line, 1);
@@ -299,9 +299,9 @@ TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
 }
 
 TEST(TextCodec, SplitTextCutsPastedTextAtEveryKindOfBreak) {
-  CDecodedText d = CTextCodec::SplitText(u"a\r\nb\nc\rd\u2029e");
+  DecodedText d = TextCodec::SplitText(u"a\r\nb\nc\rd\u2029e");
   EXPECT_EQ(d.text, QStringLiteral("a\nb\nc\nd\ne"));
-  std::vector<CLineEnd> want{CLineEnd::CRLF, CLineEnd::LF, CLineEnd::CR, CLineEnd::ParagraphSeparator};
+  std::vector<LineEnd> want{LineEnd::CRLF, LineEnd::LF, LineEnd::CR, LineEnd::ParagraphSeparator};
   EXPECT_EQ(d.ends, want);
 }
 

@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "AfxRes.h"
+#include "framework/core/AfxRes.h"
 #include "DocTestSupport.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 

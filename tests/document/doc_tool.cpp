@@ -19,13 +19,13 @@
 #include <cstring>
 #include <string>
 
-#include "AfxSaveJournal.h"
-#include "AfxFileIO.h"
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "CTonvistaDoc.h"
-#include "TonvistaResources.h"
-#include "CTonvistaView.h"
+#include "framework/core/AfxSaveJournal.h"
+#include "framework/core/AfxFileIO.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "app/CTonvistaDoc.h"
+#include "res/TonvistaResources.h"
+#include "app/CTonvistaView.h"
 
 namespace {
 

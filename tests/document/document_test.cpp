@@ -11,10 +11,10 @@
 #include <QTextBlock>
 #include <QUrl>
 
-#include "CArchive.h"
-#include "CFile.h"
+#include "framework/core/CArchive.h"
+#include "framework/core/CFile.h"
 #include "DocTestSupport.h"
-#include "afxres.h"
+#include "framework/core/afxres.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "AfxFileIO.h"
+#include "framework/core/AfxFileIO.h"
 #include "DocTestSupport.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(OpenFailures, ShowTheFileAndTheReasonAndLeaveTheDocumentAlone) {
   {
     QFile big(h.Path("big"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(AfxGetMaxDocumentFileSize() + 1));
+    ASSERT_TRUE(big.resize(MaxDocumentFileSize() + 1));
   }
   struct Case {
     const char* name;

@@ -15,12 +15,12 @@
 #include <QTextCursor>
 #include <memory>
 
-#include "CAutoRecovery.h"
-#include "CRecoveryStore.h"
-#include "CTextSnapshot.h"
-#include "CTonvistaRecovery.h"
+#include "framework/docview/CAutoRecovery.h"
+#include "recovery/RecoveryStore.h"
+#include "recovery/TextSnapshot.h"
+#include "app/CTonvistaRecovery.h"
 #include "DocTestSupport.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 namespace {
 
@@ -36,17 +36,17 @@ QStringList WithSuffix(const QString& folder, const char* suffix) {
   return QDir(folder).entryList({QString("*") + suffix}, QDir::Files | QDir::Hidden);
 }
 
-class RecoveryStore : public ::testing::Test {
+class RecoveryStoreTest : public ::testing::Test {
  protected:
   QString Folder() const { return m_dir.filePath("state/tonvista/recovery"); }
   QTemporaryDir m_dir;
 };
 
-TEST_F(RecoveryStore, FolderAndFilesAreTheUsersAloneAndEachCopyIsWholeOrAbsent) {
+TEST_F(RecoveryStoreTest, FolderAndFilesAreTheUsersAloneAndEachCopyIsWholeOrAbsent) {
   // An existing folder that others may read is narrowed; the folders above it are made as needed.
   ASSERT_TRUE(QDir().mkpath(Folder()));
   ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0755), 0);
-  CRecoveryStore store(Folder());
+  RecoveryStore store(Folder());
   ASSERT_TRUE(store.Open()) << store.ErrorString().toStdString();
   EXPECT_EQ(ModeOf(Folder()), 0700);
 
@@ -69,30 +69,30 @@ TEST_F(RecoveryStore, FolderAndFilesAreTheUsersAloneAndEachCopyIsWholeOrAbsent) 
   EXPECT_TRUE(WithSuffix(Folder(), ".tmp").isEmpty());
 }
 
-TEST_F(RecoveryStore, FolderOfSomeoneElseOrNotAFolderIsRefused) {
+TEST_F(RecoveryStoreTest, FolderOfSomeoneElseOrNotAFolderIsRefused) {
   ASSERT_TRUE(QDir().mkpath(m_dir.filePath("state/tonvista")));
   ASSERT_TRUE(QFile::link(m_dir.path(), Folder()));  // a link planted where the folder goes
-  CRecoveryStore linked(Folder());
+  RecoveryStore linked(Folder());
   EXPECT_FALSE(linked.Open());
   EXPECT_FALSE(linked.ErrorString().isEmpty());
 }
 
-TEST_F(RecoveryStore, LiveInstancesKeepApartAndAnEndedOnesTextIsOfferedOnce) {
+TEST_F(RecoveryStoreTest, LiveInstancesKeepApartAndAnEndedOnesTextIsOfferedOnce) {
   const QByteArray text("kept by the first\r\n");
-  auto first = std::make_unique<CRecoveryStore>(Folder());
+  auto first = std::make_unique<RecoveryStore>(Folder());
   ASSERT_TRUE(first->Open());
   ASSERT_TRUE(first->Write(first->Generation(), "/tmp/a.txt", text));
 
-  CRecoveryStore second(Folder());
+  RecoveryStore second(Folder());
   ASSERT_TRUE(second.Open());
   EXPECT_TRUE(second.ClaimOrphans().empty()) << "the first instance still runs";
 
   // The first ends with its text kept (as a killed process does: its lock goes with it).
   first.reset();
   ASSERT_EQ(WithSuffix(Folder(), ".recovery").size(), 1);
-  CRecoveryStore third(Folder());
+  RecoveryStore third(Folder());
   ASSERT_TRUE(third.Open());
-  std::vector<CRecoveryStore::Entry> offered = second.ClaimOrphans();
+  std::vector<RecoveryStore::Entry> offered = second.ClaimOrphans();
   ASSERT_EQ(offered.size(), 1u);
   EXPECT_EQ(offered[0].path, QByteArray("/tmp/a.txt"));
   EXPECT_EQ(offered[0].pid, static_cast<qint64>(::getpid()));
@@ -111,13 +111,13 @@ TEST_F(RecoveryStore, LiveInstancesKeepApartAndAnEndedOnesTextIsOfferedOnce) {
   EXPECT_EQ(Files(Folder()).size(), 2) << Files(Folder()).join(' ').toStdString();  // two locks
 }
 
-TEST_F(RecoveryStore, DamagedOrHalfWrittenCopiesAreNotOffered) {
+TEST_F(RecoveryStoreTest, DamagedOrHalfWrittenCopiesAreNotOffered) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   WriteFile((Folder() + "/1-dead.recovery").toStdString(), "recovery-file 1\nsize 100\n\nshort");
   WriteFile((Folder() + "/2-dead.recovery").toStdString(), "not a recovery file");
   WriteFile((Folder() + "/3-dead.recovery.tmp").toStdString(), "half");
   WriteFile((Folder() + "/3-dead.lock").toStdString(), "");
-  CRecoveryStore store(Folder());
+  RecoveryStore store(Folder());
   ASSERT_TRUE(store.Open());
   EXPECT_TRUE(store.ClaimOrphans().empty());
   // The damaged ones stay where they are (they may be all that is left of someone's text); the
@@ -139,7 +139,7 @@ TEST(TextSnapshot, PatchedCopiesEncodeAsTheViewSaves) {
   file += QByteArray(9000, 'w') + "\n\xe9 end";  // a long line in pieces; Windows-1252
   h.view()->SetTextBytes(file);
   QPlainTextEdit* edit = h.edit();
-  CTextSnapshotter snapshots(edit->document(), CEditView::LineEndProperty());
+  TextSnapshotter snapshots(edit->document(), CEditView::LineEndProperty());
   EXPECT_EQ(snapshots.Take()->Encode(h.view()->GetTextFormat()), file);
   EXPECT_TRUE(snapshots.LastTookWhole());
 
@@ -270,7 +270,7 @@ TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   const QByteArray kept("first\nsecond\r\nthird");
   const QByteArray path = QFile::encodeName(h.Path("notes.txt"));
   auto leave = [&] {
-    CRecoveryStore ended(Folder());
+    RecoveryStore ended(Folder());
     ASSERT_TRUE(ended.Open());
     ASSERT_TRUE(ended.Write(ended.Generation(), path, kept));
   };

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CTextCodec.h"
+#include "files/TextCodec.h"
 #include "FuzzCheck.h"
 
 namespace {
 
 // The lines with their pieces joined, each real line end kept.
-QString Joined(const CDecodedText& d) {
+QString Joined(const DecodedText& d) {
   QString out;
   out.reserve(d.text.size());
   qsizetype line = 0;
@@ -20,8 +20,8 @@ QString Joined(const CDecodedText& d) {
       out.append(ch);
       continue;
     }
-    CLineEnd end = d.ends[static_cast<std::size_t>(line++)];
-    if (end != CLineEnd::None) out.append(QChar(u'0' + static_cast<int>(end))).append(u'\n');
+    LineEnd end = d.ends[static_cast<std::size_t>(line++)];
+    if (end != LineEnd::None) out.append(QChar(u'0' + static_cast<int>(end))).append(u'\n');
   }
   return out;
 }
@@ -33,34 +33,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte picks how long lines may grow before they are cut, small enough that short
   // inputs are cut too.
   const qsizetype maxLine = data[0] & 0x3F;
-  const qsizetype piece = maxLine ? 1 + (data[0] >> 6) * (maxLine / 4 + 1) : CTextCodec::kPieceLength;
+  const qsizetype piece = maxLine ? 1 + (data[0] >> 6) * (maxLine / 4 + 1) : TextCodec::kPieceLength;
   const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
-  const CDecodedText whole = CTextCodec::Decode(bytes);
-  const CDecodedText cut = CTextCodec::Decode(bytes, maxLine, piece);
+  const DecodedText whole = TextCodec::Decode(bytes);
+  const DecodedText cut = TextCodec::Decode(bytes, maxLine, piece);
   FUZZ_CHECK(whole.text.count(u'\n') == static_cast<qsizetype>(whole.ends.size()), "lines and ends disagree");
   FUZZ_CHECK(cut.text.count(u'\n') == static_cast<qsizetype>(cut.ends.size()), "pieces and ends disagree");
   FUZZ_CHECK(cut.format.encoding == whole.format.encoding, "cutting lines changed the encoding");
   FUZZ_CHECK(Joined(cut) == Joined(whole), "cutting lines changed the text");
 
-  for (const CDecodedText* d : {&whole, &cut}) {
-    CUnencodable bad;
-    const QByteArray again = CTextCodec::Encode(*d, &bad);
+  for (const DecodedText* d : {&whole, &cut}) {
+    UnencodableChar bad;
+    const QByteArray again = TextCodec::Encode(*d, &bad);
     FUZZ_CHECK(!bad.found, "a decoded character cannot be encoded: U+%04X", unsigned(bad.codePoint));
     FUZZ_CHECK(again == bytes, "%lld bytes came back as %lld different ones", (long long)bytes.size(),
                (long long)again.size());
-    const CDecodedText reread = CTextCodec::Decode(again);
+    const DecodedText reread = TextCodec::Decode(again);
     FUZZ_CHECK(reread.format.encoding == whole.format.encoding, "decoding the output chose another encoding");
   }
 
   // Converting to UTF-8 (what "save as UTF-8" does) keeps every character and line end.
-  CDecodedText utf8 = whole;
-  utf8.format.encoding = CTextEncoding::Utf8;
-  CUnencodable bad;
-  const QByteArray converted = CTextCodec::Encode(utf8, &bad);
+  DecodedText utf8 = whole;
+  utf8.format.encoding = TextEncoding::Utf8;
+  UnencodableChar bad;
+  const QByteArray converted = TextCodec::Encode(utf8, &bad);
   FUZZ_CHECK(!bad.found, "text cannot be written as UTF-8: U+%04X", unsigned(bad.codePoint));
-  const CDecodedText back = CTextCodec::Decode(converted);
-  FUZZ_CHECK(back.format.encoding == CTextEncoding::Utf8, "UTF-8 output did not read as UTF-8");
+  const DecodedText back = TextCodec::Decode(converted);
+  FUZZ_CHECK(back.format.encoding == TextEncoding::Utf8, "UTF-8 output did not read as UTF-8");
   FUZZ_CHECK(back.text == whole.text && back.ends == whole.ends, "UTF-8 output read back as other text");
   return 0;
 }

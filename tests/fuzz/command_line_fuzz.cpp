@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "CCommandLineInfo.h"
+#include "framework/application/CCommandLineInfo.h"
 #include "FuzzArgs.h"
 #include "FuzzCheck.h"
 

@@ -11,11 +11,11 @@
 #include <iterator>
 #include <string>
 
-#include "AfxProfile.h"
-#include "CProfileFile.h"
-#include "CRecentFileList.h"
+#include "settings/ProfileFormat.h"
+#include "settings/ProfileFile.h"
+#include "framework/application/CRecentFileList.h"
 #include "FuzzCheck.h"
-#include "afxres.h"
+#include "framework/core/afxres.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ const std::string& ScratchFile() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const AfxProfileParse parsed = AfxParseProfile(text);
+  const ProfileParse parsed = ParseProfile(text);
   if (parsed.error.empty()) {
-    for (const AfxProfileEntry& e : parsed.entries) {
-      const AfxProfileValue v = AfxDecodeProfileValue(e.raw);
-      if (v.kind == AfxProfileValue::Other) continue;
-      const AfxProfileValue back = AfxDecodeProfileValue(AfxEncodeProfileValue(v.bytes));
-      FUZZ_CHECK(back.kind != AfxProfileValue::Other && back.bytes == v.bytes, "a value does not come back");
+    for (const ProfileEntry& e : parsed.entries) {
+      const ProfileValue v = DecodeProfileValue(e.raw);
+      if (v.kind == ProfileValue::Other) continue;
+      const ProfileValue back = DecodeProfileValue(EncodeProfileValue(v.bytes));
+      FUZZ_CHECK(back.kind != ProfileValue::Other && back.bytes == v.bytes, "a value does not come back");
     }
   } else {
     FUZZ_CHECK(parsed.entries.empty(), "an error, and entries too");
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
-  CProfileFile file(path, "tonvista");
+  ProfileFile file(path, "tonvista");
   file.Load();
   // Written again with nothing changed: the same bytes (left alone) or the same settings.
-  const bool written = CProfileFile(path, "tonvista").Update([](std::vector<AfxProfileEntry>&) {});
+  const bool written = ProfileFile(path, "tonvista").Update([](std::vector<ProfileEntry>&) {});
   std::string after;
   {
     std::ifstream in(path, std::ios::binary);
@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!written) {
     FUZZ_CHECK(after == text, "a write that was refused changed the file");
   } else {
-    const AfxProfileParse reread = AfxParseProfile(after);
-    FUZZ_CHECK(parsed.error.empty() && reread.error.empty() && AfxSameProfile(reread.entries, parsed.entries),
+    const ProfileParse reread = ParseProfile(after);
+    FUZZ_CHECK(parsed.error.empty() && reread.error.empty() && SameProfile(reread.entries, parsed.entries),
                "the file, written again, reads as other settings");
   }
   CRecentFileList list(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 4);

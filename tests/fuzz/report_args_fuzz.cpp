@@ -6,8 +6,8 @@
 
 #include "FuzzArgs.h"
 #include "FuzzCheck.h"
-#include "ReportAnswer.h"
-#include "ReportArgs.h"
+#include "cli/ReportAnswer.h"
+#include "cli/ReportArgs.h"
 
 namespace {
 

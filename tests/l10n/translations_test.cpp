@@ -27,18 +27,18 @@
 #include <string_view>
 #include <vector>
 
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "CDocTemplate.h"
-#include "CFileException.h"
-#include "CInputScaleDialog.h"
-#include "CMainFrame.h"
-#include "CPreviewView.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
-#include "CWinApp.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "framework/docview/CDocTemplate.h"
+#include "framework/core/CFileException.h"
+#include "input/CInputScaleDialog.h"
+#include "app/CMainFrame.h"
+#include "framework/printing/CPreviewView.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
+#include "framework/application/CWinApp.h"
 #include "ShellTestApp.h"
-#include "TonvistaResources.h"
+#include "res/TonvistaResources.h"
 
 // Failures show texts as text.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -28,19 +28,19 @@
 #include <ostream>
 #include <set>
 
-#include "AfxFileDialog.h"
-#include "AfxMessageBox.h"
-#include "CDialog.h"
-#include "CDocTemplate.h"
-#include "CMainFrame.h"
-#include "CPreviewView.h"
-#include "CPrintJob.h"
-#include "CTonvistaApp.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/dialogs/AfxFileDialog.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/dialogs/CDialog.h"
+#include "framework/docview/CDocTemplate.h"
+#include "app/CMainFrame.h"
+#include "framework/printing/CPreviewView.h"
+#include "framework/printing/CPrintJob.h"
+#include "app/CTonvistaApp.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 #include "PdfReader.h"
-#include "TonvistaResources.h"
-#include "resource.h"
+#include "res/TonvistaResources.h"
+#include "res/resource.h"
 
 namespace {
 

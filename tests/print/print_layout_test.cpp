@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
-#include "AfxMessageBox.h"
-#include "CDC.h"
-#include "CPrintInfo.h"
-#include "CPrintJob.h"
-#include "CPrinterSettings.h"
-#include "CView.h"
-#include "CTextPaginator.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/printing/CDC.h"
+#include "framework/printing/CPrintInfo.h"
+#include "framework/printing/CPrintJob.h"
+#include "framework/printing/CPrinterSettings.h"
+#include "framework/docview/CView.h"
+#include "pages/TextPaginator.h"
 #include "PdfReader.h"
 
 namespace {
@@ -54,8 +54,8 @@ class PrintLayout : public ::testing::Test {
     void OnDraw(CDC*) override {}
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
       m_t.paginator.SetText(*m_t.edit.document());
-      m_t.paginator.SetFont(CTextPaginator::FontOf(m_t.edit));
-      m_t.paginator.SetTabStop(CTextPaginator::TabStopOf(m_t.edit));
+      m_t.paginator.SetFont(TextPaginator::FontOf(m_t.edit));
+      m_t.paginator.SetTabStop(TextPaginator::TabStopOf(m_t.edit));
       info->SetMaxPage(static_cast<UINT>(m_t.paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
     }
     void OnPrint(CDC* dc, CPrintInfo* info) override {
@@ -90,7 +90,7 @@ class PrintLayout : public ::testing::Test {
 
   QTemporaryDir dir;
   QPlainTextEdit edit;
-  CTextPaginator paginator;
+  TextPaginator paginator;
   QStringList messages;
   QList<QStringList> pageLines;  // as laid out by the last job
   bool lastJobFailed = false;    // PrintToPdf's job said it failed

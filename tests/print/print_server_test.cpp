@@ -9,12 +9,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "AfxMessageBox.h"
-#include "CDC.h"
-#include "CPrintInfo.h"
-#include "CPrintJob.h"
-#include "CPrinterSettings.h"
-#include "CView.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/printing/CDC.h"
+#include "framework/printing/CPrintInfo.h"
+#include "framework/printing/CPrintJob.h"
+#include "framework/printing/CPrinterSettings.h"
+#include "framework/docview/CView.h"
 #include "PdfReader.h"
 
 namespace {

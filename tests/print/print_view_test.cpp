@@ -17,17 +17,17 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "AfxMessageBox.h"
-#include "AfxRes.h"
-#include "CPreviewView.h"
-#include "CFrameWnd.h"
-#include "CPrintInfo.h"
-#include "CPrintJob.h"
-#include "CTonvistaDoc.h"
-#include "CTonvistaView.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/core/AfxRes.h"
+#include "framework/printing/CPreviewView.h"
+#include "framework/windows/CFrameWnd.h"
+#include "framework/printing/CPrintInfo.h"
+#include "framework/printing/CPrintJob.h"
+#include "app/CTonvistaDoc.h"
+#include "app/CTonvistaView.h"
 #include "PdfReader.h"
-#include "TonvistaResources.h"
-#include "afxres.h"
+#include "res/TonvistaResources.h"
+#include "framework/core/afxres.h"
 
 namespace {
 

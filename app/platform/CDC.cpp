@@ -1,3 +1,0 @@
-#include "CDC.h"
-
-CDC::CDC(QPainter* painter, QPaintDevice* attribDevice) : m_pPainter(painter), m_pAttribDevice(attribDevice) {}

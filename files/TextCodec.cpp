@@ -1,0 +1,600 @@
+#include "files/TextCodec.h"
+
+#include <uchardet.h>
+
+#include <QChar>
+#include <QStringDecoder>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the unassigned bytes map to the C1 control of the same value.
+constexpr char16_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+};
+
+// Windows-1252 from Unicode for every character up to U+2122, the highest the code page holds:
+// the byte, or 0 where there is none (U+0000 aside).
+constexpr char16_t kTo1252Size = 0x2123;
+constexpr auto kTo1252 = [] {
+  std::array<unsigned char, kTo1252Size> t{};
+  for (int c = 0; c < 0x100; ++c) {
+    if (c < 0x80 || c >= 0xA0) t[c] = static_cast<unsigned char>(c);
+  }
+  for (int i = 0; i < 32; ++i) t[kHigh1252[i]] = static_cast<unsigned char>(0x80 + i);
+  return t;
+}();
+
+constexpr char16_t kParagraphSeparator = 0x2029;
+// The editor's document takes these two as frame boundaries, that is paragraph breaks.
+constexpr char16_t kFdd0 = 0xFDD0;
+constexpr char16_t kFdd1 = 0xFDD1;
+
+// Collects the decoded text and its line ends.
+class LineSink {
+ public:
+  LineSink(DecodedText& out, qsizetype capacity) : m_out(out) {
+    m_out.text.resize(capacity);
+    m_p = reinterpret_cast<char16_t*>(m_out.text.data());
+    m_begin = m_p;
+    m_lineStart = m_p;
+  }
+  void Put(char16_t ch) { *m_p++ = ch; }
+  void End(LineEnd end) {
+    *m_p++ = u'\n';
+    m_out.ends.push_back(end);
+    if (!m_sawEnd) {
+      m_sawEnd = true;
+      m_out.format.usualLineEnd = end;
+    }
+    m_maxLine = std::max(m_maxLine, static_cast<qsizetype>(m_p - m_lineStart) - 1);
+    m_lineStart = m_p;
+  }
+  qsizetype Finish() {
+    m_maxLine = std::max(m_maxLine, static_cast<qsizetype>(m_p - m_lineStart));
+    m_out.text.resize(m_p - m_begin);
+    return m_maxLine;
+  }
+
+ private:
+  DecodedText& m_out;
+  char16_t* m_p;
+  char16_t* m_begin;
+  char16_t* m_lineStart = nullptr;
+  bool m_sawEnd = false;
+  qsizetype m_maxLine = 0;
+};
+
+// Length of the valid UTF-8 sequence at p (at most end - p bytes), or 0 when it is not valid:
+// no overlong forms, no surrogates, nothing above U+10FFFF.
+inline int Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
+  unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  qsizetype left = end - p;
+  if (c >= 0xC2 && c <= 0xDF) {
+    return (left >= 2 && (p[1] & 0xC0) == 0x80) ? 2 : 0;
+  }
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (left < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return 0;
+    if (c == 0xE0 && p[1] < 0xA0) return 0;   // overlong
+    if (c == 0xED && p[1] >= 0xA0) return 0;  // surrogate
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (left < 4 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80 || (p[3] & 0xC0) != 0x80)
+      return 0;
+    if (c == 0xF0 && p[1] < 0x90) return 0;   // overlong
+    if (c == 0xF4 && p[1] >= 0x90) return 0;  // above U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// c is the byte just read, p the one after it. LF, CR LF and a lone CR each end a line: the
+// same bytes in either encoding.
+inline bool TakeLineEnd(unsigned char c, const unsigned char*& p, const unsigned char* end, LineSink& sink) {
+  if (c == '\n') {
+    sink.End(LineEnd::LF);
+    return true;
+  }
+  if (c != '\r') return false;
+  if (p < end && *p == '\n') {
+    ++p;
+    sink.End(LineEnd::CRLF);
+  } else {
+    sink.End(LineEnd::CR);
+  }
+  return true;
+}
+
+void DecodeUtf8(const unsigned char* p, const unsigned char* end, LineSink& sink) {
+  while (p < end) {
+    unsigned char c = *p;
+    if (c >= 0x80) {
+      int n = Utf8SequenceLength(p, end);
+      char32_t cp;
+      if (n == 2) {
+        cp = ((c & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+      } else if (n == 3) {
+        cp = ((c & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+      } else {
+        cp = ((c & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
+      }
+      p += n;
+      if (cp >= 0x10000) {
+        sink.Put(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+        sink.Put(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      } else if (cp == kParagraphSeparator) {
+        sink.End(LineEnd::ParagraphSeparator);
+      } else if (cp == kFdd0) {
+        sink.End(LineEnd::Fdd0);
+      } else if (cp == kFdd1) {
+        sink.End(LineEnd::Fdd1);
+      } else {
+        sink.Put(static_cast<char16_t>(cp));
+      }
+      continue;
+    }
+    ++p;
+    if (!TakeLineEnd(c, p, end, sink)) sink.Put(c);
+  }
+}
+
+void DecodeWindows1252(const unsigned char* p, const unsigned char* end, LineSink& sink) {
+  while (p < end) {
+    unsigned char c = *p++;
+    if (!TakeLineEnd(c, p, end, sink)) sink.Put(TextCodec::Windows1252ToUnicode(c));
+  }
+}
+
+bool IsBreakSpace(char16_t ch) { return ch == u' ' || ch == u'\t'; }
+
+// Where to end a piece of a long line that starts at `start`: after a space near the ideal
+// length if there is one, never inside a surrogate pair or before a combining mark.
+qsizetype PieceEnd(const char16_t* line, qsizetype start, qsizetype lineLength, qsizetype piece) {
+  qsizetype ideal = start + piece;
+  if (ideal >= lineLength) return lineLength;
+  for (qsizetype p = ideal; p > start + piece * 3 / 4; --p) {
+    if (IsBreakSpace(line[p - 1])) return p;
+  }
+  qsizetype p = ideal;
+  for (int tries = 0; tries < 64 && p > start + 1; ++tries, --p) {
+    char16_t next = line[p];
+    if (QChar::isLowSurrogate(next)) continue;
+    if (QChar::category(static_cast<char32_t>(next)) == QChar::Mark_NonSpacing ||
+        QChar::category(static_cast<char32_t>(next)) == QChar::Mark_SpacingCombining ||
+        QChar::category(static_cast<char32_t>(next)) == QChar::Mark_Enclosing || next == 0x200D)
+      continue;
+    return p;
+  }
+  return QChar::isLowSurrogate(line[ideal]) ? ideal + 1 : ideal;
+}
+
+// Cuts the lines longer than maxLineLength into pieces joined by LineEnd::None.
+void CutLongLines(DecodedText& d, qsizetype maxLineLength, qsizetype pieceLength) {
+  const char16_t* src = reinterpret_cast<const char16_t*>(d.text.constData());
+  const qsizetype size = d.text.size();
+  QString text;
+  text.reserve(size + size / pieceLength + 16);
+  std::vector<LineEnd> ends;
+  ends.reserve(d.ends.size() + static_cast<std::size_t>(size / pieceLength) + 1);
+  qsizetype lineStart = 0;
+  std::size_t endIndex = 0;
+  while (true) {
+    const char16_t* nl = std::char_traits<char16_t>::find(src + lineStart, size - lineStart, u'\n');
+    qsizetype lineEnd = nl ? nl - src : size;
+    qsizetype length = lineEnd - lineStart;
+    const char16_t* line = src + lineStart;
+    if (length > maxLineLength) {
+      qsizetype s = 0;
+      while (true) {
+        qsizetype e = PieceEnd(line, s, length, pieceLength);
+        text.append(QStringView(line + s, e - s));
+        if (e >= length) break;
+        text.append(u'\n');
+        ends.push_back(LineEnd::None);
+        s = e;
+      }
+    } else {
+      text.append(QStringView(line, length));
+    }
+    if (!nl) break;
+    text.append(u'\n');
+    ends.push_back(d.ends[endIndex++]);
+    lineStart = lineEnd + 1;
+  }
+  d.text = std::move(text);
+  d.ends = std::move(ends);
+}
+
+// The legacy encodings a file may be read in: the detector's name for it, and the names (as users
+// know them and the converters take them) tried in turn. Only encodings that keep ASCII as it is
+// and carry no state from one line to the next are here, since the file is written line by line;
+// the Western ones (ISO-8859-1, -15, Windows-1252) are not: Windows-1252 reads those already.
+struct LegacyEncoding {
+  const char* detected;
+  std::array<const char*, 2> names;
+};
+constexpr LegacyEncoding kLegacyEncodings[] = {
+    {"SHIFT_JIS", {"Shift_JIS", "Windows-31J"}},
+    {"EUC-JP", {"EUC-JP"}},
+    {"GB18030", {"GB18030"}},
+    {"BIG5", {"Big5", "Big5-HKSCS"}},
+    {"EUC-KR", {"EUC-KR", "Windows-949"}},
+    {"UHC", {"EUC-KR", "Windows-949"}},
+    {"EUC-TW", {"EUC-TW"}},
+    {"KOI8-R", {"KOI8-R"}},
+    {"KOI8-U", {"KOI8-U"}},
+    {"WINDOWS-1251", {"Windows-1251"}},
+    {"ISO-8859-5", {"ISO-8859-5"}},
+    {"IBM866", {"IBM866"}},
+    {"IBM855", {"IBM855"}},
+    {"MAC-CYRILLIC", {"x-mac-cyrillic"}},
+    {"WINDOWS-1250", {"Windows-1250"}},
+    {"ISO-8859-2", {"ISO-8859-2"}},
+    {"IBM852", {"IBM852"}},
+    {"WINDOWS-1253", {"Windows-1253"}},
+    {"ISO-8859-7", {"ISO-8859-7"}},
+    {"WINDOWS-1254", {"Windows-1254"}},
+    {"ISO-8859-9", {"ISO-8859-9"}},
+    {"WINDOWS-1255", {"Windows-1255"}},
+    {"ISO-8859-8", {"ISO-8859-8"}},
+    {"WINDOWS-1256", {"Windows-1256"}},
+    {"ISO-8859-6", {"ISO-8859-6"}},
+    {"WINDOWS-1257", {"Windows-1257"}},
+    {"ISO-8859-13", {"ISO-8859-13"}},
+    {"ISO-8859-4", {"ISO-8859-4"}},
+    {"ISO-8859-3", {"ISO-8859-3"}},
+    {"ISO-8859-10", {"ISO-8859-10"}},
+    {"WINDOWS-1258", {"Windows-1258"}},
+    {"TIS-620", {"TIS-620"}},
+    {"WINDOWS-874", {"Windows-874"}},
+    {"ISO-8859-11", {"ISO-8859-11"}},
+};
+
+// The detector makes up its mind within the first few hundred kilobytes.
+constexpr qsizetype kDetectBytes = 1 << 20;
+// Up to this many bytes above 0x7F a Western text is too little for the detector, which takes
+// "café" for Central European; from a handful on it tells them apart.
+constexpr qsizetype kShortText = 16;
+
+const LegacyEncoding* DetectLegacyEncoding(const QByteArray& bytes) {
+  uchardet_t detector = uchardet_new();
+  if (!detector) return nullptr;
+  uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(std::min(bytes.size(), kDetectBytes)));
+  uchardet_data_end(detector);
+  const QByteArray name = QByteArray(uchardet_get_charset(detector)).toUpper();
+  uchardet_delete(detector);
+  for (const LegacyEncoding& e : kLegacyEncodings) {
+    if (name == e.detected) return &e;
+  }
+  return nullptr;
+}
+
+// Text has no control characters but tab, the line ends and form feed; anything else is
+// binary, or not text in a legacy encoding.
+bool HasBinaryControls(const QByteArray& bytes) {
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f') || b == 0x7F) return true;
+  }
+  return false;
+}
+
+bool IsAsciiLetter(unsigned char b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+
+// The signs a Western text holds on their own: no-break space, euro, pound, section, copyright,
+// registered, degree, plus-minus, micro, middle dot, guillemets, inverted marks, quotes, dashes,
+// ellipsis, bullet.
+bool IsWesternSign(unsigned char b) {
+  static constexpr unsigned char kSigns[] = {0xA0, 0x80, 0xA3, 0xA7, 0xA9, 0xAE, 0xB0, 0xB1, 0xB5, 0xB7, 0xAB,
+                                             0xBB, 0xA1, 0xBF, 0x91, 0x92, 0x93, 0x94, 0x96, 0x97, 0x85, 0x95};
+  return std::find(std::begin(kSigns), std::end(kSigns), b) != std::end(kSigns);
+}
+
+// A little Western text in Windows-1252: few bytes above 0x7F, and each run of them reads as one
+// to three letters against ASCII letters ("Grüße", "café"), a letter standing alone ("à"), or
+// one common sign. Text in other scripts has runs that read as nonsense there.
+bool IsShortWesternText(const QByteArray& bytes) {
+  auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype high = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (p[i] < 0x80) continue;
+    qsizetype j = i;
+    bool letters = true;
+    for (; j < size && p[j] >= 0x80; ++j) letters = letters && QChar(TextCodec::Windows1252ToUnicode(p[j])).isLetter();
+    const qsizetype run = j - i;
+    high += run;
+    if (high > kShortText) return false;
+    const bool touches = (i > 0 && IsAsciiLetter(p[i - 1])) || (j < size && IsAsciiLetter(p[j]));
+    const bool western = letters ? (run <= 3 && (touches || run == 1)) : (run == 1 && IsWesternSign(p[i]));
+    if (!western) return false;
+    i = j;
+  }
+  return true;
+}
+
+// A file that is not UTF-8, read in the legacy encoding a detector names, if it gives back the
+// very bytes; nothing when it does not, or is a little Western text or no text at all.
+std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+  if (HasBinaryControls(bytes) || IsShortWesternText(bytes)) return std::nullopt;
+  const LegacyEncoding* encoding = DetectLegacyEncoding(bytes);
+  if (!encoding) return std::nullopt;
+  for (const char* name : encoding->names) {
+    if (!name) break;
+    QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    if (!decoder.isValid()) continue;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) continue;
+    DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
+    text = QString();
+    d.format.encoding = TextEncoding::Legacy;
+    d.format.legacyName = name;
+    UnencodableChar bad;
+    if (TextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+char16_t TextCodec::Windows1252ToUnicode(unsigned char byte) {
+  return (byte >= 0x80 && byte <= 0x9F) ? kHigh1252[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
+int TextCodec::UnicodeToWindows1252(char16_t ch) {
+  const unsigned char b = ch < kTo1252Size ? kTo1252[ch] : 0;
+  return b != 0 || ch == 0 ? b : -1;
+}
+
+QString TextCodec::EncodingName(const TextFormat& format) {
+  switch (format.encoding) {
+    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
+    case TextEncoding::Legacy: return QString::fromLatin1(format.legacyName);
+  }
+  return {};
+}
+
+bool TextCodec::IsValidUtf8(const char* data, qsizetype size) {
+  auto p = reinterpret_cast<const unsigned char*>(data);
+  auto end = p + size;
+  while (p < end) {
+    // Plain ASCII eight bytes at a time: most text is mostly ASCII.
+    while (end - p >= 8) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, p, 8);
+      if (chunk & 0x8080808080808080ull) break;
+      p += 8;
+    }
+    if (p >= end) break;
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    int n = Utf8SequenceLength(p, end);
+    if (n == 0) return false;
+    p += n;
+  }
+  return true;
+}
+
+DecodedText TextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+  const bool utf8 = IsValidUtf8(bytes.constData(), bytes.size());
+  if (!utf8) {
+    if (std::optional<DecodedText> legacy = DecodeLegacy(bytes, maxLineLength, pieceLength)) return std::move(*legacy);
+  }
+  DecodedText d;
+  auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  auto end = p + bytes.size();
+  d.format.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  d.format.usualLineEnd = LineEnd::CRLF;
+  if (utf8 && bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+    d.format.byteOrderMark = true;
+    p += 3;
+  }
+  // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two).
+  LineSink sink(d, end - p);
+  if (utf8) {
+    DecodeUtf8(p, end, sink);
+  } else {
+    DecodeWindows1252(p, end, sink);
+  }
+  qsizetype longest = sink.Finish();
+  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
+  return d;
+}
+
+DecodedText TextCodec::SplitText(QStringView text, qsizetype maxLineLength, qsizetype pieceLength) {
+  DecodedText d;
+  LineSink sink(d, text.size());
+  const char16_t* p = text.utf16();
+  const char16_t* end = p + text.size();
+  while (p < end) {
+    char16_t c = *p++;
+    switch (c) {
+      case u'\n': sink.End(LineEnd::LF); break;
+      case u'\r':
+        if (p < end && *p == u'\n') {
+          ++p;
+          sink.End(LineEnd::CRLF);
+        } else {
+          sink.End(LineEnd::CR);
+        }
+        break;
+      case kParagraphSeparator: sink.End(LineEnd::ParagraphSeparator); break;
+      case kFdd0: sink.End(LineEnd::Fdd0); break;
+      case kFdd1: sink.End(LineEnd::Fdd1); break;
+      default: sink.Put(c); break;
+    }
+  }
+  qsizetype longest = sink.Finish();
+  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
+  return d;
+}
+
+QByteArray TextCodec::LineEndBytes(LineEnd end) {
+  switch (end) {
+    case LineEnd::None: return {};
+    case LineEnd::LF: return QByteArray("\n");
+    case LineEnd::CR: return QByteArray("\r");
+    case LineEnd::CRLF: return QByteArray("\r\n");
+    case LineEnd::ParagraphSeparator: return QByteArray("\xE2\x80\xA9");
+    case LineEnd::Fdd0: return QByteArray("\xEF\xB7\x90");
+    case LineEnd::Fdd1: return QByteArray("\xEF\xB7\x91");
+  }
+  return {};
+}
+
+namespace {
+QStringEncoder ConverterFor(const TextFormat& format) {
+  constexpr auto flags = QStringConverter::Flag::Stateless;
+  switch (format.encoding) {
+    case TextEncoding::Utf8: return QStringEncoder(QStringConverter::Utf8, flags);
+    case TextEncoding::Legacy: return QStringEncoder(format.legacyName.constData(), flags);
+    case TextEncoding::Windows1252: break;
+  }
+  return QStringEncoder();
+}
+
+char32_t CodePointAt(QStringView s, qsizetype i) {
+  const char16_t* u = s.utf16();
+  if (QChar::isHighSurrogate(u[i]) && i + 1 < s.size() && QChar::isLowSurrogate(u[i + 1]))
+    return QChar::surrogateToUcs4(u[i], u[i + 1]);
+  return u[i];
+}
+}  // namespace
+
+TextCodec::Encoder::Encoder(const TextFormat& format, qsizetype reserveBytes)
+    : m_format(format), m_converter(ConverterFor(format)) {
+  m_out.resize(std::max<qsizetype>(reserveBytes, 64));
+  if (m_format.encoding == TextEncoding::Utf8 && m_format.byteOrderMark) {
+    char* out = Reserve(3);
+    std::memcpy(out, "\xEF\xBB\xBF", 3);
+    Commit(out + 3);
+  }
+}
+
+char* TextCodec::Encoder::Reserve(qsizetype more) {
+  if (m_used + more > m_out.size()) m_out.resize(std::max(m_used + more, m_out.size() + m_out.size() / 4));
+  return m_out.data() + m_used;
+}
+
+void TextCodec::Encoder::Commit(const char* end) { m_used = end - m_out.constData(); }
+
+bool TextCodec::Encoder::AppendConverted(QStringView text) {
+  char* out = Reserve(m_converter.requiredSpace(text.size()));
+  Commit(m_converter.appendToBuffer(out, text));
+  if (!m_converter.hasError()) return true;
+  // The system's converters keep an error once seen (resetState does not clear it): start anew.
+  m_converter = ConverterFor(m_format);
+  return false;
+}
+
+void TextCodec::Encoder::NoteUnencodable(QStringView line) {
+  if (m_unencodable.found) return;
+  // Only after a failure: find the first character the encoding has no form for.
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const char32_t cp = CodePointAt(line, i);
+    const qsizetype units = cp >= 0x10000 ? 2 : 1;
+    bool bad;
+    if (m_format.encoding == TextEncoding::Utf8) {
+      bad = QChar::isSurrogate(cp);
+    } else {
+      QStringEncoder probe = ConverterFor(m_format);
+      const QByteArray encoded = probe.encode(line.mid(i, units));  // encodes only when taken
+      (void)encoded;
+      bad = probe.hasError();
+    }
+    if (bad) {
+      m_unencodable = {true, cp, m_line, i};
+      return;
+    }
+    i += units - 1;
+  }
+  m_unencodable = {true, line.isEmpty() ? 0 : CodePointAt(line, 0), m_line, 0};
+}
+
+bool TextCodec::Encoder::AppendLine(QStringView line) {
+  if (m_format.encoding != TextEncoding::Windows1252) {
+    if (AppendConverted(line)) return true;
+    NoteUnencodable(line);
+    return false;
+  }
+  const char16_t* s = line.utf16();
+  const qsizetype n = line.size();
+  bool ok = true;
+  char* out = Reserve(n);
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t ch = s[i];
+    const unsigned char b = ch < kTo1252Size ? kTo1252[ch] : 0;
+    if (b != 0 || ch == 0) {
+      *out++ = static_cast<char>(b);
+      continue;
+    }
+    const char32_t cp = CodePointAt(line, i);
+    if (!m_unencodable.found) m_unencodable = {true, cp, m_line, i};
+    ok = false;
+    *out++ = '?';
+    if (cp >= 0x10000) ++i;
+  }
+  Commit(out);
+  return ok;
+}
+
+void TextCodec::Encoder::AppendEnd(LineEnd end) {
+  const QByteArray bytes = LineEndBytes(end);
+  const bool special = end == LineEnd::ParagraphSeparator || end == LineEnd::Fdd0 || end == LineEnd::Fdd1;
+  if (special && m_format.encoding != TextEncoding::Utf8) {
+    // The line ends beyond CR and LF are characters of their own, which only some encodings hold.
+    const char16_t ch = end == LineEnd::ParagraphSeparator ? kParagraphSeparator : end == LineEnd::Fdd0 ? kFdd0 : kFdd1;
+    QStringEncoder probe = ConverterFor(m_format);
+    const QByteArray encoded = probe.isValid() ? probe.encode(QStringView(&ch, 1)) : QByteArray();
+    if (probe.isValid() && !probe.hasError()) {
+      char* out = Reserve(encoded.size());
+      std::memcpy(out, encoded.constData(), static_cast<std::size_t>(encoded.size()));
+      Commit(out + encoded.size());
+    } else {
+      if (!m_unencodable.found) m_unencodable = {true, ch, m_line, -1};
+      char* out = Reserve(2);
+      std::memcpy(out, "\r\n", 2);
+      Commit(out + 2);
+    }
+  } else {
+    char* out = Reserve(bytes.size());
+    std::memcpy(out, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    Commit(out + bytes.size());
+  }
+  ++m_line;
+}
+
+QByteArray TextCodec::Encoder::Take() {
+  m_out.resize(m_used);
+  m_used = 0;
+  return std::move(m_out);
+}
+
+QByteArray TextCodec::Encode(const DecodedText& decoded, UnencodableChar* pUnencodable) {
+  Encoder enc(decoded.format, decoded.text.size() + 8);
+  QStringView text(decoded.text);
+  qsizetype start = 0;
+  std::size_t i = 0;
+  while (true) {
+    qsizetype nl = text.indexOf(u'\n', start);
+    qsizetype stop = nl < 0 ? text.size() : nl;
+    enc.AppendLine(text.mid(start, stop - start));
+    if (nl < 0) break;
+    enc.AppendEnd(i < decoded.ends.size() ? decoded.ends[i] : decoded.format.usualLineEnd);
+    ++i;
+    start = nl + 1;
+  }
+  if (pUnencodable) *pUnencodable = enc.Unencodable();
+  return enc.Take();
+}

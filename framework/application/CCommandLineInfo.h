@@ -1,0 +1,60 @@
+// What the command line asks for: a new document, a file to open, a file to print.
+//
+//   tonvista                          a new, empty document
+//   tonvista FILE                     FILE opened
+//   tonvista /p FILE                  FILE printed on the default printer (also -p, --print)
+//   tonvista /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
+//   tonvista --help | --version       text on standard output
+//   tonvista -- FILE                  FILE even when its name looks like an option
+//
+// On Linux an absolute path starts with "/" too, so there only the exact tokens "/p" and "/pt"
+// are switches; where "/" cannot start a path (Windows) every "/x" token is one.
+// Qt's own options (-platform NAME, -style NAME, -reverse, ...) are not known here: QApplication
+// takes them out of the arguments before "--" first (AfxWinMain), and what it leaves is parsed.
+// Everything after "--" is a file name, never an option for Qt. Arguments are bytes, as given.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/core/CObject.h"
+#include "framework/core/CString.h"
+
+class CCommandLineInfo : public CObject {
+ public:
+  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 };
+
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  CCommandLineInfo();
+
+  ShellCommand m_nShellCommand = FileNew;
+  CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo: the file, as given
+  CString m_strPrinterName;  // FilePrintTo: the printer, as given
+  CString m_strDriverName;   // unused here: printers are named, not driven
+  CString m_strPortName;
+  BOOL m_bShowSplash = TRUE;
+  BOOL m_bRunEmbedded = FALSE;
+  BOOL m_bRunAutomated = FALSE;
+
+  // Beyond the old parser: answers that end the program before any window.
+  BOOL m_bShowHelp = FALSE;
+  BOOL m_bShowVersion = FALSE;
+  CString m_strError;  // one line naming the wrong argument; empty when the line is fine
+
+  // Whether "/x" tokens other than the exact "/p" and "/pt" are switches on this system.
+#if defined(_WIN32)
+  static constexpr bool kSlashSwitches = true;
+#else
+  static constexpr bool kSlashSwitches = false;
+#endif
+
+  // Fills the members from the arguments after the program's name. Parses from scratch.
+  void ParseArguments(const std::vector<std::string>& args, bool bSlashSwitches = kSlashSwitches);
+
+  BOOL IsValid() const { return m_strError.IsEmpty(); }
+
+  // The text --help prints, for a program called lpszProgram.
+  static CString UsageText(LPCTSTR lpszProgram);
+};

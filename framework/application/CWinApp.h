@@ -1,0 +1,132 @@
+// The application object: exactly one per program, made before main runs.
+//
+// AfxWinMain (called by main) answers --help, --version and a wrong command line without
+// opening a display, then makes the QApplication, calls InitInstance, runs the event loop and
+// calls ExitInstance. The application keeps the settings (QSettings under the registry key),
+// the recent-file list and the document templates, and is the last stop of the command route:
+// New, Open, the recent files and Exit are handled here.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/CCmdTarget.h"
+#include "framework/application/CCommandLineInfo.h"
+#include "framework/printing/CPrinterSettings.h"
+#include "framework/core/CString.h"
+
+class CDocTemplate;
+class CDocument;
+class ProfileFile;
+class CRecentFileList;
+
+class CWinApp : public CCmdTarget {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
+  // Without a name, the name is the string AFX_IDS_APP_TITLE, read when the program starts.
+  explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+  ~CWinApp() override;
+
+  // ---- life cycle ----------------------------------------------------------------------------
+  virtual BOOL InitInstance();
+  virtual int Run();
+  virtual int ExitInstance();
+  // Takes the name from the string table when none was given; AfxWinMain calls it first.
+  void InitAppName();
+  // The name messages on standard error start with.
+  std::string GetProgramName() const;
+
+  // ---- settings --------------------------------------------------------------------------------
+  // Settings go to the file $XDG_CONFIG_HOME/KEY/NAME.conf (~/.config when XDG_CONFIG_HOME is
+  // not set), where QSettings(KEY, NAME) kept them, in the same format (see ProfileFile.h).
+  void SetRegistryKey(LPCTSTR lpszRegistryKey);
+  // Reads the recent-file list (nMaxMRU entries) and the other standard settings.
+  void LoadStdProfileSettings(UINT nMaxMRU = 4);
+  void SaveStdProfileSettings();
+  // The settings; never null once the program runs (an unreadable store reads as empty).
+  // Without a registry key: $XDG_CONFIG_HOME/NAME/NAME.ini.
+  ProfileFile* GetSettings();
+  CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+  BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+  int GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+  BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+
+  // ---- documents -------------------------------------------------------------------------------
+  void AddDocTemplate(CDocTemplate* pTemplate);  // the application owns it from here
+  const std::vector<CDocTemplate*>& GetDocTemplates() const { return m_templates; }
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+  CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+  // Asks every modified document to save; FALSE when the user cancelled.
+  BOOL SaveAllModified();
+  void CloseAllDocuments(BOOL bEndSession);
+
+  // ---- command line --------------------------------------------------------------------------
+  // The program's arguments (after QApplication took its own) into rCmdInfo.
+  void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // Carries it out: a new document, a file opened, or a file printed (by the view's Print
+  // Direct, ID_FILE_PRINT_DIRECT, on the printer the command line names or the current one),
+  // after which the program ends without a window. FALSE when it failed; the reason has been
+  // shown.
+  BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+  // Set by ProcessShellCommand when it did its whole job without a main window (printing).
+  BOOL m_bShellCommandEnded = FALSE;
+  // The exit status ExitInstance returns (a print job that failed sets it, say).
+  int m_nExitCode = 0;
+
+  // ---- the session manager --------------------------------------------------------------------
+  // The desktop session is ending: unsaved text goes through the save prompt when the user may
+  // be asked, and the logout is refused when not. FALSE: ask the session manager to cancel.
+  virtual BOOL OnSessionEnding(BOOL bMayAsk);
+
+  // ---- the old platform's look (nothing to do here) --------------------------------------------
+  BOOL Enable3dControls() { return TRUE; }
+
+  // ---- commands --------------------------------------------------------------------------------
+  void OnFileNew();
+  void OnFileOpen();
+  void OnAppExit();
+  void OnOpenRecentFile(UINT nID);
+  void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+  // Print Setup: picks the printer and its options for the print jobs of the rest of the run.
+  void OnFilePrintSetup();
+
+  // The printer print jobs go to, and its options (the system's default until Print Setup).
+  CPrinterSettings& GetPrinterSettings() { return m_printerSettings; }
+
+  // ---- state ------------------------------------------------------------------------------------
+  class CWnd* m_pMainWnd = nullptr;
+  int m_nCmdShow = 5;  // SW_SHOW; SW_HIDE while printing from the command line
+  LPCTSTR m_pszAppName = nullptr;
+  LPCTSTR m_pszRegistryKey = nullptr;
+  LPCTSTR m_pszProfileName = nullptr;
+  int m_argc = 0;
+  char** m_argv = nullptr;
+
+ private:
+  static const AFX_MSGMAP_ENTRY_OF<CWinApp> messageEntries[];
+
+  CString m_strAppName;
+  CString m_strRegistryKey;
+  CString m_strProfileName;
+  std::unique_ptr<ProfileFile> m_pSettings;
+  std::unique_ptr<CRecentFileList> m_pRecentFileList;
+  std::vector<CDocTemplate*> m_templates;
+  CPrinterSettings m_printerSettings;
+};
+
+CWinApp* AfxGetApp();
+class CWnd* AfxGetMainWnd();
+// The program's entry: see the comment at the top.
+int AfxWinMain(int argc, char** argv);
+// The desktop entry's name without ".desktop" (the window's app id on Wayland); by default the
+// program's name. Called before AfxWinMain.
+void AfxSetDesktopFileName(const char* lpszName);
+// Hosting ActiveX controls: nothing to set up here.
+void AfxEnableControlContainer();

@@ -1,0 +1,90 @@
+// Keeps an edit view's unsaved text in a recovery store while the user works.
+//
+// Shortly after the text changes (and at least every few seconds while it keeps changing) the
+// window's thread takes a copy of the text (TextSnapshotter: a few milliseconds, even for a
+// large document) and a worker thread encodes it as the document would be saved and writes it
+// to the store. Only a modified document is kept. The document and the store must outlive this
+// object; the view may go first (its window closed), after which nothing more is written.
+#pragma once
+
+#include <QObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "framework/core/AfxFileIO.h"
+#include "files/TextCodec.h"
+
+class CDocument;
+class CEditView;
+class RecoveryStore;
+class TextSnapshotter;
+class QTextDocument;
+struct TextSnapshot;
+
+class CAutoRecovery : public QObject {
+ public:
+  // How long after the last change the text is kept, and how long changes may go on before it
+  // is kept anyway. Together with the writing they keep the file no more than 2 s behind.
+  static constexpr int kQuietMs = 700;
+  static constexpr int kLongestWaitMs = 4000;
+
+  CAutoRecovery(RecoveryStore& store, CEditView& view, CDocument& document);
+  ~CAutoRecovery() override;
+
+  // The text changed, or the document became modified: keep it soon.
+  void Schedule();
+  // The text is no longer needed: the document was saved, or the user let the changes go.
+  // Nothing is kept again until the text changes again (or Schedule is called).
+  void Discard();
+  // Keeps the text now, on this thread, and returns once it is on disk (or failed): for the
+  // last moments of a program that is told to end. Nothing is written for an unmodified
+  // document, nor for changes let go since they were made.
+  bool WriteNow();
+  // Ends the worker after what it is writing; nothing is kept after this.
+  void Stop();
+
+  // Takes the text now and hands it to the worker (what the timers do).
+  void Keep();
+
+  // For tests and measurements: whether the worker is writing or has a copy waiting.
+  bool IsBusy();
+  // How many copies the worker has written.
+  int WriteCount();
+
+ private:
+  struct Job {
+    std::shared_ptr<const TextSnapshot> text;
+    TextFormat format;
+    QByteArray path;
+    FileState disk;  // the file as the document last read or wrote it
+    quint64 generation = 0;
+  };
+  bool TakeJob(Job& job);
+  void Work();
+
+  RecoveryStore& m_store;
+  // Takes copies of this text document from now on.
+  void Follow(QTextDocument* doc);
+
+  CEditView& m_view;  // lives as long as m_edit does
+  QPointer<QPlainTextEdit> m_edit;
+  CDocument& m_document;
+  std::unique_ptr<TextSnapshotter> m_snapshotter;
+  QTimer m_quiet;
+  QTimer m_longest;
+  bool m_wanted = false;  // changes since the last Discard
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  std::unique_ptr<Job> m_pending;
+  bool m_writing = false;
+  bool m_stop = false;
+  int m_written = 0;
+  std::thread m_worker;
+};

@@ -1,0 +1,126 @@
+// A view that is a plain-text editor (a QPlainTextEdit), holding its document's text.
+//
+// The text is the document's bytes, decoded by TextCodec: each line's end (CR LF, LF, CR...)
+// is kept with the line, the encoding (UTF-8 or Windows-1252) and a byte-order mark are kept
+// for the document, so SerializeRaw writes back exactly what it read. Lines the user adds take
+// the document's usual line end. Very long lines are held in pieces so that typing in them
+// stays quick; the pieces join up again when the text is read or saved.
+//
+// Styles: without ES_AUTOHSCROLL the editor wraps at the window edge; without WS_HSCROLL it
+// never shows a horizontal scroll bar.
+#pragma once
+
+#include "files/TextCodec.h"
+#include "framework/docview/CView.h"
+
+#include <QStringList>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class CArchive;
+class TextPaginator;
+class QPlainTextEdit;
+class QTextDocument;
+
+class CEditView : public CView {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
+  CEditView();
+  ~CEditView() override;
+
+  // The editor, or nullptr before Create and after the window is gone.
+  QPlainTextEdit* GetEditCtrl() const;
+
+  // Adds the editor's own style bits (multi-line, scroll bars, auto-scroll both ways).
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+  // Replaces the whole text with these bytes (decoded as a file would be); a null or empty text
+  // empties the editor. The undo history is emptied and the editor's own modified state cleared
+  // (the document's flag is left to the caller).
+  void SetWindowText(LPCTSTR lpszString) override;
+  // The text as bytes, as SerializeRaw would store them (UTF-8 where the encoding cannot hold a
+  // character).
+  void GetWindowText(CString& rString) const override;
+  // The same for any bytes, NUL included.
+  void SetTextBytes(const QByteArray& bytes);
+  QByteArray GetTextBytes() const;
+  // The text's lines as the user sees them (a long line's pieces joined), without line ends.
+  QStringList GetTextLines() const;
+
+  // Replaces the whole text with these bytes as one step that Undo takes back, keeping the
+  // document's encoding and usual line end; each line keeps the end it has in the bytes.
+  void ReplaceAllText(const QByteArray& bytes);
+  // The block property that holds a line end other than the usual one (a LineEnd), for code
+  // that reads the editor's document itself.
+  static int LineEndProperty();
+
+  // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
+  // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
+  // Loading goes a chunk at a time with the window answering; a load that takes long shows
+  // its progress, and Escape cancels it (CUserException), leaving the text as it was.
+  virtual void SerializeRaw(CArchive& ar);
+  // How much a chunk of a load holds at most (0: the usual); tests make loads take many steps.
+  static void SetLoadChunkSize(qsizetype nBytes, qsizetype nLines);
+
+  // Opening a file fills a new text document and puts it in the editor in place of the old one:
+  // whoever follows the text's changes is told of the new one here. Once it is gone (a QObject
+  // that is deleted), the watcher is no longer called.
+  void WatchDocumentChanges(QObject* pWatcher, std::function<void(QTextDocument*)> onReplaced);
+
+  // What the document's file looks like: encoding, byte-order mark, usual line end.
+  const TextFormat& GetTextFormat() const { return m_format; }
+
+  void OnDraw(CDC* pDC) override;
+
+  // Printing and the preview: the text in the editor's font, long lines wrapped at the page
+  // width, as many pages as it takes (laid out in OnBeginPrinting, freed in OnEndPrinting).
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+  // The editing commands and their enabling.
+  void OnEditUndo();
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditClear();
+  void OnEditSelectAll();
+  void OnUpdateEditUndo(CCmdUI* pCmdUI);
+  void OnUpdateNeedSel(CCmdUI* pCmdUI);   // Cut, Copy, Clear: a selection
+  void OnUpdateEditPaste(CCmdUI* pCmdUI); // Paste: text on the clipboard
+  void OnUpdateNeedText(CCmdUI* pCmdUI);  // Select All: some text
+  // Next and previous pane: there is only one pane, so nothing happens.
+  void OnNextPrevPane(UINT nID);
+  void OnUpdateNextPrevPane(CCmdUI* pCmdUI);
+
+ protected:
+  QWidget* CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) override;
+
+ private:
+  static const AFX_MSGMAP_ENTRY_OF<CEditView> messageEntries[];
+  class Editor;
+  Editor* Edit() const;
+  void OnTextModified(bool modified);
+  void LoadDecoded(DecodedText& decoded);
+  void LoadInChunks(QByteArray bytes);
+  void WatchDocument(class QTextDocument* doc);
+  QByteArray EncodeText(UnencodableChar* pUnencodable, class CLongOperation* pWork = nullptr) const;
+  BOOL AskToSaveAsUtf8(const UnencodableChar& bad);
+  qsizetype LineOf(const UnencodableChar& bad) const;
+
+  TextFormat m_format;
+  bool m_loading = false;
+  std::vector<std::pair<QPointer<QObject>, std::function<void(QTextDocument*)>>> m_documentWatchers;
+  int m_clipboardHasText = -1;  // unknown until asked after a change of the clipboard
+  std::unique_ptr<TextPaginator> m_pPrintLayout;  // while printing or previewing
+};

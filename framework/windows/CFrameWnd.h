@@ -1,0 +1,152 @@
+// The frame: a main window (QMainWindow) holding the menu bar, the control bars and the view.
+//
+// LoadFrame builds it from one resource id: the menu, the accelerators (each a shortcut of the
+// command's action), the icon and the title. Every menu item, shortcut and toolbar button is a
+// QAction carrying its command id; triggering it routes the id through the active view, its
+// document, the frame and the application. The same route says whether each command is enabled
+// (and checked) before a menu opens and whenever the selection, clipboard or undo state changes.
+//
+// The frame's creation runs WM_CREATE through the message map, so a derived frame's OnCreate
+// builds its bars; -1 there abandons the frame. Closing the frame (the window's close box, the
+// window manager, File > Exit) asks the document to save first; Cancel keeps everything open.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "framework/windows/CWnd.h"
+
+class CControlBar;
+class CDocTemplate;
+class CDocument;
+class CPreviewView;
+class CView;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QTimer;
+
+// Frame style: the caption shows the document's title.
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+// What a frame needs to build its view.
+struct CCreateContext {
+  const CRuntimeClass* m_pNewViewClass = nullptr;
+  CDocument* m_pCurrentDoc = nullptr;
+  CDocTemplate* m_pNewDocTemplate = nullptr;
+  CView* m_pLastView = nullptr;
+  class CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+class CFrameWnd : public CWnd {
+ public:
+  static const CRuntimeClass runtimeClass;
+  const CRuntimeClass* GetRuntimeClass() const override;
+
+  static const AFX_MSGMAP messageMap;
+  const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
+
+  CFrameWnd();
+  ~CFrameWnd() override;
+
+  // Builds the window from resource nIDResource and runs WM_CREATE. FALSE (and no window) when
+  // PreCreateWindow refuses or OnCreate returns -1.
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                         CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  BOOL IsFrameWnd() const override { return TRUE; }
+
+  QMainWindow* GetMainWindow() const;
+
+  // ---- the view and its document -------------------------------------------------------------
+  CView* GetActiveView() const { return m_pViewActive; }
+  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  virtual CDocument* GetActiveDocument();
+  // Called by the template once the document is loaded: the view's first update, then shown.
+  virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+  virtual void ActivateFrame(int nCmdShow = -1);
+
+  // ---- commands ------------------------------------------------------------------------------
+  // The route: active view (which asks its document), this frame, the application.
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // Runs a command as a menu item would. TRUE when some target handled it.
+  BOOL SendCommand(UINT nID);
+  // The action of a command id, made on first use (prompt and tooltip from the string table).
+  QAction* GetCommandAction(UINT nID);
+  QAction* FindCommandAction(UINT nID) const;
+  // Brings every action up to date along the route (soon: coalesced; now: at once).
+  void DelayUpdateCmdUI();
+  void UpdateCmdUI();
+  // The same for the items of one menu, as it opens.
+  void UpdateMenuCmdUI(QMenu* menu);
+
+  // ---- print preview --------------------------------------------------------------------------
+  // Shows pPrintView's pages in this frame, in the view's place (see CPreviewView.h). FALSE when
+  // a preview shows already, or it cannot show (the view is not this frame's, or refuses).
+  BOOL ShowPrintPreview(CView* pPrintView);
+  // The preview showing in this frame, or nullptr. While there is one, it is asked first about
+  // every command.
+  CPreviewView* GetPrintPreview() const { return m_pPreview; }
+
+  // ---- caption ---------------------------------------------------------------------------------
+  // "TITLE - tonvista", with "*" after TITLE while the document has unsaved changes.
+  void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+  const CString& GetTitle() const { return m_strTitle; }
+  void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
+
+  // ---- control bars ---------------------------------------------------------------------------
+  void EnableDocking(DWORD dwDockStyle);
+  void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0);
+  void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
+  CControlBar* GetControlBar(UINT nID) const;
+  const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
+  void AddControlBar(CControlBar* pBar);
+  void RemoveControlBar(CControlBar* pBar);
+  // The status bar's message pane: a prompt, or the idle text when lpszText is null.
+  void SetMessageText(LPCTSTR lpszText);
+
+  // ---- closing --------------------------------------------------------------------------------
+  // Asks the document to save; TRUE when the frame may close. Closing then destroys the window.
+  virtual BOOL CanCloseFrame();
+  virtual void OnClose();
+
+  void PostNcDestroy() override;
+
+  // The frame's creation handler (its WM_CREATE entry): builds the view from the context.
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+
+ protected:
+  virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  CView* CreateView(CCreateContext* pContext);
+
+  void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+  void OnBarCheck(UINT nID);
+
+  DWORD m_dwStyle = 0;
+  DWORD m_dwDockStyle = 0;
+  CString m_strTitle;
+  UINT m_nIDHelp = 0;
+
+ private:
+  static const AFX_MSGMAP_ENTRY_OF<CFrameWnd> messageEntries[];
+  class Window;
+  friend class Window;
+  friend class CPreviewView;  // leaves m_pPreview as it closes
+
+  void BuildMenu(UINT nIDResource);
+  void BuildAccelerators(UINT nIDResource);
+  void WatchView(CView* pView);
+  void UpdateAction(UINT nID, QAction* action, QMenu* menu);
+
+  CView* m_pViewActive = nullptr;
+  CCreateContext* m_pCreateContext = nullptr;
+  std::map<UINT, QAction*> m_actions;
+  std::vector<CControlBar*> m_controlBars;
+  CPreviewView* m_pPreview = nullptr;  // goes with its window (as views do) and leaves this first
+  QTimer* m_pIdleTimer = nullptr;
+  // The context of every connection that calls back into this object: it goes first when the
+  // frame goes, while the window's children (whose signals still fire) may outlive the frame.
+  QObject* m_pGuard = nullptr;
+  bool m_bClosing = false;
+};

@@ -1,0 +1,119 @@
+#include "framework/windows/CLongOperation.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+#include "framework/core/AfxRes.h"
+#include "framework/windows/CFrameWnd.h"
+#include "framework/windows/CStatusBar.h"
+#include "framework/application/CWinApp.h"
+
+namespace {
+CLongOperation* g_current = nullptr;
+int g_showDelayMsec = 500;
+int g_answerEveryMsec = 25;
+
+bool IsUserInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+// Holds back the user's input while the work runs; Escape and closing the window cancel it.
+class CLongOperation::InputGate : public QObject {
+ public:
+  explicit InputGate(CLongOperation* op) : m_op(op) { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Close && watched == m_op->m_window) {
+      if (m_op->m_bCancellable) {
+        m_op->m_bCancelled = true;
+        m_op->m_bCloseAsked = true;
+      }
+      event->ignore();
+      return true;
+    }
+    if (!IsUserInput(type)) return false;
+    if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        m_op->m_bCancellable)
+      m_op->m_bCancelled = true;
+    return true;
+  }
+
+ private:
+  CLongOperation* m_op;
+};
+
+CLongOperation::CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable)
+    : m_pFrame(pFrame), m_nIDText(nIDText), m_bCancellable(bCancellable), m_pOuter(g_current) {
+  m_window = pFrame ? pFrame->GetWidget() : nullptr;
+  m_clock.start();
+  m_pGate = new InputGate(this);
+  g_current = this;
+}
+
+CLongOperation::~CLongOperation() {
+  delete m_pGate;
+  g_current = m_pOuter;
+  if (m_bShown && m_window) {
+    if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR))) bar->EndProgress();
+  }
+  // The close the user asked for while the work ran goes ahead now.
+  if (m_bCloseAsked && m_window) QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
+}
+
+BOOL CLongOperation::Step(qint64 done, qint64 total) {
+  if (!m_bShown && m_window && m_clock.elapsed() >= g_showDelayMsec) {
+    m_bShown = true;
+    if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
+      bar->BeginProgress(AfxLoadString(m_nIDText));
+    ShowFrame();
+  }
+  if (m_bShown && m_window) {
+    if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
+      bar->SetProgress(total > 0 ? static_cast<int>(done * 100 / total) : 0);
+  }
+  const qint64 now = m_clock.elapsed();
+  if (m_lastAnswer < 0 || now - m_lastAnswer >= g_answerEveryMsec) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_lastAnswer = m_clock.elapsed();
+  }
+  return !m_bCancelled;
+}
+
+void CLongOperation::ShowFrame() {
+  // As the frame will be shown: not at all when printing from the command line.
+  CWinApp* app = AfxGetApp();
+  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame(app ? app->m_nCmdShow : -1);
+}
+
+BOOL CLongOperation::IsRunning() { return g_current != nullptr; }
+
+void CLongOperation::SetTimings(int nShowAfterMsec, int nAnswerEveryMsec) {
+  g_showDelayMsec = nShowAfterMsec;
+  g_answerEveryMsec = nAnswerEveryMsec;
+}

@@ -1,0 +1,52 @@
+// A long piece of work done on the window's own thread in steps (opening or saving a large
+// file): between steps the window paints and answers. Once it has taken longer than half a
+// second, the frame's status bar shows its text and a bar with the percentage done (and the
+// frame is shown, if it was not yet). While it runs, the user's input to the program's windows
+// is held back, so nothing can change what the work is reading; Escape cancels work that can be
+// cancelled, and closing the window cancels it and then closes.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include "framework/core/AfxTypes.h"
+
+class CFrameWnd;
+class QWidget;
+
+class CLongOperation {
+ public:
+  // nIDText: the status bar's text while it runs (a string-table id).
+  CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable);
+  ~CLongOperation();
+  CLongOperation(const CLongOperation&) = delete;
+  CLongOperation& operator=(const CLongOperation&) = delete;
+
+  // done of total: shows the progress once it is due, then lets the window paint and answer.
+  // FALSE once the user has cancelled.
+  BOOL Step(qint64 done, qint64 total);
+  BOOL IsCancelled() const { return m_bCancelled; }
+  // Shows the frame now if it is not on screen yet (a file opened at start-up).
+  void ShowFrame();
+
+  // Whether some long operation is running now (commands wait for it).
+  static BOOL IsRunning();
+  // How long work runs before its progress shows (half a second), and how often between steps
+  // the window gets to paint and answer (every 25 ms: more often only slows the work down).
+  // Tests shorten both.
+  static void SetTimings(int nShowAfterMsec, int nAnswerEveryMsec);
+
+ private:
+  class InputGate;
+  CFrameWnd* m_pFrame;
+  UINT m_nIDText;
+  bool m_bCancellable;
+  bool m_bCancelled = false;
+  bool m_bShown = false;
+  bool m_bCloseAsked = false;
+  QPointer<QWidget> m_window;
+  QElapsedTimer m_clock;
+  qint64 m_lastAnswer = -1;
+  InputGate* m_pGate;
+  CLongOperation* m_pOuter;
+};
