@@ -11,7 +11,8 @@
 
 namespace {
 
-CString Quoted(const char* format, const QString& name) {
+// A translated message about the printer `name` (its %1).
+CString PrinterMessage(const char* format, const QString& name) {
   return AfxFormatString(AfxTranslate("CPrinterSettings", format), {name.toUtf8().toStdString()});
 }
 
@@ -82,11 +83,11 @@ QString CPrinterSettings::ResolvePrinter(CString& error) const {
 
 CString CPrinterSettings::CheckPrinter(const QString& name) {
   if (!QPrinterInfo::availablePrinterNames().contains(name))
-    return Quoted(QT_TRANSLATE_NOOP("CPrinterSettings", "The printer \"%1\" is not installed.\n"
+    return PrinterMessage(QT_TRANSLATE_NOOP("CPrinterSettings", "The printer \"%1\" is not installed.\n"
                                                         "Choose another printer with Print Setup, then try again."),
                   name);
   if (!IsAcceptingJobs(name))
-    return Quoted(QT_TRANSLATE_NOOP("CPrinterSettings",
+    return PrinterMessage(QT_TRANSLATE_NOOP("CPrinterSettings",
                                     "The printer \"%1\" is not accepting print jobs.\n"
                                     "Ask whoever looks after it to let it accept jobs, or choose another printer."),
                   name);
