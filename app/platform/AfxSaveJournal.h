@@ -11,8 +11,8 @@
 
 #include "CString.h"
 
-// The folder of the entries: $XDG_STATE_HOME/tonvista/inplace (default
-// ~/.local/state/tonvista/inplace), private to the user.
+// The folder of the entries: $XDG_STATE_HOME/APP/inplace (default ~/.local/state/APP/inplace),
+// APP being the program's name (the string AFX_IDS_APP_TITLE), private to the user.
 CString AfxGetInPlaceJournalFolder();
 
 // Writes the entry of an in-place save of target, whose old bytes the backup holds (or will hold:

@@ -1,11 +1,11 @@
 // What the command line asks for: a new document, a file to open, a file to print.
 //
-//   tonvista                          a new, empty document
-//   tonvista FILE                     FILE opened
-//   tonvista /p FILE                  FILE printed on the default printer (also -p, --print)
-//   tonvista /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
-//   tonvista --help | --version       text on standard output
-//   tonvista -- FILE                  FILE even when its name looks like an option
+//   APP                          a new, empty document (APP: the program's name)
+//   APP FILE                     FILE opened
+//   APP /p FILE                  FILE printed on the default printer (also -p, --print)
+//   APP /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
+//   APP --help | --version       text on standard output
+//   APP -- FILE                  FILE even when its name looks like an option
 //
 // On Linux an absolute path starts with "/" too, so there only the exact tokens "/p" and "/pt"
 // are switches; where "/" cannot start a path (Windows) every "/x" token is one.
@@ -42,6 +42,8 @@ class CCommandLineInfo : public CObject {
   BOOL m_bShowHelp = FALSE;
   BOOL m_bShowVersion = FALSE;
   CString m_strError;  // one line naming the wrong argument; empty when the line is fine
+  // The program's name, as m_strError names it (CWinApp::ParseCommandLine sets it).
+  CString m_strProgramName;
 
   // Whether "/x" tokens other than the exact "/p" and "/pt" are switches on this system.
 #if defined(_WIN32)

@@ -90,7 +90,8 @@ class CFrameWnd : public CWnd {
   CPreviewView* GetPrintPreview() const { return m_pPreview; }
 
   // ---- caption ---------------------------------------------------------------------------------
-  // "TITLE - tonvista", with "*" after TITLE while the document has unsaved changes.
+  // "TITLE - APP" (APP: the application's name), with "*" after TITLE while the document has
+  // unsaved changes.
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }

@@ -124,7 +124,10 @@ CProfileFile* CWinApp::GetSettings() {
 }
 
 std::string CWinApp::GetProgramName() const {
-  return m_pszAppName && *m_pszAppName ? std::string(m_pszAppName) : std::string("tonvista");
+  if (m_pszAppName && *m_pszAppName) return m_pszAppName;
+  // Not named yet (InitAppName not called): the program's name from its string table.
+  std::string name = AfxLoadString(AFX_IDS_APP_TITLE).str();
+  return name.empty() ? QCoreApplication::applicationName().toStdString() : name;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -233,6 +236,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const QStringList list = QCoreApplication::arguments();
     for (qsizetype i = 1; i < list.size(); ++i) args.push_back(QFile::encodeName(list[i]).toStdString());
   }
+  rCmdInfo.m_strProgramName = GetProgramName();
   rCmdInfo.ParseArguments(args);
 }
 

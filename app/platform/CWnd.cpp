@@ -6,7 +6,7 @@
 #include <QWidget>
 
 namespace {
-constexpr char kOwnerProperty[] = "tonvista.cwnd";
+constexpr char kOwnerProperty[] = "afx.cwnd";
 }
 
 const CRuntimeClass CWnd::runtimeClass = MakeRuntimeClass<CWnd, CCmdTarget>("CWnd", 0xFFFF);
