@@ -87,15 +87,28 @@ TEST(TextCodec, Windows1252MapsEveryByteToItsOwnCharacter) {
   CDecodedText d = CTextCodec::Decode(B("\x80\x81\x9F\xA0\xFF"));
   ASSERT_EQ(d.format.encoding, CTextEncoding::Windows1252);
   EXPECT_EQ(d.text, QString::fromUtf16(u"\u20AC\u0081\u0178\u00A0\u00FF"));
-  // One to one: 256 bytes, 256 different characters, each mapping back.
+  // One to one: 256 bytes, 256 different characters, each written back as its byte.
+  auto encoded = [](char16_t ch, CUnencodable* bad) {
+    CDecodedText one;
+    one.format.encoding = CTextEncoding::Windows1252;
+    one.text = QString(QChar(ch));
+    if (ch == u'\n') one.ends = {CLineEnd::LF};  // in a decoded text, '\n' is a line end
+    return CTextCodec::Encode(one, bad);
+  };
   std::set<char16_t> seen;
   for (int b = 0; b < 256; ++b) {
     char16_t ch = CTextCodec::Windows1252ToUnicode(static_cast<unsigned char>(b));
     EXPECT_TRUE(seen.insert(ch).second) << b;
-    EXPECT_EQ(CTextCodec::UnicodeToWindows1252(ch), b);
+    CUnencodable bad;
+    EXPECT_EQ(encoded(ch, &bad), QByteArray(1, static_cast<char>(b))) << b;
+    EXPECT_FALSE(bad.found) << b;
   }
-  EXPECT_EQ(CTextCodec::UnicodeToWindows1252(0x0080), -1);  // the byte 0x80 is the euro sign
-  EXPECT_EQ(CTextCodec::UnicodeToWindows1252(0x0101), -1);
+  for (char16_t ch : {char16_t(0x0080), char16_t(0x0101)}) {  // the byte 0x80 is the euro sign
+    CUnencodable bad;
+    encoded(ch, &bad);
+    EXPECT_TRUE(bad.found) << int(ch);
+    EXPECT_EQ(bad.codePoint, ch);
+  }
 }
 
 TEST(TextCodec, FourByteUtf8BecomesASurrogatePair) {
