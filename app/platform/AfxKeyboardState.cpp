@@ -18,11 +18,6 @@ bool AfxIsLockOn(AfxLockKey key) {
   return g_followed[Index(key)];
 }
 
-bool AfxLockStateIsReal() {
-  bool on = false;
-  return AfxX11LockState(AfxLockKey::Caps, on);
-}
-
 void AfxFollowLockKey(const QKeyEvent& event) {
   if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return;
   switch (event.key()) {

@@ -163,8 +163,6 @@ void Settle(const std::string& path, const Entry& e) {
 
 }  // namespace
 
-CString AfxGetInPlaceJournalFolder() { return CString(JournalFolder()); }
-
 std::string AfxBeginInPlaceSave(const std::string& target, const std::string& backup, const QByteArray& oldBytes,
                                 const QByteArray& newBytes) {
   const std::string folder = JournalFolder();

@@ -22,7 +22,7 @@
 
 class CCommandLineInfo : public CObject {
  public:
-  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 };
+  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo };
 
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -32,11 +32,6 @@ class CCommandLineInfo : public CObject {
   ShellCommand m_nShellCommand = FileNew;
   CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo: the file, as given
   CString m_strPrinterName;  // FilePrintTo: the printer, as given
-  CString m_strDriverName;   // unused here: printers are named, not driven
-  CString m_strPortName;
-  BOOL m_bShowSplash = TRUE;
-  BOOL m_bRunEmbedded = FALSE;
-  BOOL m_bRunAutomated = FALSE;
 
   // Beyond the old parser: answers that end the program before any window.
   BOOL m_bShowHelp = FALSE;

@@ -65,7 +65,6 @@ const AFX_MSGMAP_ENTRY_OF<CWinApp> CWinApp::messageEntries[] = {
 const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 void AfxEnableControlContainer() {}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName) {
@@ -105,9 +104,7 @@ int CWinApp::ExitInstance() {
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
   m_strRegistryKey = lpszRegistryKey;
-  m_pszRegistryKey = m_strRegistryKey;
   m_strProfileName = m_strAppName;
-  m_pszProfileName = m_strProfileName;
   m_pSettings = std::make_unique<CProfileFile>(
       ConfigFolder() + "/" + m_strRegistryKey.str() + "/" + m_strProfileName.str() + ".conf", GetProgramName());
   m_pSettings->Load();

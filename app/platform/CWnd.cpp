@@ -83,15 +83,6 @@ void CWnd::UpdateWindow() {
   if (QWidget* w = GetWidget()) w->repaint();
 }
 
-BOOL CWnd::IsWindowVisible() const {
-  QWidget* w = GetWidget();
-  return w && w->isVisible();
-}
-
-void CWnd::EnableWindow(BOOL bEnable) {
-  if (QWidget* w = GetWidget()) w->setEnabled(bEnable != FALSE);
-}
-
 void CWnd::SetFocus() {
   if (QWidget* w = GetWidget()) w->setFocus(Qt::OtherFocusReason);
 }
