@@ -349,11 +349,6 @@ char16_t TextCodec::Windows1252ToUnicode(unsigned char byte) {
   return (byte >= 0x80 && byte <= 0x9F) ? kHigh1252[byte - 0x80] : static_cast<char16_t>(byte);
 }
 
-int TextCodec::UnicodeToWindows1252(char16_t ch) {
-  const unsigned char b = ch < kTo1252Size ? kTo1252[ch] : 0;
-  return b != 0 || ch == 0 ? b : -1;
-}
-
 QString TextCodec::EncodingName(const TextFormat& format) {
   switch (format.encoding) {
     case TextEncoding::Utf8: return QStringLiteral("UTF-8");

@@ -108,7 +108,6 @@ class TextCodec {
   // The whole of a decoded text back to bytes (for tests and simple callers).
   static QByteArray Encode(const DecodedText& decoded, UnencodableChar* pUnencodable = nullptr);
 
-  // The Windows-1252 character of a byte, and the byte of a character (-1 when there is none).
+  // The Windows-1252 character of a byte.
   static char16_t Windows1252ToUnicode(unsigned char byte);
-  static int UnicodeToWindows1252(char16_t ch);
 };

@@ -18,11 +18,6 @@ bool IsLockOn(LockKey key) {
   return g_followed[Index(key)];
 }
 
-bool LockStateIsReal() {
-  bool on = false;
-  return X11LockState(LockKey::Caps, on);
-}
-
 void FollowLockKey(const QKeyEvent& event) {
   if (event.type() != QEvent::KeyPress || event.isAutoRepeat()) return;
   switch (event.key()) {

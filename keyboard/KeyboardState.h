@@ -13,8 +13,6 @@ enum class LockKey { Caps, Num, Scroll };
 // key events (off until a lock key is seen). On X11 the answer is kept from the keyboard's own
 // indicator events, so asking costs no trip to the server.
 bool IsLockOn(LockKey key);
-// True when the answer comes from the keyboard itself rather than from following key events.
-bool LockStateIsReal();
 // Feeds a key event to the follower used where the keyboard cannot be asked.
 void FollowLockKey(const QKeyEvent& event);
 // Calls onChange whenever the keyboard reports that a lock went on or off (also when another

@@ -40,7 +40,6 @@ class TextPaginator {
   // Returns the page count: at least 1, an empty text prints one empty page.
   int Paginate(QPaintDevice* device, QSizeF pageSize);
   int PageCount() const { return static_cast<int>(m_pages.size()); }
-  QSizeF PageSize() const { return m_pageSize; }
 
   // Draws page `index` (0-based) with its top left corner at the painter's origin, in the
   // device pixels Paginate measured with; a preview scales the painter to fit.

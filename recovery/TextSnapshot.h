@@ -39,8 +39,6 @@ class TextSnapshotter : public QObject {
 
   // The text now. Shares the previous copy when nothing changed.
   std::shared_ptr<const TextSnapshot> Take();
-  // Takes the whole text again next time (for a caller that doubts the changes it was told).
-  void Invalidate() { m_whole = true; }
   // Copies will be wanted: the first, whole one (the costly one) is taken at the next turn of
   // the event loop, and again right after each large change, instead of when one is asked for.
   // A text of ordinary size (under 32 Mi characters) is always kept this way.

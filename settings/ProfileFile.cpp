@@ -98,7 +98,7 @@ std::string HostName() {
 }
 
 // The lock beside the settings file, in the format QLockFile writes (pid, program, host), so an
-// older tonvista waiting on it knows it.
+// older version of the program waiting on it knows it.
 class CLock {
  public:
   CLock(std::string path, std::string program) : m_path(std::move(path)), m_program(std::move(program)) {}

@@ -27,11 +27,9 @@ class ProfileFile {
   // program names the program in messages on standard error.
   ProfileFile(std::string path, std::string program);
 
-  const std::string& GetPath() const { return m_path; }
 
   // Reads the file again (a missing file reads as empty). FALSE when it was passed over.
   bool Load();
-  const std::vector<ProfileEntry>& GetEntries() const { return m_entries; }
   // The value last read or written, or nullptr.
   const ProfileEntry* Find(const std::string& section, const std::string& key) const;
 

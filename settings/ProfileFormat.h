@@ -1,5 +1,6 @@
 // The settings file's text: INI, the way QSettings' IniFormat writes and reads it, so a file
-// written by an older tonvista (through QSettings) reads the same here, and the other way round.
+// written by an older version of the program (through QSettings) reads the same here, and the
+// other way round.
 //
 //   [Recent%20File%20List]        a section; in names, "%XX" and "%UXXXX" stand for characters
 //   File1=/home/me/notes.txt      text: UTF-8, "\n", "\t", "\xHH", "\"" ... escaped, quoted when

@@ -85,7 +85,9 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
   std::size_t wanted = printSwitch == Switch::PrintTo ? 2 : 1;
   if (operands.size() > wanted) {
     fail("unexpected argument " + Quoted(operands[wanted]) +
-         (printSwitch == Switch::None ? ": tonvista opens one file at a time" : ""));
+         (printSwitch == Switch::None && !m_strProgramName.IsEmpty()
+              ? ": " + m_strProgramName.str() + " opens one file at a time"
+              : ""));
   }
   if (printSwitch == Switch::Print && operands.empty()) fail(Quoted(switchName) + " needs the name of the file to print");
   if (printSwitch == Switch::PrintTo && operands.size() < 2)

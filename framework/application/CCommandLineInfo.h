@@ -1,11 +1,11 @@
 // What the command line asks for: a new document, a file to open, a file to print.
 //
-//   tonvista                          a new, empty document
-//   tonvista FILE                     FILE opened
-//   tonvista /p FILE                  FILE printed on the default printer (also -p, --print)
-//   tonvista /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
-//   tonvista --help | --version       text on standard output
-//   tonvista -- FILE                  FILE even when its name looks like an option
+//   APP                          a new, empty document (APP: the program's name)
+//   APP FILE                     FILE opened
+//   APP /p FILE                  FILE printed on the default printer (also -p, --print)
+//   APP /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
+//   APP --help | --version       text on standard output
+//   APP -- FILE                  FILE even when its name looks like an option
 //
 // On Linux an absolute path starts with "/" too, so there only the exact tokens "/p" and "/pt"
 // are switches; where "/" cannot start a path (Windows) every "/x" token is one.
@@ -22,7 +22,7 @@
 
 class CCommandLineInfo : public CObject {
  public:
-  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppUnregister, FileNothing = -1 };
+  enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo };
 
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -32,16 +32,13 @@ class CCommandLineInfo : public CObject {
   ShellCommand m_nShellCommand = FileNew;
   CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo: the file, as given
   CString m_strPrinterName;  // FilePrintTo: the printer, as given
-  CString m_strDriverName;   // unused here: printers are named, not driven
-  CString m_strPortName;
-  BOOL m_bShowSplash = TRUE;
-  BOOL m_bRunEmbedded = FALSE;
-  BOOL m_bRunAutomated = FALSE;
 
   // Beyond the old parser: answers that end the program before any window.
   BOOL m_bShowHelp = FALSE;
   BOOL m_bShowVersion = FALSE;
   CString m_strError;  // one line naming the wrong argument; empty when the line is fine
+  // The program's name, as m_strError names it (CWinApp::ParseCommandLine sets it).
+  CString m_strProgramName;
 
   // Whether "/x" tokens other than the exact "/p" and "/pt" are switches on this system.
 #if defined(_WIN32)

@@ -16,7 +16,7 @@
 #include "settings/ProfileFile.h"
 
 namespace {
-constexpr char kPlaceholderText[] = "tonvista.placeholderText";
+constexpr char kPlaceholderText[] = "afx.placeholderText";
 
 QString Decode(const CString& s) { return QFile::decodeName(QByteArray::fromStdString(s.str())); }
 #if defined(_WIN32)

@@ -25,7 +25,6 @@ class CRecentFileList {
   CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize,
                   int nMaxDispLen = 40);
 
-  int GetSize() const { return m_nSize; }                         // the capacity
   int GetCount() const { return static_cast<int>(m_names.size()); }  // the entries held
   const CString& operator[](int nIndex) const { return m_names.at(static_cast<std::size_t>(nIndex)); }
 
@@ -51,8 +50,6 @@ class CRecentFileList {
   // Shows the entries in the menu in place of the placeholder item that pCmdUI stands for, or
   // the placeholder, grayed, when the list is empty. On a toolbar button: enabled or not.
   void UpdateMenu(CCmdUI* pCmdUI);
-
-  UINT GetStartId() const { return m_nStart; }
 
   // Absolute and clean ("." and ".." taken out, no doubled "/"), on the bytes of the name, so a
   // name that is not UTF-8 stays the same name. Links are not resolved.

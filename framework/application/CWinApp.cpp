@@ -65,7 +65,6 @@ const AFX_MSGMAP_ENTRY_OF<CWinApp> CWinApp::messageEntries[] = {
 const AFX_MSGMAP CWinApp::messageMap = {&CCmdTarget::messageMap, messageEntries};
 
 CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
 void AfxEnableControlContainer() {}
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName) {
@@ -105,9 +104,7 @@ int CWinApp::ExitInstance() {
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
   m_strRegistryKey = lpszRegistryKey;
-  m_pszRegistryKey = m_strRegistryKey;
   m_strProfileName = m_strAppName;
-  m_pszProfileName = m_strProfileName;
   m_pSettings = std::make_unique<ProfileFile>(
       ConfigFolder() + "/" + m_strRegistryKey.str() + "/" + m_strProfileName.str() + ".conf", GetProgramName());
   m_pSettings->Load();
@@ -124,7 +121,10 @@ ProfileFile* CWinApp::GetSettings() {
 }
 
 std::string CWinApp::GetProgramName() const {
-  return m_pszAppName && *m_pszAppName ? std::string(m_pszAppName) : std::string("tonvista");
+  if (m_pszAppName && *m_pszAppName) return m_pszAppName;
+  // Not named yet (InitAppName not called): the program's name from its string table.
+  std::string name = AfxLoadString(AFX_IDS_APP_TITLE).str();
+  return name.empty() ? QCoreApplication::applicationName().toStdString() : name;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
@@ -233,6 +233,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const QStringList list = QCoreApplication::arguments();
     for (qsizetype i = 1; i < list.size(); ++i) args.push_back(QFile::encodeName(list[i]).toStdString());
   }
+  rCmdInfo.m_strProgramName = GetProgramName();
   rCmdInfo.ParseArguments(args);
 }
 

@@ -29,7 +29,8 @@ class CWinApp : public CCmdTarget {
   static const AFX_MSGMAP messageMap;
   const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 
-  // Without a name, the name is the string AFX_IDS_APP_TITLE, read when the program starts.
+  // Without a name, the name is the string AFX_IDS_APP_TITLE (or the program file's name), read
+  // when the program starts.
   explicit CWinApp(LPCTSTR lpszAppName = nullptr);
   ~CWinApp() override;
 
@@ -37,16 +38,19 @@ class CWinApp : public CCmdTarget {
   virtual BOOL InitInstance();
   virtual int Run();
   virtual int ExitInstance();
-  // Takes the name from the string table when none was given; AfxWinMain calls it first.
+  // Takes the name from the string table when none was given, else from the program file's name;
+  // AfxWinMain calls it first.
   void InitAppName();
-  // The name messages on standard error start with.
+  // The name messages on standard error start with: the application's name, or before it has
+  // one the string AFX_IDS_APP_TITLE.
   std::string GetProgramName() const;
 
   // ---- settings --------------------------------------------------------------------------------
   // Settings go to the file $XDG_CONFIG_HOME/KEY/NAME.conf (~/.config when XDG_CONFIG_HOME is
   // not set), where QSettings(KEY, NAME) kept them, in the same format (see ProfileFile.h).
   void SetRegistryKey(LPCTSTR lpszRegistryKey);
-  // Reads the recent-file list (nMaxMRU entries) and the other standard settings.
+  // Reads the recent-file list (nMaxMRU entries, 16 at most), and writes it back where a change
+  // could not be written when it was made (ExitInstance calls Save...).
   void LoadStdProfileSettings(UINT nMaxMRU = 4);
   void SaveStdProfileSettings();
   // The settings; never null once the program runs (an unreadable store reads as empty).
@@ -104,8 +108,6 @@ class CWinApp : public CCmdTarget {
   class CWnd* m_pMainWnd = nullptr;
   int m_nCmdShow = 5;  // SW_SHOW; SW_HIDE while printing from the command line
   LPCTSTR m_pszAppName = nullptr;
-  LPCTSTR m_pszRegistryKey = nullptr;
-  LPCTSTR m_pszProfileName = nullptr;
   int m_argc = 0;
   char** m_argv = nullptr;
 
@@ -122,7 +124,6 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
-class CWnd* AfxGetMainWnd();
 // The program's entry: see the comment at the top.
 int AfxWinMain(int argc, char** argv);
 // The desktop entry's name without ".desktop" (the window's app id on Wayland); by default the

@@ -179,11 +179,6 @@ void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nS
 
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1) { AfxFormatStrings(rString, nIDS, &lpsz1, 1); }
 
-void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2) {
-  LPCTSTR args[] = {lpsz1, lpsz2};
-  AfxFormatStrings(rString, nIDS, args, 2);
-}
-
 BOOL CString::LoadString(UINT nID) {
   const std::string* s = g_table ? FindIn(g_table->strings, nID) : nullptr;
   m_str = s ? Translate(AFX_TR_STRINGS, *s) : std::string();

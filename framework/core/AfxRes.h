@@ -168,7 +168,6 @@ CString AfxLoadString(UINT nID);
 // stays as it is). A missing string gives the arguments alone, one a line, so nothing is hidden.
 void AfxFormatStrings(CString& rString, UINT nIDS, LPCTSTR const* rglpsz, int nString);
 void AfxFormatString1(CString& rString, UINT nIDS, LPCTSTR lpsz1);
-void AfxFormatString2(CString& rString, UINT nIDS, LPCTSTR lpsz1, LPCTSTR lpsz2);
 QImage AfxLoadBitmap(UINT nID);
 QIcon AfxLoadIcon(UINT nID);
 const CVersionResource* AfxLoadVersion();

@@ -46,10 +46,12 @@ QByteArray DigestOfFile(const std::string& path) {
 }
 
 std::string JournalFolder() {
+  const std::string app = AfxLoadString(AFX_IDS_APP_TITLE).str();
+  if (app.empty()) return {};
   const char* state = ::getenv("XDG_STATE_HOME");
-  if (state && state[0] == '/') return std::string(state) + "/tonvista/inplace";
+  if (state && state[0] == '/') return std::string(state) + "/" + app + "/inplace";
   const char* home = ::getenv("HOME");
-  if (home && home[0] == '/') return std::string(home) + "/.local/state/tonvista/inplace";
+  if (home && home[0] == '/') return std::string(home) + "/.local/state/" + app + "/inplace";
   return {};
 }
 
@@ -160,8 +162,6 @@ void Settle(const std::string& path, const Entry& e) {
 }
 
 }  // namespace
-
-CString AfxGetInPlaceJournalFolder() { return CString(JournalFolder()); }
 
 std::string AfxBeginInPlaceSave(const std::string& target, const std::string& backup, const QByteArray& oldBytes,
                                 const QByteArray& newBytes) {

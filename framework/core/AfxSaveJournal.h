@@ -11,9 +11,8 @@
 
 #include "framework/core/CString.h"
 
-// The folder of the entries: $XDG_STATE_HOME/tonvista/inplace (default
-// ~/.local/state/tonvista/inplace), private to the user.
-CString AfxGetInPlaceJournalFolder();
+// The entries live in $XDG_STATE_HOME/APP/inplace (default ~/.local/state/APP/inplace), APP
+// being the program's name (the string AFX_IDS_APP_TITLE), a folder private to the user.
 
 // Writes the entry of an in-place save of target, whose old bytes the backup holds (or will hold:
 // the entry may come first). Returns the entry's path, or empty when no journal can be kept there

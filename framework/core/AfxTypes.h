@@ -28,7 +28,6 @@ constexpr int BN_CLICKED = 0;
 
 // ShowWindow.
 constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
 constexpr int SW_SHOW = 5;
 
 // Window styles.
@@ -86,9 +85,6 @@ constexpr DWORD TBSTYLE_FLAT = 0x0800;
 // Dialog results.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 

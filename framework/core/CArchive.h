@@ -6,7 +6,6 @@
 #include "framework/core/AfxTypes.h"
 
 class CFile;
-class CDocument;
 
 class CArchive {
  public:
@@ -18,7 +17,6 @@ class CArchive {
 
   BOOL IsLoading() const { return (m_nMode & load) != 0; }
   BOOL IsStoring() const { return (m_nMode & load) == 0; }
-  CFile* GetFile() const { return m_pFile; }
 
   // Loading: the bytes from here to the end of the file (at most nMaxBytes; CFileException
   // tooLarge beyond), or up to nMax bytes into lpBuf.
@@ -27,9 +25,6 @@ class CArchive {
   // Storing: every byte written, or CFileException.
   void Write(const void* lpBuf, UINT nMax);
   void WriteBytes(const QByteArray& bytes);
-
-  // The document being loaded or stored, if any.
-  CDocument* m_pDocument = nullptr;
 
  private:
   CFile* m_pFile;

@@ -41,7 +41,6 @@ void CCmdUI::Enable(BOOL bOn) {
 
 void CCmdUI::SetCheck(int nCheck) {
   m_nCheck = nCheck;
-  m_bCheckChanged = true;
 }
 
 void CCmdUI::SetText(LPCTSTR) {}

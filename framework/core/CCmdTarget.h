@@ -118,7 +118,6 @@ class CCmdTarget : public CObject {
 class CCmdUI {
  public:
   UINT m_nID = 0;
-  UINT m_nIndex = 0;
 
   virtual ~CCmdUI() = default;
   virtual void Enable(BOOL bOn = TRUE);
@@ -134,7 +133,6 @@ class CCmdUI {
   bool m_bEnabled = true;
   bool m_bEnableChanged = false;
   int m_nCheck = 0;
-  bool m_bCheckChanged = false;
 };
 
 // ---- building map entries ---------------------------------------------------------------------

@@ -171,9 +171,3 @@ void CMemFile::WriteBytes(const QByteArray& bytes) {
   }
 }
 
-QByteArray CMemFile::TakeBuffer() {
-  QByteArray out = std::move(m_buffer);
-  m_buffer = QByteArray();
-  m_position = 0;
-  return out;
-}

@@ -48,7 +48,6 @@ class CFile : public CObject {
   // Writes the whole array (see Write).
   virtual void WriteBytes(const QByteArray& bytes);
 
-  const CString& GetFilePath() const { return m_strFileName; }
   int GetHandle() const { return m_hFile; }
 
  protected:
@@ -75,8 +74,6 @@ class CMemFile : public CFile {
   void WriteBytes(const QByteArray& bytes) override;
 
   const QByteArray& GetBuffer() const { return m_buffer; }
-  // Hands the bytes over and leaves the file empty.
-  QByteArray TakeBuffer();
 
  private:
   QByteArray m_buffer;

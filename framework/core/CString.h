@@ -19,7 +19,6 @@ class CString {
   int GetLength() const { return static_cast<int>(m_str.size()); }
   bool IsEmpty() const { return m_str.empty(); }
   void Empty() { m_str.clear(); }
-  char GetAt(int i) const { return m_str.at(static_cast<std::size_t>(i)); }
 
   operator LPCTSTR() const { return m_str.c_str(); }  // NOLINT
   const std::string& str() const { return m_str; }

@@ -63,7 +63,6 @@
 
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
-#define AFX_IDW_PANE_FIRST 0xE900
 
 // Standard window-menu command prompts.
 #define AFX_IDS_SCSIZE 0xEF00

@@ -30,7 +30,7 @@ class CDialogWidget : public QDialog {
 
 namespace {
 
-constexpr char kControlIdProperty[] = "tonvista.ctrlid";
+constexpr char kControlIdProperty[] = "afx.ctrlid";
 
 AfxDialogHook& Hook() {
   static AfxDialogHook hook;

@@ -75,7 +75,6 @@ void CAutoRecovery::Work() {
     job.reset();
     lock.lock();
     m_writing = false;
-    ++m_written;
     m_idle.notify_all();
   }
   m_writing = false;
@@ -126,7 +125,3 @@ bool CAutoRecovery::IsBusy() {
   return m_writing || m_pending;
 }
 
-int CAutoRecovery::WriteCount() {
-  std::lock_guard<std::mutex> guard(m_mutex);
-  return m_written;
-}

@@ -53,8 +53,6 @@ class CAutoRecovery : public QObject {
 
   // For tests and measurements: whether the worker is writing or has a copy waiting.
   bool IsBusy();
-  // How many copies the worker has written.
-  int WriteCount();
 
  private:
   struct Job {
@@ -85,6 +83,5 @@ class CAutoRecovery : public QObject {
   std::unique_ptr<Job> m_pending;
   bool m_writing = false;
   bool m_stop = false;
-  int m_written = 0;
   std::thread m_worker;
 };

@@ -43,7 +43,6 @@ class CDocTemplate : public CCmdTarget {
   // Closes and deletes every document (their windows go with them).
   virtual void CloseAllDocuments(BOOL bEndSession);
 
-  UINT GetResourceID() const { return m_nIDResource; }
 
  protected:
   CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,

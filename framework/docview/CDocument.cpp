@@ -139,12 +139,6 @@ CView* CDocument::GetNextView(POSITION& rPosition) const {
   return view;
 }
 
-void CDocument::UpdateAllViews(CView* pSender, long lHint, CObject* pHint) {
-  for (CView* view : std::vector<CView*>(m_viewList)) {
-    if (view != pSender) view->OnUpdate(pSender, lHint, pHint);
-  }
-}
-
 void CDocument::UpdateFrameTitles() {
   for (CView* view : m_viewList) {
     if (CWnd* frame = view->GetParentFrameWnd()) frame->OnUpdateFrameTitle(TRUE);
@@ -180,7 +174,6 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   }
   CMemFile file(std::move(bytes));
   CArchive ar(&file, CArchive::load);
-  ar.m_pDocument = this;
   try {
     DeleteContents();
     Serialize(ar);
@@ -203,7 +196,6 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
   CString path(lpszPathName);
   CMemFile file;
   CArchive ar(&file, CArchive::store);
-  ar.m_pDocument = this;
   try {
     Serialize(ar);
   } catch (const CUserException&) {

@@ -50,13 +50,8 @@ class CDocument : public CCmdTarget {
   void RemoveView(CView* pView);
   POSITION GetFirstViewPosition() const;
   CView* GetNextView(POSITION& rPosition) const;
-  const std::vector<CView*>& GetViews() const { return m_viewList; }
-  // Asks every view but pSender to show the document again.
-  void UpdateAllViews(CView* pSender, long lHint = 0, CObject* pHint = nullptr);
-  // Each view's frame refreshes its caption ("TITLE - tonvista", with the unsaved mark).
+  // Each view's frame refreshes its caption ("TITLE - APP", with the unsaved mark).
   void UpdateFrameTitles();
-
-  CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
   // ---- life cycle -------------------------------------------------------------------------
   // Empties the document: no path, title "Untitled", nothing modified. FALSE on failure.

@@ -68,8 +68,7 @@ PrintOutcome CView::PrintJob(BOOL bDirect) {
   info.m_bDirect = bDirect;
   if (!OnPreparePrinting(&info)) return info.m_bFailed ? PrintOutcome::failed : PrintOutcome::cancelled;
   const QString title = m_pDocument ? QString::fromStdString(m_pDocument->GetTitle().str()) : QString();
-  return CPrintJob::Print(*this, &info, title.isEmpty() ? QStringLiteral("tonvista") : title) ? PrintOutcome::printed
-                                                                                            : PrintOutcome::failed;
+  return CPrintJob::Print(*this, &info, title) ? PrintOutcome::printed : PrintOutcome::failed;
 }
 
 void CView::OnFilePrintPreview() {

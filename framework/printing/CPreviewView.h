@@ -75,7 +75,7 @@ class CPreviewView : public CView {
   static QString ButtonText(UINT nButton);
   enum : UINT { kPrint, kNext, kPrev, kTwoPage, kOnePage, kZoomIn, kZoomOut, kClose, kButtonTexts };
 
-  // The settings key of the page count, and its reading and writing (1 or 2).
+  // The page count (1 or 2) as the settings keep it ("Settings/PreviewPages"), read and written.
   static int LoadPreviewPages();
   static void SavePreviewPages(int nPages);
 

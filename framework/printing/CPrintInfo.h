@@ -22,7 +22,6 @@ class CPrintInfo {
 
   // Pages are numbered from 1. The view sets the range it has (OnPreparePrinting or
   // OnBeginPrinting); the print dialog may narrow it to the pages the user asked for.
-  void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
   void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
   UINT GetMinPage() const { return m_nMinPage; }
   UINT GetMaxPage() const { return m_nMaxPage; }
@@ -39,8 +38,6 @@ class CPrintInfo {
   BOOL m_bFailed = FALSE;            // the job could not go on, and said why (not a cancel)
   UINT m_nCurPage = 1;               // the page being drawn
   UINT m_nNumPreviewPages = 1;       // pages side by side in the preview (1 or 2)
-  CString m_strPageDesc = "Page %u\nPages %u-%u\n";
-  void* m_lpUserData = nullptr;
   QRect m_rectDraw;                  // where the page's content goes, in device pixels
   QPrinter* m_pPrinter = nullptr;    // the printer the job goes to (the preview's, for measures)
 

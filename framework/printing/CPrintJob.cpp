@@ -120,7 +120,7 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
 BOOL CPrintJob::Print(CView& view, CPrintInfo* pInfo, const QString& docName) {
   QPrinter* printer = pInfo->GetPrinter();
   if (!printer) return Fail(pInfo, AfxTranslate("CPrintJob", "There is no printer to print on."));
-  printer->setDocName(docName);
+  printer->setDocName(docName.isEmpty() ? QCoreApplication::applicationName() : docName);
 
   QPainter painter;
   if (!painter.begin(printer)) {

@@ -33,7 +33,7 @@ class CPrintJob {
 
   // Prints pInfo's pages on its printer through the view's printing steps (OnBeginPrinting,
   // for each page OnPrepareDC and OnPrint, OnEndPrinting). FALSE after telling what failed,
-  // with pInfo->m_bFailed set.
+  // with pInfo->m_bFailed set. The job is named docName, or the application when it is empty.
   static BOOL Print(CView& view, CPrintInfo* pInfo, const QString& docName);
 
   // While set, the print dialog is not shown: the hook gets it and returns what exec() would

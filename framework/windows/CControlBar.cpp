@@ -25,6 +25,3 @@ BOOL CControlBar::AttachToFrame(CWnd* pParentWnd, QWidget* widget, DWORD dwStyle
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle; }
 
-void CControlBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
-  if (pTarget) pTarget->UpdateCmdUI();
-}

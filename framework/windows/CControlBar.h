@@ -23,14 +23,8 @@ class CControlBar : public CWnd {
 
   UINT GetDlgCtrlID() const { return m_nID; }
   DWORD GetBarStyle() const { return m_dwStyle; }
-  virtual void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
   // The edges the bar may be docked at (CBRS_ALIGN_*); 0: it stays where it is.
   virtual void EnableDocking(DWORD dwDockStyle);
-  DWORD GetDockingStyle() const { return m_dwDockStyle; }
-  CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
-
-  // Brings the bar's items up to date (enabled, checked) along the frame's command route.
-  virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
 
  protected:
   CControlBar() = default;

@@ -117,7 +117,6 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     delete this;  // never had a window: nothing else will clean up
     return FALSE;
   }
-  m_nIDHelp = nIDResource;
   m_dwStyle = static_cast<DWORD>(cs.style);
   if (m_strTitle.IsEmpty()) m_strTitle = AfxLoadDocString(nIDResource, CDocStringField::windowTitle);
   if (m_strTitle.IsEmpty() && AfxGetApp() && AfxGetApp()->m_pszAppName) m_strTitle = AfxGetApp()->m_pszAppName;

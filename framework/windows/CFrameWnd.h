@@ -35,7 +35,6 @@ struct CCreateContext {
   const CRuntimeClass* m_pNewViewClass = nullptr;
   CDocument* m_pCurrentDoc = nullptr;
   CDocTemplate* m_pNewDocTemplate = nullptr;
-  CView* m_pLastView = nullptr;
   class CFrameWnd* m_pCurrentFrame = nullptr;
 };
 
@@ -75,7 +74,8 @@ class CFrameWnd : public CWnd {
   // The action of a command id, made on first use (prompt and tooltip from the string table).
   QAction* GetCommandAction(UINT nID);
   QAction* FindCommandAction(UINT nID) const;
-  // Brings every action up to date along the route (soon: coalesced; now: at once).
+  // Brings every action up to date along the route: DelayUpdateCmdUI once the event loop is idle
+  // (calls until then make one update), UpdateCmdUI at once.
   void DelayUpdateCmdUI();
   void UpdateCmdUI();
   // The same for the items of one menu, as it opens.
@@ -90,7 +90,8 @@ class CFrameWnd : public CWnd {
   CPreviewView* GetPrintPreview() const { return m_pPreview; }
 
   // ---- caption ---------------------------------------------------------------------------------
-  // "TITLE - tonvista", with "*" after TITLE while the document has unsaved changes.
+  // "TITLE - APP" (APP: the application's name), with "*" after TITLE while the document has
+  // unsaved changes.
   void OnUpdateFrameTitle(BOOL bAddToTitle) override;
   const CString& GetTitle() const { return m_strTitle; }
   void SetTitle(LPCTSTR lpszTitle) { m_strTitle = lpszTitle; }
@@ -126,7 +127,6 @@ class CFrameWnd : public CWnd {
   DWORD m_dwStyle = 0;
   DWORD m_dwDockStyle = 0;
   CString m_strTitle;
-  UINT m_nIDHelp = 0;
 
  private:
   static const AFX_MSGMAP_ENTRY_OF<CFrameWnd> messageEntries[];

@@ -25,7 +25,6 @@ class CLongOperation {
   // done of total: shows the progress once it is due, then lets the window paint and answer.
   // FALSE once the user has cancelled.
   BOOL Step(qint64 done, qint64 total);
-  BOOL IsCancelled() const { return m_bCancelled; }
   // Shows the frame now if it is not on screen yet (a file opened at start-up).
   void ShowFrame();
 

@@ -109,10 +109,6 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
   return TRUE;
 }
 
-UINT CStatusBar::GetItemID(int nIndex) const {
-  return nIndex >= 0 && nIndex < GetCount() ? m_panes[static_cast<std::size_t>(nIndex)].id : 0;
-}
-
 int CStatusBar::CommandToIndex(UINT nIDFind) const {
   for (int i = 0; i < GetCount(); ++i)
     if (m_panes[static_cast<std::size_t>(i)].id == nIDFind) return i;
@@ -122,11 +118,6 @@ int CStatusBar::CommandToIndex(UINT nIDFind) const {
 void CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
   if (nIndex < 0 || nIndex >= GetCount()) return;
   m_panes[static_cast<std::size_t>(nIndex)].label->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
-}
-
-CString CStatusBar::GetPaneText(int nIndex) const {
-  if (nIndex < 0 || nIndex >= GetCount()) return CString();
-  return CString(m_panes[static_cast<std::size_t>(nIndex)].label->text().toUtf8().toStdString());
 }
 
 void CStatusBar::UpdateIndicators() {

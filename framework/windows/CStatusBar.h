@@ -27,10 +27,8 @@ class CStatusBar : public CControlBar {
   BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
 
   int GetCount() const { return static_cast<int>(m_panes.size()); }
-  UINT GetItemID(int nIndex) const;
   int CommandToIndex(UINT nIDFind) const;
   void SetPaneText(int nIndex, LPCTSTR lpszNewText);
-  CString GetPaneText(int nIndex) const;
 
   // Reads the lock keys again and shows their panes.
   void UpdateIndicators();
@@ -42,7 +40,6 @@ class CStatusBar : public CControlBar {
   void BeginProgress(LPCTSTR lpszText);
   void SetProgress(int nPercent);
   void EndProgress();
-  QProgressBar* GetProgressCtrl() const { return m_pProgress; }
 
 
  private:

@@ -29,8 +29,6 @@ class CToolBar : public CControlBar {
   void EnableDocking(DWORD dwDockStyle) override;
 
   QToolBar* GetToolBarCtrl() const;
-  // The command ids in button order, ID_SEPARATOR (0) for separators.
-  const std::vector<UINT>& GetButtonIds() const { return m_buttons; }
 
   // The desktop's colours changed: between a light and a dark toolbar the faces are drawn anew
   // (outlined on a dark one).

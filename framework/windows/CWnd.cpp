@@ -6,7 +6,7 @@
 #include <QWidget>
 
 namespace {
-constexpr char kOwnerProperty[] = "tonvista.cwnd";
+constexpr char kOwnerProperty[] = "afx.cwnd";
 }
 
 const CRuntimeClass CWnd::runtimeClass = MakeRuntimeClass<CWnd, CCmdTarget>("CWnd", 0xFFFF);
@@ -81,15 +81,6 @@ BOOL CWnd::ShowWindow(int nCmdShow) {
 
 void CWnd::UpdateWindow() {
   if (QWidget* w = GetWidget()) w->repaint();
-}
-
-BOOL CWnd::IsWindowVisible() const {
-  QWidget* w = GetWidget();
-  return w && w->isVisible();
-}
-
-void CWnd::EnableWindow(BOOL bEnable) {
-  if (QWidget* w = GetWidget()) w->setEnabled(bEnable != FALSE);
 }
 
 void CWnd::SetFocus() {

@@ -22,7 +22,6 @@ class CWnd : public CCmdTarget {
 
   // The Qt widget, or nullptr before creation and after destruction.
   QWidget* GetWidget() const { return m_pWidget.data(); }
-  QWidget* GetSafeHwnd() const { return GetWidget(); }
 
   // Binds a widget to this window (the widget's owner stays whoever it is).
   void Attach(QWidget* widget);
@@ -39,8 +38,6 @@ class CWnd : public CCmdTarget {
   virtual void GetWindowText(CString& rString) const;
   BOOL ShowWindow(int nCmdShow);
   void UpdateWindow();
-  BOOL IsWindowVisible() const;
-  void EnableWindow(BOOL bEnable = TRUE);
   void SetFocus();
 
   // Frames answer TRUE; GetParentFrameWnd walks up to the nearest one.

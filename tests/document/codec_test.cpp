@@ -87,15 +87,28 @@ TEST(TextCodec, Windows1252MapsEveryByteToItsOwnCharacter) {
   DecodedText d = TextCodec::Decode(B("\x80\x81\x9F\xA0\xFF"));
   ASSERT_EQ(d.format.encoding, TextEncoding::Windows1252);
   EXPECT_EQ(d.text, QString::fromUtf16(u"\u20AC\u0081\u0178\u00A0\u00FF"));
-  // One to one: 256 bytes, 256 different characters, each mapping back.
+  // One to one: 256 bytes, 256 different characters, each written back as its byte.
+  auto encoded = [](char16_t ch, UnencodableChar* bad) {
+    DecodedText one;
+    one.format.encoding = TextEncoding::Windows1252;
+    one.text = QString(QChar(ch));
+    if (ch == u'\n') one.ends = {LineEnd::LF};  // in a decoded text, '\n' is a line end
+    return TextCodec::Encode(one, bad);
+  };
   std::set<char16_t> seen;
   for (int b = 0; b < 256; ++b) {
     char16_t ch = TextCodec::Windows1252ToUnicode(static_cast<unsigned char>(b));
     EXPECT_TRUE(seen.insert(ch).second) << b;
-    EXPECT_EQ(TextCodec::UnicodeToWindows1252(ch), b);
+    UnencodableChar bad;
+    EXPECT_EQ(encoded(ch, &bad), QByteArray(1, static_cast<char>(b))) << b;
+    EXPECT_FALSE(bad.found) << b;
   }
-  EXPECT_EQ(TextCodec::UnicodeToWindows1252(0x0080), -1);  // the byte 0x80 is the euro sign
-  EXPECT_EQ(TextCodec::UnicodeToWindows1252(0x0101), -1);
+  for (char16_t ch : {char16_t(0x0080), char16_t(0x0101)}) {  // the byte 0x80 is the euro sign
+    UnencodableChar bad;
+    encoded(ch, &bad);
+    EXPECT_TRUE(bad.found) << int(ch);
+    EXPECT_EQ(bad.codePoint, ch);
+  }
 }
 
 TEST(TextCodec, FourByteUtf8BecomesASurrogatePair) {
