@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "prompts/Prompts.h"
 #include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
 #include "AfxRes.h"
@@ -251,12 +253,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;
       // No window, so no message box: a file that cannot be read is told on standard error.
-      const std::string program = GetProgramName();
-      AfxSetMessageBoxConsole(program.c_str());
+      ConsolePrompts console(QString::fromStdString(GetProgramName()));
+      std::optional<ScopedPrompts> onConsole;
+      onConsole.emplace(console);
       CDocument* doc = OpenDocumentFile(rCmdInfo.m_strFileName);
       auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
       if (!doc || !frame) {
-        AfxSetMessageBoxConsole(nullptr);
+        onConsole.reset();
         m_nExitCode = 1;
         return FALSE;
       }
@@ -273,7 +276,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       } else if (view->OnFilePrintDirect() == PrintOutcome::failed) {
         m_nExitCode = 1;
       }
-      AfxSetMessageBoxConsole(nullptr);
+      onConsole.reset();
       // Done: the hidden window goes without a prompt (the file was only read).
       if (CWnd* main = m_pMainWnd) {
         m_pMainWnd = nullptr;

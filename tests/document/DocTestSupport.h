@@ -10,6 +10,7 @@
 
 #include "AfxFileDialog.h"
 #include "AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "CTonvistaDoc.h"
 #include "CTonvistaView.h"
 
@@ -51,6 +52,7 @@ class DocHarness {
   const QTemporaryDir& dir() const { return m_dir; }
 
  private:
+  ScriptedPrompts m_prompts;
   QTemporaryDir m_dir;
   QWidget* m_frameWidget;
   TestFrame m_frame;
