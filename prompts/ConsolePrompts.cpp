@@ -1,4 +1,4 @@
-#include <QStringList>
+#include <QList>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,9 +10,11 @@ ConsolePrompts::ConsolePrompts(QString program, Prompts& others) : m_program(std
 
 Prompts::Answer ConsolePrompts::ShowMessage(const Message& message) {
   // One line: the box's lines joined, controls in names escaped.
-  QStringList parts = message.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  const std::string line = parts.join(QLatin1Char(' ')).toStdString();
-  std::fprintf(stderr, "%s: %s\n", m_program.toStdString().c_str(), EscapeControlChars(line).c_str());
+  QByteArray line;
+  for (const QByteArray& part : message.text.split('\n')) {
+    if (!part.isEmpty()) line += (line.isEmpty() ? "" : " ") + part;
+  }
+  std::fprintf(stderr, "%s: %s\n", m_program.toStdString().c_str(), EscapeControlChars(line.toStdString()).c_str());
   std::fflush(stderr);
   switch (message.buttons) {
     case Buttons::YesNo: return Answer::No;

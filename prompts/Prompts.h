@@ -6,6 +6,7 @@
 // Prompts are asked and substituted on the GUI thread.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -21,7 +22,9 @@ class Prompts {
   enum class Answer { Ok, Cancel, Yes, No };
 
   struct Message {
-    QString text;     // plain text, never markup; "\n" breaks lines
+    // Plain text, never markup, in UTF-8; "\n" breaks lines. Bytes rather than a QString: a file
+    // name quoted in it may hold bytes that are not UTF-8, which the console writes out escaped.
+    QByteArray text;
     QString caption;  // the window title: the program's name
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::Information;

@@ -11,7 +11,7 @@ Prompts::Answer QtPrompts::ShowMessage(const Message& message) {
   box.setWindowTitle(message.caption);
   // File names, printer names and arguments are shown as they are, never read as markup.
   box.setTextFormat(Qt::PlainText);
-  box.setText(message.text);
+  box.setText(QString::fromUtf8(message.text));
   switch (message.icon) {
     case Icon::Error: box.setIcon(QMessageBox::Critical); break;
     case Icon::Question: box.setIcon(QMessageBox::Question); break;

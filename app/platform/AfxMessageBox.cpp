@@ -8,7 +8,7 @@
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
   Prompts::Message message;
-  message.text = QString::fromUtf8(lpszText ? lpszText : "");
+  message.text = QByteArray(lpszText ? lpszText : "");
   message.caption = QApplication::applicationDisplayName();
   switch (nType & 0xF0) {
     case MB_ICONERROR: message.icon = Prompts::Icon::Error; break;

@@ -98,7 +98,7 @@ class PreviewCommands : public ::testing::Test {
     ASSERT_TRUE(frame->GetActiveDocument()->IsModified());
 
     prompts.onMessage = [this](const Prompts::Message& message) {
-      messages << message.text;
+      messages << QString::fromUtf8(message.text);
       return PromptAnswer(messageAnswer);
     };
     prompts.onDialog = [this](QDialog& widget) {

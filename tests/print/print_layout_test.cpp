@@ -38,7 +38,7 @@ class PrintLayout : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     edit.setFont(QFont("DejaVu Sans Mono", 10));
     prompts.onMessage = [this](const Prompts::Message& message) {
-      messages << message.text;
+      messages << QString::fromUtf8(message.text);
       return Prompts::Answer::Ok;
     };
   }

@@ -45,7 +45,7 @@ class PrintServer : public ::testing::Test {
     // Start each test from a server with no queue.
     Shell("for q in $(lpstat -p 2>/dev/null | awk '/^printer/{print $2}'); do lpadmin -x \"$q\"; done");
     prompts.onMessage = [this](const Prompts::Message& message) {
-      messages << message.text;
+      messages << QString::fromUtf8(message.text);
       return Prompts::Answer::Ok;
     };
   }

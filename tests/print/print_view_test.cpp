@@ -69,7 +69,7 @@ class PrintView : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->GetEditCtrl()->setFont(QFont("DejaVu Sans Mono", 10));
     prompts.onMessage = [this](const Prompts::Message& message) {
-      messages << message.text;
+      messages << QString::fromUtf8(message.text);
       return Prompts::Answer::Ok;
     };
   }
