@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "ScriptedPrompts.h"
 
 inline QTemporaryDir& BenchDir() {
   static QTemporaryDir dir;
@@ -40,7 +41,8 @@ inline QString MakeBenchFile(const char* name, qint64 size, int lineLength = 100
 inline int RunDocumentBenchmarks(int argc, char** argv, const std::function<void()>& atEnd = {}) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  AfxSetMessageBoxHook([](const CString&, UINT) { return IDOK; });
+  ScriptedPrompts prompts;
+  prompts.onMessage = [](const Prompts::Message&) { return Prompts::Answer::Ok; };
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "ScriptedPrompts.h"
 #include "app/CTonvistaDoc.h"
 #include "app/CTonvistaView.h"
 
@@ -27,10 +28,11 @@ long PeakKiB() {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  AfxSetMessageBoxHook([](const CString& text, UINT) {
-    std::printf("message: %s\n", text.str().c_str());
-    return IDOK;
-  });
+  ScriptedPrompts prompts;
+  prompts.onMessage = [](const Prompts::Message& message) {
+    std::printf("message: %s\n", message.text.toStdString().c_str());
+    return Prompts::Answer::Ok;
+  };
   QTemporaryDir dir;
   QString path = dir.filePath("100mb.txt");
   const qint64 size = 100'000'000;

@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "prompts/Prompts.h"
 #include "framework/dialogs/AfxFileDialog.h"
 #include "framework/dialogs/AfxMessageBox.h"
 #include "framework/core/AfxRes.h"
@@ -252,12 +254,13 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrintTo: {
       m_nCmdShow = SW_HIDE;
       // No window, so no message box: a file that cannot be read is told on standard error.
-      const std::string program = GetProgramName();
-      AfxSetMessageBoxConsole(program.c_str());
+      ConsolePrompts console(QString::fromStdString(GetProgramName()));
+      std::optional<ScopedPrompts> onConsole;
+      onConsole.emplace(console);
       CDocument* doc = OpenDocumentFile(rCmdInfo.m_strFileName);
       auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
       if (!doc || !frame) {
-        AfxSetMessageBoxConsole(nullptr);
+        onConsole.reset();
         m_nExitCode = 1;
         return FALSE;
       }
@@ -274,7 +277,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       } else if (view->OnFilePrintDirect() == PrintOutcome::failed) {
         m_nExitCode = 1;
       }
-      AfxSetMessageBoxConsole(nullptr);
+      onConsole.reset();
       // Done: the hidden window goes without a prompt (the file was only read).
       if (CWnd* main = m_pMainWnd) {
         m_pMainWnd = nullptr;

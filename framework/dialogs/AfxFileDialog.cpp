@@ -5,19 +5,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <string>
 
+#include "prompts/Prompts.h"
 #include "framework/windows/CWnd.h"
 
 namespace {
-AfxFileDialogHook& Hook() {
-  static AfxFileDialogHook hook;
-  return hook;
-}
-
 QString& LastFolder() {
   static QString folder;
   return folder;
@@ -52,8 +47,6 @@ CString AfxPathFromDialogText(const QString& chosen) {
   return CString(path);
 }
 
-void AfxSetFileDialogHook(AfxFileDialogHook hook) { Hook() = std::move(hook); }
-
 void AfxSetLastFileFolder(LPCTSTR lpszPathName) {
   const QString path = QString::fromUtf8(lpszPathName ? lpszPathName : "");
   if (!path.isEmpty()) LastFolder() = QFileInfo(path).absolutePath();
@@ -71,21 +64,12 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog) {
   const QString last = QString::fromUtf8(AfxGetLastFileFolder().str());
   if (!last.isEmpty() && (suggestion.isEmpty() || QFileInfo(suggestion).isRelative())) suggestion = last + suggestion;
   fileName = CString(suggestion.toUtf8().toStdString());
-  if (Hook()) {
-    if (!Hook()(fileName, bOpenFileDialog)) return FALSE;
-    AfxSetLastFileFolder(fileName);
-    return TRUE;
-  }
-  QWidget* parent = QApplication::activeWindow();
-  QPointer<QWidget> owner = parent;
-  // No filter: every file is offered, and no extension is added to the name typed.
-  QString chosen =
-      bOpenFileDialog
-          ? QFileDialog::getOpenFileName(parent, QCoreApplication::translate("AfxFileDialog", "Open"), suggestion)
-          : QFileDialog::getSaveFileName(parent, QCoreApplication::translate("AfxFileDialog", "Save As"), suggestion);
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  const std::optional<QString> chosen = CurrentPrompts().AskFileName(
+      bOpenFileDialog ? Prompts::FileDialog::Open : Prompts::FileDialog::Save, suggestion);
   AfxReturnKeyboardToOwner(owner);
-  if (chosen.isEmpty()) return FALSE;
-  fileName = AfxPathFromDialogText(chosen);
+  if (!chosen || chosen->isEmpty()) return FALSE;
+  fileName = AfxPathFromDialogText(*chosen);
   AfxSetLastFileFolder(fileName);
   return TRUE;
 }

@@ -1,8 +1,6 @@
 // The file dialogs of Open and Save As: every file is offered, there is no filter and no default
-// extension. A hook lets tests answer them without showing anything.
+// extension. They are asked through the current prompts (prompts/Prompts.h).
 #pragma once
-
-#include <functional>
 
 #include <QString>
 
@@ -19,11 +17,6 @@ BOOL AfxDoPromptFileName(CString& fileName, BOOL bOpenFileDialog);
 // there when the document has no folder of its own (a new document).
 void AfxSetLastFileFolder(LPCTSTR lpszPathName);  // a file's path: its folder is kept
 CString AfxGetLastFileFolder();                   // with a final "/"; empty before any file
-
-// While set, no dialog is shown: the hook gets the suggestion (resolved as above) and the kind of dialog, sets the
-// choice and returns TRUE, or returns FALSE for Cancel. Pass an empty function to restore.
-using AfxFileDialogHook = std::function<BOOL(CString& fileName, BOOL bOpenFileDialog)>;
-void AfxSetFileDialogHook(AfxFileDialogHook hook);
 
 // The bytes of a path the dialog returned as text. Qt shows a name that is not UTF-8 with U+FFFD
 // in place of its odd bytes; such a step is matched to the one entry of its folder that shows so,

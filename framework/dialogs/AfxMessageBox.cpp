@@ -1,92 +1,39 @@
 #include "framework/dialogs/AfxMessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
 
-#include <cstdio>
-#include <string>
-
-#include "analysis/TextEscape.h"
+#include "prompts/Prompts.h"
 #include "framework/windows/CWnd.h"
 
-namespace {
-AfxMessageBoxHook& Hook() {
-  static AfxMessageBoxHook hook;
-  return hook;
-}
-std::string& ConsoleProgram() {
-  static std::string program;
-  return program;
-}
-}  // namespace
-
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook) { Hook() = std::move(hook); }
-
-void AfxSetMessageBoxConsole(LPCTSTR lpszProgram) { ConsoleProgram() = lpszProgram ? lpszProgram : ""; }
-
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
-  CString text(lpszText);
-  if (Hook()) return Hook()(text, nType);
-  if (!ConsoleProgram().empty()) {
-    // One line: the box's lines joined, controls in names escaped.
-    std::string line;
-    for (std::size_t start = 0; start <= text.str().size();) {
-      std::size_t end = text.str().find('\n', start);
-      if (end == std::string::npos) end = text.str().size();
-      std::string part = text.str().substr(start, end - start);
-      if (!part.empty()) line += (line.empty() ? "" : " ") + part;
-      start = end + 1;
-    }
-    std::fprintf(stderr, "%s: %s\n", ConsoleProgram().c_str(), EscapeControlChars(line).c_str());
-    std::fflush(stderr);
-    switch (nType & 0x0F) {
-      case MB_YESNO: return IDNO;
-      case MB_OKCANCEL:
-      case MB_YESNOCANCEL: return IDCANCEL;
-      default: return IDOK;
-    }
-  }
-
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QApplication::applicationDisplayName());
-  // File names, printer names and arguments are shown as they are, never read as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromUtf8(text.str().c_str()));
+  Prompts::Message message;
+  message.text = QByteArray(lpszText ? lpszText : "");
+  message.caption = QApplication::applicationDisplayName();
   switch (nType & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    default: box.setIcon(QMessageBox::Information); break;
+    case MB_ICONERROR: message.icon = Prompts::Icon::Error; break;
+    case MB_ICONQUESTION: message.icon = Prompts::Icon::Question; break;
+    case MB_ICONWARNING: message.icon = Prompts::Icon::Warning; break;
+    default: message.icon = Prompts::Icon::Information; break;
   }
   switch (nType & 0x0F) {
-    case MB_OKCANCEL:
-      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Ok);
-      box.setEscapeButton(QMessageBox::Cancel);
-      break;
-    case MB_YESNOCANCEL:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      box.setDefaultButton(QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::Cancel);
-      break;
-    case MB_YESNO:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-      box.setDefaultButton((nType & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
-      box.setEscapeButton(QMessageBox::No);
-      break;
-    default:
-      box.setStandardButtons(QMessageBox::Ok);
-      break;
+    case MB_OKCANCEL: message.buttons = Prompts::Buttons::OkCancel; break;
+    case MB_YESNOCANCEL: message.buttons = Prompts::Buttons::YesNoCancel; break;
+    case MB_YESNO: message.buttons = Prompts::Buttons::YesNo; break;
+    default: message.buttons = Prompts::Buttons::Ok; break;
   }
-  QPointer<QWidget> owner = box.parentWidget();
-  const int answer = box.exec();
+  // No as the default is for a Yes/No box only.
+  if ((nType & MB_DEFBUTTON2) && message.buttons == Prompts::Buttons::YesNo)
+    message.defaultButton = Prompts::DefaultButton::Second;
+
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  const Prompts::Answer answer = CurrentPrompts().ShowMessage(message);
   AfxReturnKeyboardToOwner(owner);
   switch (answer) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Cancel: return IDCANCEL;
-    case QMessageBox::Ok: return IDOK;
-    default: return (nType & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+    case Prompts::Answer::Yes: return IDYES;
+    case Prompts::Answer::No: return IDNO;
+    case Prompts::Answer::Cancel: return IDCANCEL;
+    case Prompts::Answer::Ok: break;
   }
+  return IDOK;
 }

@@ -1,7 +1,5 @@
-// Message boxes in the program's name, and a hook that lets tests answer them.
+// Message boxes in the program's name, asked through the current prompts (prompts/Prompts.h).
 #pragma once
-
-#include <functional>
 
 #include "framework/core/AfxTypes.h"
 #include "framework/core/CString.h"
@@ -18,14 +16,3 @@ constexpr UINT MB_DEFBUTTON2 = 0x0100;  // the second button (No) is the default
 
 // Shows a modal message box over the active window and returns IDOK, IDYES, IDNO or IDCANCEL.
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK | MB_ICONINFORMATION, UINT nIDHelp = 0);
-
-// While set, message boxes are not shown: the hook receives the text and the type and its answer
-// is returned. For tests; pass an empty function to restore the real boxes.
-using AfxMessageBoxHook = std::function<int(const CString& text, UINT nType)>;
-void AfxSetMessageBoxHook(AfxMessageBoxHook hook);
-
-// While set (a program name), message boxes are not shown either: their text goes to standard
-// error as one line, "PROGRAM: TEXT", and the box is answered OK, No or Cancel (what leaves things
-// as they are). For runs without a window, such as printing from the command line; pass nullptr
-// to show boxes again.
-void AfxSetMessageBoxConsole(LPCTSTR lpszProgram);

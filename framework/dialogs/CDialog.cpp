@@ -10,8 +10,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
+#include "prompts/Prompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/dialogs/CDataExchange.h"
 
@@ -31,11 +31,6 @@ class CDialogWidget : public QDialog {
 namespace {
 
 constexpr char kControlIdProperty[] = "afx.ctrlid";
-
-AfxDialogHook& Hook() {
-  static AfxDialogHook hook;
-  return hook;
-}
 
 int MulDiv(int a, int b, int c) {
   long long p = static_cast<long long>(a) * b;
@@ -153,8 +148,6 @@ void GrowToFitText(const std::vector<QWidget*>& widgets, const QRect& client) {
 
 }  // namespace
 
-void AfxSetDialogHook(AfxDialogHook hook) { Hook() = std::move(hook); }
-
 int AfxGetDlgCtrlID(const QWidget* widget) {
   QVariant id = widget ? widget->property(kControlIdProperty) : QVariant();
   return id.isValid() ? id.toInt() : 0;
@@ -206,21 +199,7 @@ int CDialog::DoModal() {
   }
 
   if (!m_bEnded && dialog) {
-    if (Hook()) {
-      // Wait (briefly) for the window to become active, so the hook sees the focus as a user would.
-      auto callHook = std::make_shared<std::function<void(int)>>();
-      *callHook = [this, dialog, callHook](int triesLeft) {
-        if (!dialog || m_bEnded) return;
-        if (!dialog->isActiveWindow() && triesLeft > 0) {
-          QTimer::singleShot(10, dialog, [callHook, triesLeft] { (*callHook)(triesLeft - 1); });
-          return;
-        }
-        if (AfxDialogHook hook = Hook()) hook(*this);
-        *callHook = nullptr;  // break the cycle
-      };
-      QTimer::singleShot(0, dialog, [callHook] { (*callHook)(100); });
-    }
-    int result = dialog->exec();
+    int result = CurrentPrompts().RunModal(*dialog);
     if (!m_bEnded) m_nModalResult = dialog ? result : IDCANCEL;
   }
 

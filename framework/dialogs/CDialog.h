@@ -10,7 +10,6 @@
 // OnCancel. Escape and the close box send IDCANCEL too.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -85,8 +84,3 @@ class CDialog : public CWnd {
 // The control id of a dialog's control widget, or 0 for any other widget.
 int AfxGetDlgCtrlID(const QWidget* widget);
 
-// For tests: while set, the hook is called with each dialog once DoModal has shown it and the
-// dialog's event loop runs, so it can inspect the controls, send keys or click buttons. The
-// dialog stays modal until something ends it. Pass an empty function to remove the hook.
-using AfxDialogHook = std::function<void(CDialog& dialog)>;
-void AfxSetDialogHook(AfxDialogHook hook);

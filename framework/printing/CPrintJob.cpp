@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "prompts/Prompts.h"
 #include "framework/dialogs/AfxMessageBox.h"
 #include "framework/core/AfxRes.h"
 #include "framework/printing/CDC.h"
@@ -22,10 +23,8 @@
 #include "framework/windows/CWnd.h"
 
 namespace {
-CPrintJob::DialogHook g_dialogHook;
-
 // Tells why the job cannot go on; a message box goes to standard error while the command line
-// prints (AfxSetMessageBoxConsole).
+// prints (ConsolePrompts).
 BOOL Fail(CPrintInfo* pInfo, const CString& message) {
   if (pInfo) pInfo->m_bFailed = TRUE;
   AfxMessageBox(message, MB_OK | MB_ICONERROR);
@@ -35,17 +34,13 @@ BOOL Fail(CPrintInfo* pInfo, const CString& message) {
 QString Destination(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
 }
-}  // namespace
 
-void CPrintJob::SetDialogHook(DialogHook hook) { g_dialogHook = std::move(hook); }
-
-namespace {
 // Runs a print dialog; its owner takes the keyboard back afterwards, as a dialog's owner does.
 int RunDialog(QPrintDialog& dialog, QWidget* parent) {
   QPointer<QWidget> owner = parent ? parent->window() : nullptr;
-  const int answer = g_dialogHook ? g_dialogHook(dialog) : dialog.exec();
+  const bool accepted = CurrentPrompts().RunPrintDialog(dialog);
   AfxReturnKeyboardToOwner(owner);
-  return answer;
+  return accepted ? QDialog::Accepted : QDialog::Rejected;
 }
 }  // namespace
 

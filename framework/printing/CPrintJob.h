@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>  // DialogHook
 
 #include "framework/core/AfxTypes.h"
 #include "framework/core/CString.h"
@@ -15,7 +14,6 @@
 class CPrintInfo;
 class CPrinterSettings;
 class CView;
-class QPrintDialog;
 class QWidget;
 
 class CPrintJob {
@@ -35,9 +33,4 @@ class CPrintJob {
   // for each page OnPrepareDC and OnPrint, OnEndPrinting). FALSE after telling what failed,
   // with pInfo->m_bFailed set. The job is named docName, or the application when it is empty.
   static BOOL Print(CView& view, CPrintInfo* pInfo, const QString& docName);
-
-  // While set, the print dialog is not shown: the hook gets it and returns what exec() would
-  // (QDialog::Accepted or Rejected). For tests; an empty function restores the real dialog.
-  using DialogHook = std::function<int(QPrintDialog&)>;
-  static void SetDialogHook(DialogHook hook);
 };

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/docview/CDocTemplate.h"
 #include "framework/windows/CLongOperation.h"
@@ -74,7 +75,6 @@ class LargeFiles : public ::testing::Test {
   void TearDown() override {
     CEditView::SetLoadChunkSize(0, 0);
     CLongOperation::SetTimings(500, 25);
-    AfxSetMessageBoxHook({});
   }
   QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
@@ -91,6 +91,7 @@ class LargeFiles : public ::testing::Test {
   }
 
   QTemporaryDir m_dir;
+  ScriptedPrompts prompts;
 };
 
 QProgressBar* ProgressOf(CMainFrame* frame) { return frame->GetMainWindow()->statusBar()->findChild<QProgressBar*>(); }
@@ -134,7 +135,7 @@ TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
 
   WriteBytes(Path("big.txt"), MixedText(3000));
   // "Save changes?" No: the open goes ahead, the edit stays unsaved.
-  AfxSetMessageBoxHook([](const CString&, UINT) { return IDNO; });
+  prompts.onMessage = [](const Prompts::Message&) { return Prompts::Answer::No; };
   QList<int> seen;
   QString text;
   bool sentEscape = false;

@@ -27,6 +27,7 @@
 
 #include "framework/dialogs/AfxFileDialog.h"
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/docview/CDocTemplate.h"
 #include "app/CMainFrame.h"
@@ -85,7 +86,7 @@ class Shell : public ::testing::Test {
     static QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
   }
-  void TearDown() override { AfxSetMessageBoxHook({}); }
+  ScriptedPrompts prompts;
 
   CMainFrame* NewMainFrame(ShellApp& app) {
     app.OnFileNew();
@@ -283,7 +284,7 @@ TEST_F(Shell, OpeningAFileNamesTheCaptionAndJoinsTheRecentList) {
   // Opening it again reads nothing and asks nothing, even with unsaved changes.
   frame->GetActiveDocument()->SetModifiedFlag(TRUE);
   int asked = 0;
-  AfxSetMessageBoxHook([&](const CString&, UINT) { ++asked; return IDCANCEL; });
+  prompts.onMessage = [&](const Prompts::Message&) { ++asked; return Prompts::Answer::Cancel; };
   EXPECT_EQ(app.OpenDocumentFile(path.c_str()), frame->GetActiveDocument());
   EXPECT_EQ(asked, 0);
   frame->GetActiveDocument()->SetModifiedFlag(FALSE);
@@ -297,12 +298,11 @@ TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
   std::ofstream(a + "one.txt", std::ios::binary) << "C D E\r\n";
   std::vector<std::string> suggested;
   std::string answer;  // empty: Cancel
-  AfxSetFileDialogHook([&](CString& name, BOOL) {
-    suggested.push_back(name.str());
-    if (answer.empty()) return FALSE;
-    name = answer.c_str();
-    return TRUE;
-  });
+  prompts.onFileName = [&](Prompts::FileDialog, const QString& suggestion) -> std::optional<QString> {
+    suggested.push_back(suggestion.toStdString());
+    if (answer.empty()) return std::nullopt;
+    return QString::fromStdString(answer);
+  };
   ShellApp app(RUNTIME_CLASS(CMainFrame));
   ASSERT_NE(app.OpenDocumentFile((a + "one.txt").c_str()), nullptr);
   auto* frame = dynamic_cast<CFrameWnd*>(app.m_pMainWnd);
@@ -321,7 +321,7 @@ TEST_F(Shell, OpenAndSaveAsStartInTheDocumentsFolderOrElseTheLastOneUsed) {
   answer.clear();
   app.OnFileNew();
   app.OnFileOpen();
-  AfxSetFileDialogHook({});
+  prompts.onFileName = nullptr;
   EXPECT_EQ(suggested, (std::vector<std::string>{a, a + "one.txt", a, a + "Untitled", a + "Untitled", b}));
 }
 
@@ -392,11 +392,11 @@ TEST_F(Shell, SessionEndAsksAboutUnsavedTextOrRefuses) {
   } cases[] = {{IDCANCEL, FALSE}, {IDNO, TRUE}};
   for (const Case& c : cases) {
     int asked = 0;
-    AfxSetMessageBoxHook([&](const CString& text, UINT) {
+    prompts.onMessage = [&](const Prompts::Message& message) {
       ++asked;
-      EXPECT_EQ(text.str(), "Save changes to Untitled?");
-      return c.answer;
-    });
+      EXPECT_EQ(message.text.toStdString(), "Save changes to Untitled?");
+      return PromptAnswer(c.answer);
+    };
     EXPECT_EQ(app.OnSessionEnding(TRUE), c.ends);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(doc->IsModified());  // nothing is dropped by answering

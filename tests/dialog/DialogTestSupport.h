@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "AfxPrompts.h"
 #include "framework/dialogs/CDialog.h"
 
 // The QApplication lives for the whole test program (created before the first test runs).
@@ -33,12 +34,14 @@ class QtApplicationEnvironment : public ::testing::Environment {
 // kLeftOpen so a failing test never hangs.
 constexpr int kLeftOpen = -2;
 inline void WhileDialogRuns(const std::function<void(CDialog&)>& drive, const std::function<void()>& run) {
-  AfxSetDialogHook([&drive](CDialog& dlg) {
-    drive(dlg);
-    if (dlg.GetWidget() && dlg.GetWidget()->isVisible()) dlg.EndDialog(kLeftOpen);
-  });
+  ScriptedPrompts prompts;
+  prompts.onDialog = [&drive](QDialog& widget) {
+    CDialog* dlg = DialogOf(widget);
+    ASSERT_NE(dlg, nullptr) << "a modal dialog that is no CDialog";
+    drive(*dlg);
+    if (dlg->GetWidget() && dlg->GetWidget()->isVisible()) dlg->EndDialog(kLeftOpen);
+  };
   run();
-  AfxSetDialogHook({});
 }
 
 inline int RunModal(CDialog& dialog, const std::function<void(CDialog&)>& drive) {

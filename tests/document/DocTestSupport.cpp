@@ -15,22 +15,19 @@ DocHarness::DocHarness() : m_frameWidget(new QWidget) {
   m_view->Create(m_frameWidget, AFX_WS_DEFAULT_VIEW, m_doc);
   m_view->GetWidget()->resize(640, 480);
   m_doc->OnNewDocument();
-  AfxSetMessageBoxHook([this](const CString& text, UINT type) {
-    m_messages.texts.push_back(text.str());
-    m_messages.types.push_back(type);
-    return m_messages.next < m_messages.answers.size() ? m_messages.answers[m_messages.next++] : IDOK;
-  });
-  AfxSetFileDialogHook([this](CString& name, BOOL) {
+  m_prompts.onMessage = [this](const Prompts::Message& message) {
+    m_messages.texts.push_back(message.text.toStdString());
+    m_messages.types.push_back(AfxMessageType(message));
+    return PromptAnswer(m_messages.next < m_messages.answers.size() ? m_messages.answers[m_messages.next++] : IDOK);
+  };
+  m_prompts.onFileName = [this](Prompts::FileDialog, const QString&) -> std::optional<QString> {
     ++saveAsPrompts;
-    if (saveAsAnswer.IsEmpty()) return FALSE;
-    name = saveAsAnswer;
-    return TRUE;
-  });
+    if (saveAsAnswer.IsEmpty()) return std::nullopt;
+    return QString::fromStdString(saveAsAnswer.str());
+  };
 }
 
 DocHarness::~DocHarness() {
-  AfxSetMessageBoxHook({});
-  AfxSetFileDialogHook({});
   AfxSetResourceTable(nullptr);
   delete m_frameWidget;  // the view goes with its widget
   delete m_doc;

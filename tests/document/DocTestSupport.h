@@ -10,6 +10,7 @@
 
 #include "framework/dialogs/AfxFileDialog.h"
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "app/CTonvistaDoc.h"
 #include "app/CTonvistaView.h"
 
@@ -51,6 +52,7 @@ class DocHarness {
   const QTemporaryDir& dir() const { return m_dir; }
 
  private:
+  ScriptedPrompts m_prompts;
   QTemporaryDir m_dir;
   QWidget* m_frameWidget;
   TestFrame m_frame;

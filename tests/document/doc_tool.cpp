@@ -22,6 +22,7 @@
 #include "framework/core/AfxSaveJournal.h"
 #include "framework/core/AfxFileIO.h"
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
 #include "app/CTonvistaDoc.h"
 #include "res/TonvistaResources.h"
@@ -59,21 +60,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: doc-tool open|edit-save PATH | fill|write-bytes N PATH\n");
     return 2;
   }
-  AfxSetMessageBoxHook([](const CString& text, UINT) {
+  ScriptedPrompts prompts;
+  prompts.onMessage = [](const Prompts::Message& message) {
     ++g_messages;
-    std::printf("message: %s\n", text.str().c_str());
+    std::printf("message: %s\n", message.text.toStdString().c_str());
     std::fflush(stdout);
-    return IDOK;
-  });
+    return Prompts::Answer::Ok;
+  };
   const std::string cmd = argv[1];
   if (cmd == "offers" && argc == 3) {
     const int answer = std::strcmp(argv[2], "yes") == 0 ? IDYES : IDNO;
-    AfxSetMessageBoxHook([answer](const CString& text, UINT type) {
+    prompts.onMessage = [answer](const Prompts::Message& message) {
       ++g_messages;
-      std::printf("message: %s\n", text.str().c_str());
+      std::printf("message: %s\n", message.text.toStdString().c_str());
       std::fflush(stdout);
-      return (type & 0x0F) == MB_YESNO ? answer : IDOK;
-    });
+      return PromptAnswer((AfxMessageType(message) & 0x0F) == MB_YESNO ? answer : IDOK);
+    };
     AfxOfferInterruptedSaveRestores();
     std::printf("settled, %d messages\n", g_messages);
     return 0;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/docview/CDocTemplate.h"
 #include "framework/core/CFileException.h"
@@ -99,14 +100,14 @@ std::string ReportedFailure(const char* path, int cause, BOOL saving) {
   NewDocApp app;
   CDocument* doc = app.Frame() ? app.Frame()->GetActiveDocument() : nullptr;
   if (!doc) return "(no document)";
-  CString shown;
-  AfxSetMessageBoxHook([&](const CString& text, UINT) {
-    shown = text;
-    return IDOK;
-  });
+  std::string shown;
+  ScriptedPrompts prompts;
+  prompts.onMessage = [&](const Prompts::Message& message) {
+    shown = message.text.toStdString();
+    return Prompts::Answer::Ok;
+  };
   doc->ReportSaveLoadException(path, CFileException(cause), saving);
-  AfxSetMessageBoxHook({});
-  return shown.str();
+  return shown;
 }
 
 // The mnemonic of a widget text, upper-cased; 0 without one.
@@ -221,7 +222,11 @@ TEST_F(German, InputScaleDialog) {
   std::map<int, QString> texts;
   QString caption;
   std::vector<std::string> cut;
-  AfxSetDialogHook([&](CDialog& dlg) {
+  ScriptedPrompts prompts;
+  prompts.onDialog = [&](QDialog& widget) {
+    CDialog* found = DialogOf(widget);
+    ASSERT_NE(found, nullptr);
+    CDialog& dlg = *found;
     caption = dlg.GetWidget()->windowTitle();
     for (int id : {IDOK, IDCANCEL, IDC_CLEAR, IDC_PREFER_SHARPS, IDC_PREFER_FLATS, IDC_NOTE_CSHARP, IDC_NOTE_B}) {
       CWnd* item = dlg.GetDlgItem(id);
@@ -247,9 +252,9 @@ TEST_F(German, InputScaleDialog) {
     }
     EXPECT_EQ(dlg.GetDlgItem(IDC_NOTE_CSHARP)->GetWidget()->accessibleDescription(), QString("C-Kreuz oder D-b"));
     dlg.EndDialog(IDCANCEL);
-  });
+  };
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  AfxSetDialogHook({});
+  prompts.onDialog = nullptr;
   EXPECT_EQ(caption, QString("Tonleiter eingeben"));
   EXPECT_EQ(texts[IDOK], QString("OK"));
   EXPECT_EQ(texts[IDCANCEL], QString("Abbrechen"));

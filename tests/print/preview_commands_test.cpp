@@ -30,6 +30,7 @@
 
 #include "framework/dialogs/AfxFileDialog.h"
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/dialogs/CDialog.h"
 #include "framework/docview/CDocTemplate.h"
 #include "app/CMainFrame.h"
@@ -96,26 +97,27 @@ class PreviewCommands : public ::testing::Test {
     before = view->GetTextBytes();
     ASSERT_TRUE(frame->GetActiveDocument()->IsModified());
 
-    AfxSetMessageBoxHook([this](const CString& text, UINT) {
-      messages << QString::fromStdString(text.str());
-      return messageAnswer;
-    });
-    AfxSetDialogHook([this](CDialog& dialog) {
-      dialogs << dialog.GetTemplateID();
-      dialog.EndDialog(IDCANCEL);
-    });
-    AfxSetFileDialogHook([this](CString& name, BOOL open) {
-      fileDialogs << (open ? "open" : "save");
-      if (fileAnswer.isEmpty()) return FALSE;
-      name = fileAnswer.toStdString().c_str();
-      return TRUE;
-    });
-    CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+    prompts.onMessage = [this](const Prompts::Message& message) {
+      messages << QString::fromUtf8(message.text);
+      return PromptAnswer(messageAnswer);
+    };
+    prompts.onDialog = [this](QDialog& widget) {
+      CDialog* dialog = DialogOf(widget);
+      ASSERT_NE(dialog, nullptr);
+      dialogs << dialog->GetTemplateID();
+      dialog->EndDialog(IDCANCEL);
+    };
+    prompts.onFileName = [this](Prompts::FileDialog kind, const QString&) -> std::optional<QString> {
+      fileDialogs << (kind == Prompts::FileDialog::Open ? "open" : "save");
+      if (fileAnswer.isEmpty()) return std::nullopt;
+      return fileAnswer;
+    };
+    prompts.onPrintDialog = [this](QPrintDialog& dialog) {
       ++printDialogs;
       dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
       dialog.printer()->setOutputFileName(dir.filePath("printed.pdf"));
-      return int(QDialog::Accepted);
-    });
+      return true;
+    };
   }
   void TearDown() override {
     if (window) {
@@ -123,10 +125,6 @@ class PreviewCommands : public ::testing::Test {
     }
     app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    AfxSetMessageBoxHook({});
-    AfxSetDialogHook({});
-    AfxSetFileDialogHook({});
-    CPrintJob::SetDialogHook({});
   }
 
   CPreviewView* OpenPreview() {
@@ -160,6 +158,7 @@ class PreviewCommands : public ::testing::Test {
   CTonvistaView* view = nullptr;
   QToolBar* toolbar = nullptr;
   QByteArray before;
+  ScriptedPrompts prompts;
   QStringList messages;
   int messageAnswer = IDCANCEL;
   QList<UINT> dialogs;
@@ -503,10 +502,10 @@ TEST_F(PreviewCommands, PrintSetupLaysThePagesOutAgainOnThePaperPicked) {
   };
   for (const Answer& a : answers) {
     SCOPED_TRACE(a.result == QDialog::Accepted ? "accepted" : "cancelled");
-    CPrintJob::SetDialogHook([&](QPrintDialog& dialog) {
+    prompts.onPrintDialog = [&](QPrintDialog& dialog) {
       dialog.printer()->setPageOrientation(a.orientation);
-      return a.result;
-    });
+      return a.result == QDialog::Accepted;
+    };
     frame->FindCommandAction(ID_FILE_PRINT_SETUP)->trigger();
     ASSERT_EQ(frame->GetPrintPreview(), preview);
     if (a.more)

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/printing/CDC.h"
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrintJob.h"
@@ -36,15 +37,10 @@ class PrintLayout : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     edit.setFont(QFont("DejaVu Sans Mono", 10));
-    AfxSetMessageBoxHook([this](const CString& text, UINT) {
-      messages << QString::fromStdString(text.str());
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    AfxSetMessageBoxHook({});
-    AfxSetMessageBoxConsole(nullptr);
-    CPrintJob::SetDialogHook({});
+    prompts.onMessage = [this](const Prompts::Message& message) {
+      messages << QString::fromUtf8(message.text);
+      return Prompts::Answer::Ok;
+    };
   }
 
   // The edit view's printing steps: the text and font of `edit`, paginated on the printer.
@@ -91,6 +87,7 @@ class PrintLayout : public ::testing::Test {
   QTemporaryDir dir;
   QPlainTextEdit edit;
   TextPaginator paginator;
+  ScriptedPrompts prompts;
   QStringList messages;
   QList<QStringList> pageLines;  // as laid out by the last job
   bool lastJobFailed = false;    // PrintToPdf's job said it failed
@@ -265,8 +262,8 @@ TEST_F(PrintLayout, WithNoPrinterPrintingDirectlyFailsWithAMessage) {
   EXPECT_TRUE(info.m_bFailed);
 
   // From the command line the same failure goes to standard error, with no box.
-  AfxSetMessageBoxHook({});
-  AfxSetMessageBoxConsole("tonvista");
+  ConsolePrompts console("tonvista");
+  ScopedPrompts onConsole(console);
   testing::internal::CaptureStderr();
   CPrintInfo again;
   again.m_bDirect = TRUE;
@@ -290,12 +287,12 @@ TEST_F(PrintLayout, ThePreviewStillHasPagesWithNoPrinter) {
 TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
   CPrinterSettings settings;
   settings.m_strPrinterName = "";
-  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [](QPrintDialog& dialog) {
     // Whatever the user changed before cancelling stays in the dialog.
     dialog.printer()->setCopyCount(5);
     dialog.printer()->setPageOrientation(QPageLayout::Landscape);
-    return int(QDialog::Rejected);
-  });
+    return false;
+  };
   CPrintInfo info;
   EXPECT_FALSE(CPrintJob::PreparePrinting(&info, settings, nullptr));
   EXPECT_FALSE(settings.m_bOptionsChosen);
@@ -305,11 +302,11 @@ TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
   EXPECT_FALSE(info.m_bFailed);
 
   // Accepted with a PDF file as the destination (all the dialog offers with no printer): prints.
-  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [this](QPrintDialog& dialog) {
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog.printer()->setOutputFileName(dir.filePath("chosen.pdf"));
-    return int(QDialog::Accepted);
-  });
+    return true;
+  };
   CPrintInfo chosen;
   ASSERT_TRUE(CPrintJob::PreparePrinting(&chosen, settings, nullptr));
   edit.setPlainText("printed via the dialog");

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/printing/CDC.h"
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrintJob.h"
@@ -43,14 +44,10 @@ class PrintServer : public ::testing::Test {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("TONVISTA_PRINT_HELPERS")) << "run me through print-server.sh";
     // Start each test from a server with no queue.
     Shell("for q in $(lpstat -p 2>/dev/null | awk '/^printer/{print $2}'); do lpadmin -x \"$q\"; done");
-    AfxSetMessageBoxHook([this](const CString& text, UINT) {
-      messages << QString::fromStdString(text.str());
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    AfxSetMessageBoxHook({});
-    CPrintJob::SetDialogHook({});
+    prompts.onMessage = [this](const Prompts::Message& message) {
+      messages << QString::fromUtf8(message.text);
+      return Prompts::Answer::Ok;
+    };
   }
   void AddQueue(const QString& name, bool isDefault) {
     int status = 0;
@@ -79,6 +76,7 @@ class PrintServer : public ::testing::Test {
     return status == 0 ? out : QString();
   }
 
+  ScriptedPrompts prompts;
   QStringList messages;
 };
 
@@ -138,19 +136,19 @@ TEST_F(PrintServer, PrintSetupPicksThePrinterOfLaterJobsAndCancelChangesNothing)
   AddQueue("Second", false);
   CPrinterSettings settings;
 
-  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [](QPrintDialog& dialog) {
     EXPECT_EQ(dialog.printer()->printerName(), "PDF");  // starts from the default
     dialog.printer()->setPrinterName("Second");
-    return int(QDialog::Rejected);
-  });
+    return false;
+  };
   EXPECT_FALSE(CPrintJob::PrintSetup(settings, nullptr));
   EXPECT_TRUE(settings.m_strPrinterName.isEmpty());
 
-  CPrintJob::SetDialogHook([](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [](QPrintDialog& dialog) {
     dialog.printer()->setPrinterName("Second");
     dialog.printer()->setPageOrientation(QPageLayout::Landscape);
-    return int(QDialog::Accepted);
-  });
+    return true;
+  };
   ASSERT_TRUE(CPrintJob::PrintSetup(settings, nullptr));
   EXPECT_EQ(settings.m_strPrinterName, "Second");
 

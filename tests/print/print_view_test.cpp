@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include "framework/dialogs/AfxMessageBox.h"
+#include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/printing/CPreviewView.h"
 #include "framework/windows/CFrameWnd.h"
@@ -67,17 +68,15 @@ class PrintView : public ::testing::Test {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->GetEditCtrl()->setFont(QFont("DejaVu Sans Mono", 10));
-    AfxSetMessageBoxHook([this](const CString& text, UINT) {
-      messages << QString::fromStdString(text.str());
-      return IDOK;
-    });
+    prompts.onMessage = [this](const Prompts::Message& message) {
+      messages << QString::fromUtf8(message.text);
+      return Prompts::Answer::Ok;
+    };
   }
   void TearDown() override {
     if (CPreviewView* p = frameWnd->GetPrintPreview()) p->OnPreviewClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete frame;  // takes the view and the frame object with it
-    AfxSetMessageBoxHook({});
-    CPrintJob::SetDialogHook({});
   }
 
   void Command(UINT id) { view->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
@@ -85,12 +84,12 @@ class PrintView : public ::testing::Test {
   // Print with the dialog answered "print to this PDF file".
   QString PrintThroughDialog(const QString& name) {
     int shown = 0;
-    CPrintJob::SetDialogHook([&](QPrintDialog& dialog) {
+    prompts.onPrintDialog = [&](QPrintDialog& dialog) {
       ++shown;
       dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
       dialog.printer()->setOutputFileName(dir.filePath(name));
-      return int(QDialog::Accepted);
-    });
+      return true;
+    };
     Command(ID_FILE_PRINT);
     EXPECT_EQ(shown, 1);
     return dir.filePath(name);
@@ -109,6 +108,7 @@ class PrintView : public ::testing::Test {
   QMainWindow* frame = nullptr;
   QToolBar* toolbar = nullptr;
   CTonvistaView* view = nullptr;
+  ScriptedPrompts prompts;
   QStringList messages;
 };
 
@@ -122,7 +122,7 @@ TEST_F(PrintView, PrintPrintsTheTextAsEditedAndDirectPrintShowsNoDialog) {
 
   // Print Direct goes to the current printer without asking; there is none here: it says so.
   int shown = 0;
-  CPrintJob::SetDialogHook([&](QPrintDialog&) { return ++shown, int(QDialog::Rejected); });
+  prompts.onPrintDialog = [&](QPrintDialog&) { return ++shown, false; };
   Command(ID_FILE_PRINT_DIRECT);
   EXPECT_EQ(shown, 0);
   ASSERT_EQ(messages.size(), 1);
@@ -132,24 +132,24 @@ TEST_F(PrintView, PrintPrintsTheTextAsEditedAndDirectPrintShowsNoDialog) {
 // Each print command says how it ended: the command line's exit status comes from it.
 TEST_F(PrintView, PrintAndPrintDirectReturnHowTheJobEnded) {
   view->SetWindowText("a short text");
-  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [this](QPrintDialog& dialog) {
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog.printer()->setOutputFileName(dir.filePath("outcome.pdf"));
-    return int(QDialog::Accepted);
-  });
+    return true;
+  };
   EXPECT_EQ(view->OnFilePrint(), PrintOutcome::printed);
   EXPECT_EQ(pdf::Lines(dir.filePath("outcome.pdf")), QStringList{"a short text"});
 
-  CPrintJob::SetDialogHook([](QPrintDialog&) { return int(QDialog::Rejected); });
+  prompts.onPrintDialog = [](QPrintDialog&) { return false; };
   EXPECT_EQ(view->OnFilePrint(), PrintOutcome::cancelled);
   EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 
   // A file that cannot be written, and (no printer here) Print Direct: failures, each told.
-  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [this](QPrintDialog& dialog) {
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog.printer()->setOutputFileName(dir.filePath("no/such/folder/out.pdf"));
-    return int(QDialog::Accepted);
-  });
+    return true;
+  };
   EXPECT_EQ(view->OnFilePrint(), PrintOutcome::failed);
   EXPECT_EQ(view->OnFilePrintDirect(), PrintOutcome::failed);
   ASSERT_EQ(messages.size(), 2);
@@ -286,11 +286,11 @@ TEST_F(PrintView, PrintFromThePreviewClosesItAndPrints) {
   Command(ID_FILE_PRINT_PREVIEW);
   CPreviewView* preview = frameWnd->GetPrintPreview();
   ASSERT_NE(preview, nullptr);
-  CPrintJob::SetDialogHook([this](QPrintDialog& dialog) {
+  prompts.onPrintDialog = [this](QPrintDialog& dialog) {
     dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
     dialog.printer()->setOutputFileName(dir.filePath("preview.pdf"));
-    return int(QDialog::Accepted);
-  });
+    return true;
+  };
   preview->GetToolBar()->actions().at(0)->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(frameWnd->GetPrintPreview(), nullptr);
