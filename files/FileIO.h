@@ -59,7 +59,7 @@ struct FileError {
     notRegularFile,  // a device, pipe or socket
     tooLarge,        // more than fits in memory, or than the caller takes
     diskFull,        // no space left, or the quota is used up
-    failed,          // nothing more exact than the detail to say
+    failed,          // nothing more exact to say than the detail or osError
   };
   Kind kind = system;
   int osError = 0;     // errno of the step that failed, or 0
@@ -77,8 +77,9 @@ int OpenFile(const char* path, int flags, FileError* error = nullptr);
 // false with *error filled, but for its path, which is the caller's to name.
 bool ReadToEnd(int fd, QByteArray& bytes, qint64 maxBytes, FileError* error = nullptr);
 
-// A whole document file (at most MaxDocumentFileSize bytes). *state, when given, receives the
-// state of the file read, as it was before reading: a change meanwhile shows as a change later.
+// A whole document file (at most MaxDocumentFileSize bytes); on failure bytes stay as they were.
+// *state, when given, receives the state of the file read, as it was before reading: a change
+// meanwhile shows as a change later.
 bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error = nullptr,
                    FileState* state = nullptr);
 // Saves bytes as path (see above). *state, when given, receives the state of the file written.
