@@ -1,11 +1,29 @@
-// Small pieces of careful file work: what a file is now, how large a document may be, and a
-// write that does not stop short.
+// Careful file work: what a file is now, how large a document may be, writes and reads that do
+// not stop short, and reading and saving whole files without losing a byte.
+//
+// ReadFileBytes opens without blocking, refuses anything but a regular file (folder, pipe,
+// device), refuses a file too large for memory, and reads to the end (a size of 0 is not trusted:
+// some files report 0 and have content).
+//
+// SaveFileBytes replaces a file atomically: the bytes go to a temporary file beside the target,
+// every write's count is checked, the data is flushed and synced, and only then the temporary
+// file takes the target's name; on any failure the old file stays as it was. A symbolic link is
+// followed (the link stays, its target gets the new bytes). The target's permission bits are kept.
+// A file with more than one hard link, or one owned by someone else, cannot be replaced without
+// cutting the other names off or changing its owner, so it is written in place, after a backup
+// copy that puts the old bytes back if the write fails. Extended attributes and the POSIX ACL go
+// over to the new file before it takes the old one's place; where the file system refuses them,
+// the file is written in place too, so nothing about it is dropped. Before an in-place write a
+// journal entry names the file and its backup (SaveJournal.h: a start after a kill reads it).
+// Paths are bytes throughout: any name the file system takes, of any length it takes.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <QByteArray>
 #include <QtGlobal>
+#include <string>
 
 // What a file was when last read or written, to tell whether another program changed it since:
 // the same device and inode (not replaced), size and modification time to the nanosecond.
@@ -31,3 +49,40 @@ qint64 MaxDocumentFileSize();
 // at the file's position when offset is negative (write). On failure returns false with errno
 // saying why (ENOSPC when the system takes no more bytes).
 bool WriteAll(int fd, const char* data, qint64 size, qint64 offset = -1);
+
+// Why a file could not be opened, read or saved.
+struct FileError {
+  enum Kind {
+    system,          // osError says why
+    missingFolder,   // a folder on the way does not exist, or there is no name
+    isFolder,        // the name is a folder
+    notRegularFile,  // a device, pipe or socket
+    tooLarge,        // more than fits in memory, or than the caller takes
+    diskFull,        // no space left, or the quota is used up
+    failed,          // nothing more exact to say than the detail or osError
+  };
+  Kind kind = system;
+  int osError = 0;     // errno of the step that failed, or 0
+  std::string path;    // the file as the caller named it
+  std::string detail;  // more words for the user, translated (UTF-8; a file name in it as its bytes), or empty
+};
+
+// Opens path with the open(2) flags given (O_CREAT makes it 0666 less the umask), without
+// waiting for a FIFO's writer, and refuses anything but a regular file. Returns the descriptor
+// (blocking again, closed on exec), or -1 with *error filled when given.
+int OpenFile(const char* path, int flags, FileError* error = nullptr);
+
+// Reads fd from its position to the end, at most maxBytes (more is tooLarge). The size is only a
+// hint: files under /proc say 0 and have content, others grow meanwhile. On failure returns
+// false with *error filled, but for its path, which is the caller's to name.
+bool ReadToEnd(int fd, QByteArray& bytes, qint64 maxBytes, FileError* error = nullptr);
+
+// A whole document file (at most MaxDocumentFileSize bytes); on failure bytes stay as they were.
+// *state, when given, receives the state of the file read, as it was before reading: a change
+// meanwhile shows as a change later.
+bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error = nullptr,
+                   FileState* state = nullptr);
+// Saves bytes as path (see above). *state, when given, receives the state of the file written.
+// An in-place save is journalled in journalFolder (SaveJournal.h); without one it is not.
+bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* error = nullptr,
+                   FileState* state = nullptr, const std::string& journalFolder = {});

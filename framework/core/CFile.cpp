@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "framework/core/AfxFileIO.h"
+
 const CRuntimeClass CFile::runtimeClass = MakeRuntimeClass<CFile, CObject>("CFile", 0xFFFF);
 const CRuntimeClass* CFile::GetRuntimeClass() const { return &runtimeClass; }
 
@@ -15,42 +17,21 @@ CFile::~CFile() { CFile::Close(); }
 BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
   Close();
   m_strFileName = lpszFileName ? lpszFileName : "";
-  auto fail = [&](int err) {
-    if (pError) pError->SetFromErrno(err, m_strFileName);
-    if (m_hFile >= 0) ::close(m_hFile);
-    m_hFile = -1;
-    return FALSE;
-  };
-  if (m_strFileName.IsEmpty()) return fail(ENOENT);
-
-  int access = (nOpenFlags & modeReadWrite) ? O_RDWR : (nOpenFlags & modeWrite) ? O_WRONLY : O_RDONLY;
-  int flags = access | O_CLOEXEC | O_NOCTTY;
+  int flags = (nOpenFlags & modeReadWrite) ? O_RDWR : (nOpenFlags & modeWrite) ? O_WRONLY : O_RDONLY;
   if (nOpenFlags & modeCreate) {
     flags |= O_CREAT;
     if (!(nOpenFlags & modeNoTruncate)) flags |= O_TRUNC;
   }
-  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-  do {
-    m_hFile = ::open(m_strFileName, flags | O_NONBLOCK, 0666);
-  } while (m_hFile < 0 && errno == EINTR);
-  if (m_hFile < 0) return fail(errno);
-
-  struct stat st {};
-  if (::fstat(m_hFile, &st) != 0) return fail(errno);
-  if (S_ISDIR(st.st_mode)) return fail(EISDIR);
-  if (!S_ISREG(st.st_mode)) {
-    if (pError) {
-      pError->m_cause = CFileException::notRegularFile;
-      pError->m_lOsError = 0;
-      pError->m_strFileName = m_strFileName;
-    }
-    ::close(m_hFile);
-    m_hFile = -1;
-    return FALSE;
+  FileError error;
+  m_hFile = OpenFile(m_strFileName, flags, &error);
+  if (m_hFile >= 0) return TRUE;
+  if (pError) {
+    CFileException e = AfxFileExceptionFrom(error);
+    pError->m_cause = e.m_cause;
+    pError->m_lOsError = e.m_lOsError;
+    pError->m_strFileName = m_strFileName;
   }
-  int fl = ::fcntl(m_hFile, F_GETFL);
-  if (fl == -1 || ::fcntl(m_hFile, F_SETFL, fl & ~O_NONBLOCK) == -1) return fail(errno);
-  return TRUE;
+  return FALSE;
 }
 
 void CFile::Close() {
@@ -96,20 +77,10 @@ qint64 CFile::GetPosition() const {
 
 QByteArray CFile::ReadToEnd(qint64 nMaxBytes) {
   QByteArray bytes;
-  // The size is a hint only: files under /proc say 0 and have content, others grow meanwhile.
-  qint64 hint = GetLength() - GetPosition();
-  if (hint > nMaxBytes) AfxThrowFileException(CFileException::tooLarge, 0, m_strFileName);
-  bytes.reserve(hint > 0 ? hint + 1 : 64 * 1024);
-  while (true) {
-    if (bytes.capacity() - bytes.size() < 64 * 1024)
-      bytes.reserve(std::max<qint64>(bytes.capacity() * 2, bytes.size() + 64 * 1024));
-    qint64 room = std::min<qint64>(bytes.capacity() - bytes.size(), 1 << 30);
-    qint64 old = bytes.size();
-    bytes.resize(old + room);
-    UINT n = Read(bytes.data() + old, static_cast<UINT>(room));
-    bytes.resize(old + n);
-    if (n == 0) break;
-    if (bytes.size() > nMaxBytes) AfxThrowFileException(CFileException::tooLarge, 0, m_strFileName);
+  FileError error;
+  if (!::ReadToEnd(m_hFile, bytes, nMaxBytes, &error)) {
+    error.path = m_strFileName.str();
+    throw AfxFileExceptionFrom(error);
   }
   return bytes;
 }

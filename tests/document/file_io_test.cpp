@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "framework/core/AfxFileIO.h"
+#include "files/FileIO.h"
 #include "DocTestSupport.h"
 
 namespace {
@@ -67,8 +67,7 @@ TEST(OpenFailures, ShowTheFileAndTheReasonAndLeaveTheDocumentAlone) {
 TEST(OpenFiles, ASizeOfZeroIsNotTrusted) {
   // Files under /proc say 0 bytes and have content.
   QByteArray bytes;
-  CFileException e;
-  ASSERT_TRUE(AfxReadFileBytes("/proc/self/status", bytes, &e));
+  ASSERT_TRUE(ReadFileBytes("/proc/self/status", bytes));
   EXPECT_TRUE(bytes.startsWith("Name:"));
 }
 
