@@ -2,11 +2,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QWidget>
 
 TextPaginator::TextPaginator() = default;
 TextPaginator::~TextPaginator() = default;
@@ -24,17 +22,6 @@ void TextPaginator::SetText(const QTextDocument& document) {
   lines.reserve(document.blockCount());
   for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) lines.append(b.text());
   SetText(std::move(lines));
-}
-
-QFont TextPaginator::FontOf(const QWidget& widget) {
-  QFont font = widget.font();
-  if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
-    font.setPointSizeF(font.pixelSize() * 72.0 / widget.logicalDpiY());
-  return font;
-}
-
-qreal TextPaginator::TabStopOf(const QPlainTextEdit& edit) {
-  return edit.tabStopDistance() * 72.0 / edit.logicalDpiX();
 }
 
 std::unique_ptr<QTextLayout> TextPaginator::MakeLayout(int block) const {

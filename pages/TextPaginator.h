@@ -14,10 +14,8 @@
 
 class QPaintDevice;
 class QPainter;
-class QPlainTextEdit;
 class QTextDocument;
 class QTextLayout;
-class QWidget;
 
 class TextPaginator {
  public:
@@ -30,11 +28,9 @@ class TextPaginator {
   void SetText(QStringList lines);
   void SetText(const QTextDocument& document);
   // The font in points (a pixel-sized font is converted with `screen`'s resolution) and the tab
-  // stop distance in points. FontOf/TabStopOf read both from an edit control.
+  // stop distance in points. CEditView::PrintFontOf/PrintTabStopOf read both from an edit control.
   void SetFont(const QFont& font) { m_font = font; }
   void SetTabStop(qreal points) { m_tabStopPoints = points; }
-  static QFont FontOf(const QWidget& widget);
-  static qreal TabStopOf(const QPlainTextEdit& edit);
 
   // Breaks the text into pages of `pageSize` device pixels of `device` (the printer).
   // Returns the page count: at least 1, an empty text prints one empty page.

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +13,7 @@
 #include "prompts/Prompts.h"
 #include "framework/core/AfxRes.h"
 #include "framework/dialogs/CDataExchange.h"
+#include "layout/DialogLayout.h"
 
 // The QDialog behind a CDialog while it runs. Escape and the close box come here as reject(),
 // and are sent on as the IDCANCEL command, so the dialog's OnCancel decides, as it always did.
@@ -32,11 +32,6 @@ namespace {
 
 constexpr char kControlIdProperty[] = "afx.ctrlid";
 
-int MulDiv(int a, int b, int c) {
-  long long p = static_cast<long long>(a) * b;
-  return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
-}
-
 // The font the template asks for; a face the system lacks gives way to the desktop's own dialog
 // font at the template's size, so the dialog keeps its proportions.
 QFont DialogFont(const CDialogResource& tmpl) {
@@ -49,45 +44,6 @@ QFont DialogFont(const CDialogResource& tmpl) {
   return font;
 }
 
-// Dialog units: a quarter of the font's average character width across, an eighth of its
-// height down.
-struct DialogUnits {
-  int cxChar;
-  int cyChar;
-
-  explicit DialogUnits(const QFont& font) {
-    QFontMetrics fm(font);
-    cxChar = (fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
-    cyChar = fm.height();
-  }
-  int X(int x) const { return MulDiv(x, cxChar, 4); }
-  int Y(int y) const { return MulDiv(y, cyChar, 8); }
-  QRect Rect(int x, int y, int cx, int cy) const {
-    int left = X(x), top = Y(y);
-    return QRect(left, top, X(x + cx) - left, Y(y + cy) - top);
-  }
-};
-
-// "&&" is a literal "&"; a lone "&" marks the next letter as the mnemonic.
-QString StripMnemonic(const QString& text) {
-  QString out;
-  for (int i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
-
-bool HasMnemonic(const QString& text) {
-  for (int i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] == u'&') {
-      if (text[i + 1] != u'&') return true;
-      ++i;
-    }
-  }
-  return false;
-}
-
 // The window a dialog without an explicit parent is owned by and centred over.
 QWidget* DefaultOwner() {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
@@ -96,54 +52,6 @@ QWidget* DefaultOwner() {
     if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
   }
   return nullptr;
-}
-
-// The size a control needs to show its whole text at the given width, or an empty size for
-// controls without text.
-QSize NeededSize(QWidget* w, int width) {
-  if (auto* label = qobject_cast<QLabel*>(w)) {
-    if (label->text().isEmpty()) return {};
-    QRect r = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                                label->text());
-    return r.size();
-  }
-  // Buttons hold one line, centred top to bottom: only their width can cut the text off.
-  if (auto* box = qobject_cast<QCheckBox*>(w)) return QSize(box->sizeHint().width(), 1);
-  if (auto* button = qobject_cast<QPushButton*>(w)) {
-    QFontMetrics fm = button->fontMetrics();
-    return QSize(fm.horizontalAdvance(StripMnemonic(button->text())) + 2 * fm.averageCharWidth(), 1);
-  }
-  return {};
-}
-
-// Templates are drawn for one font's proportions; with another font a text can come out wider
-// than its control. Such a control grows right (and, for a label, down) into free space inside
-// the dialog, never over another control; where there is no room it keeps its size.
-void GrowToFitText(const std::vector<QWidget*>& widgets, const QRect& client) {
-  auto fits = [&](QWidget* self, const QRect& r) {
-    if (!client.contains(r)) return false;
-    for (QWidget* other : widgets) {
-      if (other != self && other->geometry().intersects(r)) return false;
-    }
-    return true;
-  };
-  for (QWidget* w : widgets) {
-    QRect r = w->geometry();
-    QSize need = NeededSize(w, r.width());
-    if (need.isEmpty() || (need.width() <= r.width() && need.height() <= r.height())) continue;
-    // Widest first: a label that can be one line wide needs no more height.
-    QSize oneLine = NeededSize(w, client.width());
-    for (QSize grown : {QSize(std::max(r.width(), oneLine.width()), std::max(r.height(), oneLine.height())),
-                        QSize(std::max(r.width(), need.width()), std::max(r.height(), need.height())),
-                        QSize(r.width(), std::max(r.height(), need.height()))}) {
-      QRect candidate(r.topLeft(), grown);
-      if (NeededSize(w, grown.width()).height() > grown.height()) continue;
-      if (fits(w, candidate)) {
-        w->setGeometry(candidate);
-        break;
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -686,8 +686,8 @@ void CEditView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
   m_pPrintLayout = std::make_unique<TextPaginator>();
   if (const Editor* edit = Edit()) {
     m_pPrintLayout->SetText(GetTextLines());
-    m_pPrintLayout->SetFont(TextPaginator::FontOf(*edit));
-    m_pPrintLayout->SetTabStop(TextPaginator::TabStopOf(*edit));
+    m_pPrintLayout->SetFont(PrintFontOf(*edit));
+    m_pPrintLayout->SetTabStop(PrintTabStopOf(*edit));
   }
   const int pages = m_pPrintLayout->Paginate(pDC->GetAttribDevice(), QSizeF(pInfo->m_rectDraw.size()));
   pInfo->SetMaxPage(static_cast<UINT>(pages));
@@ -709,3 +709,14 @@ void CEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CEditView::OnEndPrinting(CDC*, CPrintInfo*) { m_pPrintLayout.reset(); }
+
+QFont CEditView::PrintFontOf(const QWidget& widget) {
+  QFont font = widget.font();
+  if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
+    font.setPointSizeF(font.pixelSize() * 72.0 / widget.logicalDpiY());
+  return font;
+}
+
+qreal CEditView::PrintTabStopOf(const QPlainTextEdit& edit) {
+  return edit.tabStopDistance() * 72.0 / edit.logicalDpiX();
+}

@@ -22,6 +22,7 @@
 
 class CArchive;
 class TextPaginator;
+class QFont;
 class QPlainTextEdit;
 class QTextDocument;
 
@@ -87,6 +88,10 @@ class CEditView : public CView {
   void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
   void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
   void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+  // What printing takes from an edit control: its font in points (a pixel-sized font is
+  // converted with the widget's resolution) and its tab stop distance in points.
+  static QFont PrintFontOf(const QWidget& widget);
+  static qreal PrintTabStopOf(const QPlainTextEdit& edit);
 
   // The editing commands and their enabling.
   void OnEditUndo();

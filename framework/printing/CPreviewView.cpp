@@ -24,12 +24,9 @@
 #include "framework/printing/CPrintInfo.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
+#include "pages/PreviewLayout.h"
 
 namespace {
-constexpr int kGap = 16;              // around and between the pages, in screen pixels
-constexpr qreal kZoom[] = {1.0, 2.0, 4.0};
-constexpr int kMaxZoom = 2;
-
 QString Prompt(UINT id) {
   // The string table keeps "prompt\ntooltip"; the prompt is what the message pane shows.
   const std::string s = AfxLoadString(id).str();
@@ -48,45 +45,17 @@ class CPreviewView::Canvas : public QWidget {
     setFocusPolicy(Qt::StrongFocus);
   }
 
-  // The scale from printer pixels to screen pixels at the current zoom, for a canvas of `area`.
-  qreal ScaleFor(QSize area) const {
-    const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
-    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size();
-    const int n = static_cast<int>(m_owner->GetNumPages());
-    const qreal sx = (area.width() - kGap * (n + 1)) / (n * paper.width());
-    const qreal sy = (area.height() - 2 * kGap) / paper.height();
-    return std::max<qreal>(0.01, std::min(sx, sy));
-  }
-
-  // Where page slot `slot` (0 or 1) lies on the canvas.
-  QRectF PageRect(int slot) const {
-    const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
-    const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size() * m_scale;
-    const int n = static_cast<int>(m_owner->GetNumPages());
-    const qreal total = n * paper.width() + (n - 1) * kGap;
-    const qreal left = std::max<qreal>(kGap, (width() - total) / 2);
-    const qreal top = std::max<qreal>(kGap, (height() - paper.height()) / 2);
-    return QRectF(QPointF(left + slot * (paper.width() + kGap), top), paper);
-  }
-
+  // The pages' scale and places for a canvas shown in `viewport`, at the current zoom.
   void Relayout(QSize viewport) {
-    const qreal fit = ScaleFor(viewport);
-    m_scale = fit * kZoom[m_owner->m_nZoom];
-    if (m_owner->m_nZoom == 0) {
-      setMinimumSize(0, 0);
-      resize(viewport);
-    } else {
-      const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
-      const QSizeF paper = printer->paperRect(QPrinter::DevicePixel).size() * m_scale;
-      const int n = static_cast<int>(m_owner->GetNumPages());
-      const QSize size(int(n * paper.width() + (n + 1) * kGap), int(paper.height() + 2 * kGap));
-      setMinimumSize(size);
-      resize(size.expandedTo(viewport));
-    }
+    const QPrinter* printer = m_owner->m_pInfo->GetPrinter();
+    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+    const QPointF printable = printer->pageRect(QPrinter::DevicePixel).topLeft() - paper.topLeft();
+    m_layout = PreviewLayout(paper.size(), printable, static_cast<int>(m_owner->GetNumPages()),
+                             m_owner->m_nZoom, viewport);
+    setMinimumSize(m_layout.MinimumCanvasSize());
+    resize(m_layout.CanvasSize());
     update();
   }
-
-  qreal Scale() const { return m_scale; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -95,23 +64,16 @@ class CPreviewView::Canvas : public QWidget {
     painter.setRenderHint(QPainter::TextAntialiasing);
     CPrintInfo& info = *m_owner->m_pInfo;
     QPrinter* printer = info.GetPrinter();
-    const QPointF margin = printer->pageRect(QPrinter::DevicePixel).topLeft() -
-                           printer->paperRect(QPrinter::DevicePixel).topLeft();
     if (!m_owner->m_pPrintView) return;
     const UINT first = m_owner->GetCurrentPage();
     for (UINT slot = 0; slot < m_owner->GetNumPages(); ++slot) {
       const UINT page = first + slot;
       if (page > m_owner->GetPageCount()) break;
-      const QRectF r = PageRect(static_cast<int>(slot));
-      painter.fillRect(r.translated(3, 3), QColor(0x40, 0x40, 0x40));
-      painter.fillRect(r, Qt::white);
-      painter.setPen(Qt::black);
-      painter.drawRect(r);
+      const QRectF r = m_layout.PageRect(static_cast<int>(slot), size());
+      PreviewLayout::DrawPaper(painter, r);
 
       painter.save();
-      painter.translate(r.topLeft());
-      painter.scale(m_scale, m_scale);
-      painter.translate(margin);
+      m_layout.MapToPrintable(painter, r);
       painter.setClipRect(info.m_rectDraw);
       CDC dc(&painter, printer);
       info.m_nCurPage = page;
@@ -124,7 +86,7 @@ class CPreviewView::Canvas : public QWidget {
 
  private:
   CPreviewView* m_owner;
-  qreal m_scale = 0.1;
+  PreviewLayout m_layout;
 };
 
 const CRuntimeClass CPreviewView::runtimeClass = MakeAbstractRuntimeClass<CPreviewView, CView>("CPreviewView");
@@ -459,7 +421,7 @@ void CPreviewView::UpdateControls() {
   m_pPrev->setEnabled(first > m_pInfo->GetMinPage());
   SetButtonText(m_pNumPage, ButtonText(GetNumPages() == 2 ? kOnePage : kTwoPage));
   m_pNumPage->setEnabled(m_nZoom == 0 && (GetPageCount() > 1 || GetNumPages() > 1));
-  m_pZoomIn->setEnabled(m_nZoom < kMaxZoom);
+  m_pZoomIn->setEnabled(m_nZoom < PreviewLayout::kMaxZoom);
   m_pZoomOut->setEnabled(m_nZoom > 0);
   m_pCanvas->Relayout(m_pScroll->viewport()->size());
   ShowIdleMessage();
@@ -488,7 +450,7 @@ void CPreviewView::OnNumPageChange() {
 }
 
 void CPreviewView::OnZoomIn() {
-  if (m_nZoom >= kMaxZoom) return;
+  if (m_nZoom >= PreviewLayout::kMaxZoom) return;
   ++m_nZoom;
   UpdateControls();
 }

@@ -18,6 +18,7 @@
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrintJob.h"
 #include "framework/printing/CPrinterSettings.h"
+#include "framework/docview/CEditView.h"
 #include "framework/docview/CView.h"
 #include "pages/TextPaginator.h"
 #include "PdfReader.h"
@@ -50,8 +51,8 @@ class PrintLayout : public ::testing::Test {
     void OnDraw(CDC*) override {}
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
       m_t.paginator.SetText(*m_t.edit.document());
-      m_t.paginator.SetFont(TextPaginator::FontOf(m_t.edit));
-      m_t.paginator.SetTabStop(TextPaginator::TabStopOf(m_t.edit));
+      m_t.paginator.SetFont(CEditView::PrintFontOf(m_t.edit));
+      m_t.paginator.SetTabStop(CEditView::PrintTabStopOf(m_t.edit));
       info->SetMaxPage(static_cast<UINT>(m_t.paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
     }
     void OnPrint(CDC* dc, CPrintInfo* info) override {
