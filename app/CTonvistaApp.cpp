@@ -1,6 +1,6 @@
 #include "app/CTonvistaApp.h"
 
-#include "framework/core/AfxSaveJournal.h"
+#include "framework/application/AfxSaveJournal.h"
 #include "framework/docview/CDocTemplate.h"
 #include "app/CMainFrame.h"
 #include "app/CTonvistaDoc.h"

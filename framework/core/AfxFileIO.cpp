@@ -1,6 +1,10 @@
 #include "framework/core/AfxFileIO.h"
 
-#include "framework/core/AfxSaveJournal.h"
+#include "files/SaveJournal.h"
+#include "framework/core/AfxRes.h"
+#include "framework/core/afxres.h"
+
+CString AfxGetInPlaceJournalFolder() { return CString(InPlaceJournalFolder(AfxLoadString(AFX_IDS_APP_TITLE).str())); }
 
 CFileException AfxFileExceptionFrom(const FileError& error) {
   int cause = CFileException::genericException;

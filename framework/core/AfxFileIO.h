@@ -15,3 +15,8 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
 
 // The exception that says what error says.
 CFileException AfxFileExceptionFrom(const FileError& error);
+
+// The journal of this program's in-place saves (files/SaveJournal.h): $XDG_STATE_HOME/APP/inplace
+// (default ~/.local/state/APP/inplace), APP being the program's name (the string
+// AFX_IDS_APP_TITLE), a folder private to the user.
+CString AfxGetInPlaceJournalFolder();

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/core/AfxSaveJournal.h"
+#include "framework/application/AfxSaveJournal.h"
 #include "framework/core/AfxFileIO.h"
 #include "framework/dialogs/AfxMessageBox.h"
 #include "AfxPrompts.h"

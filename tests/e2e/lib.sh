@@ -277,6 +277,17 @@ e2e_expect_eq() {
   [ "$expected" == "$actual" ] || e2e_fail "$what: expected '$expected', got '$actual'"
 }
 
+# Waits until COMMAND... prints EXPECTED (what another process writes shows a moment after the
+# window says it is done).
+e2e_wait_eq() {
+  local what=$1 expected=$2 deadline=$((SECONDS + E2E_TIMEOUT)) actual=
+  shift 2
+  until actual=$("$@"); [ "$expected" == "$actual" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "$what: expected '$expected', got '$actual'"
+    sleep 0.1
+  done
+}
+
 # Compares two files byte for byte.
 e2e_expect_same_file() {
   cmp -s "$1" "$2" || e2e_fail "$2 differs from $1: $(cmp "$1" "$2" 2>&1 | head -n1)"

@@ -30,7 +30,8 @@ for i in 2 3 4 5 6 7; do
   if [ $((i % 2)) = 0 ]; then open_in "$a" "$i"; else open_in "$b" "$i"; fi
 done
 entries() { sed -n 's/^File\([0-9]*\)=.*\/\(f[0-9]\)\.txt$/\2/p' "$conf" | tr '\n' ' '; }
-e2e_expect_eq "recent files while both run" "f7 f6 f5 f4 " "$(entries)"
+# The title changes as a file opens; the list is written right after it.
+e2e_wait_eq "recent files while both run" "f7 f6 f5 f4 " entries
 
 # Both end, the first after the second: the list stays as it is.
 e2e_wm_close "$b"

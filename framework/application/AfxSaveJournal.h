@@ -2,12 +2,6 @@
 // settled, and where a file was left neither old nor new, the user says whether to put it back.
 #pragma once
 
-#include "framework/core/CString.h"
-
-// The entries live in $XDG_STATE_HOME/APP/inplace (default ~/.local/state/APP/inplace), APP
-// being the program's name (the string AFX_IDS_APP_TITLE), a folder private to the user.
-CString AfxGetInPlaceJournalFolder();
-
 // For every in-place save that was cut short and left the file neither old nor new, asks whether
 // to put the old file back from its backup copy; either answer removes the entry and the backup.
 // The leftovers of a save that did finish, or never began, go without a question. The entries of

@@ -1,12 +1,10 @@
-#include "framework/core/AfxSaveJournal.h"
+#include "framework/application/AfxSaveJournal.h"
 
 #include "files/SaveJournal.h"
 #include "framework/core/AfxFileIO.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/afxres.h"
 #include "framework/dialogs/AfxMessageBox.h"
-
-CString AfxGetInPlaceJournalFolder() { return CString(InPlaceJournalFolder(AfxLoadString(AFX_IDS_APP_TITLE).str())); }
 
 void AfxOfferInterruptedSaveRestores() {
   for (const InterruptedSave& save : InterruptedInPlaceSaves(AfxGetInPlaceJournalFolder().str())) {
