@@ -20,18 +20,6 @@ namespace {
 constexpr qint64 kHardLimit = qint64(1) << 30;  // the editor counts characters in an int
 constexpr qint64 kChunk = qint64(1) << 20;
 
-std::string DirName(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Follows symbolic links to the file they name (which may not exist yet).
 bool ResolveLinks(const std::string& path, std::string& out, int& err) {
   std::string p = path;
@@ -50,7 +38,7 @@ bool ResolveLinks(const std::string& path, std::string& out, int& err) {
       return false;
     }
     target.resize(static_cast<std::size_t>(n));
-    p = (!target.empty() && target[0] == '/') ? target : DirName(p) + "/" + target;
+    p = (!target.empty() && target[0] == '/') ? target : FolderOf(p) + "/" + target;
   }
   err = ELOOP;
   return false;
@@ -86,14 +74,6 @@ std::string Words(const QString& text, const std::string& arg = {}) {
 }
 
 
-void SyncDirectory(const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);  // the rename is durable once the folder is; a failure here loses nothing now
-    ::close(fd);
-  }
-}
-
 // A name for a temporary file beside the target: short, so that it fits whatever the target's
 // own name is (a name may take all 255 bytes the file system allows).
 std::string TemporaryName(const char* prefix) {
@@ -102,17 +82,6 @@ std::string TemporaryName(const char* prefix) {
   for (int i = 0; i < 6; ++i) name += kLetters[QRandomGenerator::global()->bounded(62)];
   return name;
 }
-
-struct Fd {
-  int fd = -1;
-  Fd() = default;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 bool HasPrefix(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -243,15 +212,15 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
     Fail(error, kind, err, shownPath, std::move(detail));
     return Replaced::failed;
   };
-  Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (dir.fd < 0) return failed(SaveCause(errno), errno);
-  const std::string base = BaseName(target);
+  const std::string base = NameOf(target);
 
   std::string tempName;  // empty while the new file has no name
   int err = 0;
   // A new file is created as any other (the umask, the folder's default ACL); a replacement
   // gets the old one's bits below, before it has a name anyone could open.
-  Fd file(OpenTemporary(dir.fd, old ? 0600 : 0666, tempName, err));
+  UniqueFd file(OpenTemporary(dir.fd, old ? 0600 : 0666, tempName, err));
   if (file.fd < 0) return failed(SaveCause(err), err);
   auto cancel = [&](FileError::Kind kind, int e, std::string detail = {}) {
     if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);
@@ -287,7 +256,7 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
   };
   if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
   if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
-  SyncDirectory(DirName(target));
+  SyncFolder(FolderOf(target));
   if (pState) *pState = FileStateOf(written);
   return Replaced::done;
 }
@@ -313,7 +282,7 @@ bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
 // write the new bytes into the file itself, and put the old ones back if that fails.
 bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struct stat& old,
                  const std::string& shownPath, FileError* error, FileState* pState, const std::string& journalFolder) {
-  Fd file;
+  UniqueFd file;
   do {
     file.fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (file.fd < 0 && errno == EINTR);
@@ -326,17 +295,17 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
 
   // The backup copy, beside the file, or in the temporary folder when that folder is closed to
   // us. Its name says whose copy it is where that fits in a name; the journal says it anyway.
-  const std::string base = BaseName(target);
+  const std::string base = NameOf(target);
   const bool nameFits = base.size() + 16 <= 255;
   std::string backup;      // for messages and the journal
   std::string backupName;  // beside the file, reached through the folder (the path may be too long to use)
-  Fd dir(::open(DirName(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   int bfd = -1;
   errno = dir.fd < 0 ? errno : 0;
   for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
     backupName = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
     bfd = ::openat(dir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
-    if (bfd >= 0) backup = DirName(target) + "/" + backupName;
+    if (bfd >= 0) backup = FolderOf(target) + "/" + backupName;
     else if (errno != EEXIST) break;
   }
   int besideErr = errno;  // why not beside the file is what the user can act on
@@ -405,6 +374,26 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
 }
 
 }  // namespace
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
 
 FileState FileStateOf(const struct stat& st) {
   return {true, st.st_dev, st.st_ino, static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec),
@@ -492,7 +481,7 @@ bool ReadToEnd(int fd, QByteArray& bytes, qint64 maxBytes, FileError* error) {
 }
 
 bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error, FileState* pState) {
-  Fd file(OpenFile(path.c_str(), O_RDONLY, error));
+  UniqueFd file(OpenFile(path.c_str(), O_RDONLY, error));
   if (file.fd < 0) return false;
   // Taken before reading: a change while we read shows as a change later, never the reverse.
   struct stat st {};

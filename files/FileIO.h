@@ -20,6 +20,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -44,6 +45,24 @@ FileState FileStateOf(const struct stat& st);
 // The largest file a document may be read from: what fits in this computer's memory once shown
 // in the editor (about eight times the file's size), never more than 1 GiB.
 qint64 MaxDocumentFileSize();
+
+// A descriptor closed at the end of its scope (-1: none).
+struct UniqueFd {
+  int fd = -1;
+  UniqueFd() = default;
+  explicit UniqueFd(int f) : fd(f) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  ~UniqueFd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The folder of a path ("." for a bare name, "/" at the root) and its last step.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+// Makes a rename or a new name in folder durable; a failure loses nothing already there.
+void SyncFolder(const std::string& folder);
 
 // Writes all `size` bytes to fd, retrying interrupted and short writes: at `offset` (pwrite), or
 // at the file's position when offset is negative (write). On failure returns false with errno

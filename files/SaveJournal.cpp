@@ -23,22 +23,11 @@ constexpr char kHeader[] = "tonvista in-place save 1\n";
 constexpr char kPrefix[] = "entry-";
 constexpr qint64 kMaxEntry = 65536;
 
-// A descriptor closed at the end of its scope.
-struct Fd {
-  int fd;
-  explicit Fd(int f) : fd(f) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 // The digest of a whole file, read a piece at a time; empty when it cannot be read.
 QByteArray DigestOfFile(const std::string& path) {
-  Fd file(OpenFile(path.c_str(), O_RDONLY));
+  UniqueFd file(OpenFile(path.c_str(), O_RDONLY));
   if (file.fd < 0) return {};
   QCryptographicHash hash(QCryptographicHash::Sha256);
   std::vector<char> buf(1 << 20);
@@ -63,17 +52,9 @@ bool MakePrivateFolder(const std::string& folder) {
   return (st.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
 }
 
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 // The start time of a process (clock ticks since boot), or empty when there is no such process.
 std::string ProcessStart(long pid) {
-  Fd file(OpenFile(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY));
+  UniqueFd file(OpenFile(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY));
   QByteArray text;
   if (file.fd < 0 || !ReadToEnd(file.fd, text, 4096)) return {};
   const std::string stat = text.toStdString();
@@ -94,7 +75,7 @@ struct Entry {
 };
 
 bool ReadEntry(const std::string& path, Entry& e) {
-  Fd file(OpenFile(path.c_str(), O_RDONLY));
+  UniqueFd file(OpenFile(path.c_str(), O_RDONLY));
   QByteArray text;
   if (file.fd < 0 || !ReadToEnd(file.fd, text, kMaxEntry)) return false;
   if (!text.startsWith(kHeader)) return false;
@@ -112,9 +93,9 @@ bool Failed(FileError* error, int err, const std::string& path) {
 
 // Puts the backup's bytes back into the file itself, so that its other names see them too.
 bool RestoreFromBackup(const InterruptedSave& save, FileError* error) {
-  Fd in(OpenFile(save.backup.c_str(), O_RDONLY, error));
+  UniqueFd in(OpenFile(save.backup.c_str(), O_RDONLY, error));
   if (in.fd < 0) return false;
-  Fd out(OpenFile(save.target.c_str(), O_RDWR | O_CREAT, error));
+  UniqueFd out(OpenFile(save.target.c_str(), O_RDWR | O_CREAT, error));
   if (out.fd < 0) return false;
   QByteArray bytes;
   if (!ReadToEnd(in.fd, bytes, qint64(1) << 40, error)) {
@@ -150,7 +131,7 @@ std::string BeginInPlaceSave(const std::string& folder, const std::string& targe
   std::string id;
   for (int i = 0; i < 12; ++i) id += "0123456789abcdef"[QRandomGenerator::global()->bounded(16)];
   const std::string temp = folder + "/.new-" + id, path = folder + "/" + kPrefix + id;
-  Fd file(OpenFile(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+  UniqueFd file(OpenFile(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
   if (file.fd < 0) return {};
   ::fchmod(file.fd, 0600);
   if (!WriteAll(file.fd, text.constData(), text.size()) || ::fsync(file.fd) != 0 ||

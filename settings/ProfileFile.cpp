@@ -18,22 +18,11 @@
 
 namespace {
 
-std::string Folder(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The folders down to path, made private when they are new (as QSettings made them).
 bool MakeFolders(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  const std::string parent = Folder(path);
+  const std::string parent = FolderOf(path);
   if (parent != path && !MakeFolders(parent)) return false;
   return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
@@ -260,10 +249,10 @@ bool ProfileFile::Write(const std::vector<ProfileEntry>& entries, std::string& w
     why = EscapeControlChars(target) + " holds entries that cannot be written back as they are";
     return false;
   }
-  std::string temp = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
+  std::string temp = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
-    why = "cannot write in " + EscapeControlChars(Folder(target)) + ": " + std::strerror(errno);
+    why = "cannot write in " + EscapeControlChars(FolderOf(target)) + ": " + std::strerror(errno);
     return false;
   }
   bool ok = WriteAll(fd, bytes.data(), static_cast<qint64>(bytes.size()));
@@ -280,8 +269,8 @@ bool ProfileFile::Write(const std::vector<ProfileEntry>& entries, std::string& w
 bool ProfileFile::Update(const std::function<void(std::vector<ProfileEntry>&)>& change) {
   if (m_bPassedOver) return false;
   std::string why;
-  if (!MakeFolders(Folder(m_path))) {
-    Warn("settings not saved: cannot make the folder " + EscapeControlChars(Folder(m_path)));
+  if (!MakeFolders(FolderOf(m_path))) {
+    Warn("settings not saved: cannot make the folder " + EscapeControlChars(FolderOf(m_path)));
     return false;
   }
   CLock lock(m_path + ".lock", m_program);
