@@ -347,11 +347,11 @@ El archivo ya no existe, así que se ha quitado de la lista de archivos reciente
     </message>
     <message>
         <source>sharps</source>
-        <translation>sostenidos</translation>
+        <translation>sost.</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation>bemoles</translation>
+        <translation>bem.</translation>
     </message>
     <message>
         <source>Accidental override:</source>

@@ -343,7 +343,7 @@ Le fichier n&apos;existe plus, il a donc été retiré de la liste des fichiers 
     </message>
     <message>
         <source>Prefer</source>
-        <translation>Préférer</translation>
+        <translation>Avec</translation>
     </message>
     <message>
         <source>sharps</source>

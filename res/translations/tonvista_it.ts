@@ -343,7 +343,7 @@ Il file non esiste più, quindi è stato tolto dall&apos;elenco dei file recenti
     </message>
     <message>
         <source>Prefer</source>
-        <translation>Preferisci</translation>
+        <translation>Con</translation>
     </message>
     <message>
         <source>sharps</source>

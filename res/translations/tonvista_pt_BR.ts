@@ -347,11 +347,11 @@ O arquivo não existe mais, por isso foi removido da lista de arquivos recentes.
     </message>
     <message>
         <source>sharps</source>
-        <translation>sustenidos</translation>
+        <translation>sust.</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation>bemóis</translation>
+        <translation>bem.</translation>
     </message>
     <message>
         <source>Accidental override:</source>

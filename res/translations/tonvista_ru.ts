@@ -371,7 +371,7 @@ The file no longer exists, so it has been removed from the list of recent files.
     </message>
     <message>
         <source>This free program comes without any guarantee, to the extent the law allows: you use it at your own risk.</source>
-        <translation>Эта свободная программа предоставляется без каких-либо гарантий в той мере, в какой это допускает закон: вы используете её на свой страх и риск.</translation>
+        <translation>Эта свободная программа предоставляется без гарантий в пределах, допускаемых законом: вы используете её на свой риск.</translation>
     </message>
     <message>
         <source>Terms of Use:</source>
