@@ -347,11 +347,11 @@ The file no longer exists, so it has been removed from the list of recent files.
     </message>
     <message>
         <source>sharps</source>
-        <translation>シャープ</translation>
+        <translation>♯</translation>
     </message>
     <message>
         <source>flats</source>
-        <translation>フラット</translation>
+        <translation>♭</translation>
     </message>
     <message>
         <source>Accidental override:</source>

@@ -34,6 +34,7 @@
 
 #include "framework/dialogs/AfxMessageBox.h"
 #include "AfxPrompts.h"
+#include "framework/core/AfxLanguage.h"
 #include "framework/core/AfxRes.h"
 #include "framework/docview/CDocTemplate.h"
 #include "framework/core/CFileException.h"
@@ -362,6 +363,9 @@ struct Language {
 
 void PrintTo(const Language& language, std::ostream* out) { *out << language.code; }
 
+// The catalogue the environment the test started in asks for (main sets it).
+std::string g_startLanguage;
+
 const Language kLanguages[] = {
     {"de", "de_DE.UTF-8", "&Datei", "Abbrechen", false, QFontDatabase::Latin},
     {"es", "es_ES.UTF-8", "&Archivo", "Cancelar", false, QFontDatabase::Latin},
@@ -398,17 +402,13 @@ class Catalogue : public ::testing::TestWithParam<Language> {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   }
   void SetUp() override {
-    // The desktop's font for this script, as a user of the language has it: the application's
-    // own where it covers the script, else the first installed font that does.
-    const QStringList families = QFontDatabase::families(GetParam().script);
-    ASSERT_FALSE(families.isEmpty()) << "no font for " << GetParam().code
-                                     << " on this machine (scripts/packages.txt lists one)";
+    // Fontconfig orders the fallback fonts by the language the process starts in, as it does
+    // for the program: a row is only meaningful in a process started under its own language.
+    ASSERT_EQ(g_startLanguage, GetParam().code)
+        << "run each row in a process started under its language (LANG=" << GetParam().locale << ")";
+    ASSERT_FALSE(QFontDatabase::families(GetParam().script).isEmpty())
+        << "no font for " << GetParam().code << " on this machine (scripts/packages.txt lists one)";
     m_font = QApplication::font();
-    if (!QFontDatabase::writingSystems(m_font.family()).contains(GetParam().script)) {
-      QFont font = m_font;
-      font.setFamilies({families.first()});
-      QApplication::setFont(font);
-    }
     qputenv("LANG", GetParam().locale);
     ASSERT_TRUE(AfxInstallTranslations("tonvista")) << GetParam().locale << " found no catalogue";
     ASSERT_EQ(AfxTranslationLanguage(), GetParam().code);
@@ -417,6 +417,19 @@ class Catalogue : public ::testing::TestWithParam<Language> {
     AfxRemoveTranslations();
     qputenv("LANG", "C");
     QApplication::setFont(m_font);
+  }
+  // The fonts a user of the language may have: the desktop's usual one, which draws this script
+  // through a fallback font if it must, and, where that one does not cover the script, the first
+  // installed font that does (a desktop set up for the language). The application's font is
+  // each in turn, and the application's own again at the end.
+  std::vector<QFont> Fonts() const {
+    std::vector<QFont> fonts{m_font};
+    if (!QFontDatabase::writingSystems(m_font.family()).contains(GetParam().script)) {
+      QFont font = m_font;
+      font.setFamilies({QFontDatabase::families(GetParam().script).first()});
+      fonts.push_back(font);
+    }
+    return fonts;
   }
   QFont m_font;
 };
@@ -581,22 +594,25 @@ DialogLook LookAt(CDialog& dialog) {
 }
 
 TEST_P(Catalogue, DialogsFitASmallScreenWithNoTextCut) {
-  CInputScaleDialog input;
-  CAboutBox about;
-  for (CDialog* dialog : {static_cast<CDialog*>(&input), static_cast<CDialog*>(&about)}) {
-    const DialogLook look = LookAt(*dialog);
-    const std::string name = dialog == &input ? "Input Scale" : "About";
-    EXPECT_EQ(look.cut, std::vector<std::string>{}) << name << ": texts cut";
-    EXPECT_EQ(look.outside, std::vector<std::string>{}) << name << ": controls outside the dialog";
-    EXPECT_EQ(look.noGlyph, std::vector<std::string>{}) << name << ": no font here draws these";
-    EXPECT_LE(look.size.width(), 1024) << name;
-    EXPECT_LE(look.size.height(), 768) << name;
+  for (const QFont& font : Fonts()) {
+    QApplication::setFont(font);
+    CInputScaleDialog input;
+    CAboutBox about;
+    for (CDialog* dialog : {static_cast<CDialog*>(&input), static_cast<CDialog*>(&about)}) {
+      const DialogLook look = LookAt(*dialog);
+      const std::string name = (dialog == &input ? "Input Scale in " : "About in ") + font.family().toStdString();
+      EXPECT_EQ(look.cut, std::vector<std::string>{}) << name << ": texts cut";
+      EXPECT_EQ(look.outside, std::vector<std::string>{}) << name << ": controls outside the dialog";
+      EXPECT_EQ(look.noGlyph, std::vector<std::string>{}) << name << ": no font here draws these";
+      EXPECT_LE(look.size.width(), 1024) << name;
+      EXPECT_LE(look.size.height(), 768) << name;
+    }
   }
 }
 
 // The frame as it opens on a 1024x768 screen: every menu title, item and toolbar tip has its
 // glyphs, and each status bar prompt fits the message pane whole.
-TEST_P(Catalogue, PromptsFitTheStatusBar) {
+void PromptsFit() {
   NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMainWindow* window = app.Frame()->GetMainWindow();
@@ -623,6 +639,14 @@ TEST_P(Catalogue, PromptsFitTheStatusBar) {
   EXPECT_EQ(noGlyph, std::vector<std::string>{});
 }
 
+TEST_P(Catalogue, PromptsFitTheStatusBar) {
+  for (const QFont& font : Fonts()) {
+    QApplication::setFont(font);
+    SCOPED_TRACE(font.family().toStdString());
+    PromptsFit();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogues, Catalogue, ::testing::ValuesIn(kLanguages), RowName);
 
 // A catalogue built in without a row above would go unchecked.
@@ -644,6 +668,8 @@ int main(int argc, char** argv) {
   // only where the test asks for it (--language=de:en).
   for (const char* other : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) qunsetenv(other);
   ::testing::InitGoogleTest(&argc, argv);
+  g_startLanguage = AfxChooseLanguage([](const char* name) { return qEnvironmentVariable(name).toStdString(); },
+                                      {"de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "ru", "zh_CN"});
   for (int i = 1; i < argc; ++i)
     if (std::string_view(argv[i]).starts_with("--language=")) qputenv("LANGUAGE", argv[i] + 11);
   QApplication app(argc, argv);
