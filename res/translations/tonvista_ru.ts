@@ -167,11 +167,11 @@ Delete it and save again.</source>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation>Сле&amp;дующая страница</translation>
+        <translation>Сле&amp;дующая</translation>
     </message>
     <message>
         <source>P&amp;rev Page</source>
-        <translation>П&amp;редыдущая страница</translation>
+        <translation>П&amp;редыдущая</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>

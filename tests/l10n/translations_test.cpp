@@ -12,6 +12,7 @@
 #include <QGlyphRun>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QToolBar>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
@@ -611,8 +612,9 @@ TEST_P(Catalogue, DialogsFitASmallScreenWithNoTextCut) {
 }
 
 // The frame as it opens on a 1024x768 screen: every menu title, item and toolbar tip has its
-// glyphs, and each status bar prompt fits the message pane whole.
-void PromptsFit() {
+// glyphs, each status bar prompt fits the message pane whole, and the print preview shows every
+// one of its buttons (none pushed into the toolbar's overflow menu).
+void FrameFits() {
   NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   QMainWindow* window = app.Frame()->GetMainWindow();
@@ -634,16 +636,29 @@ void PromptsFit() {
       if (!MissingGlyphs(a->toolTip(), message->font()).isEmpty()) noGlyph.push_back(a->toolTip().toStdString());
     }
   }
-  window->hide();
   EXPECT_EQ(tooLong, std::vector<std::string>{}) << "message pane " << message->contentsRect().width() << " px";
+
+  app.Frame()->SendCommand(ID_FILE_PRINT_PREVIEW);
+  QApplication::processEvents();
+  CPreviewView* preview = app.Frame()->GetPrintPreview();
+  ASSERT_NE(preview, nullptr);
+  std::vector<std::string> hidden;
+  for (QAction* a : preview->GetToolBar()->actions()) {
+    QWidget* button = preview->GetToolBar()->widgetForAction(a);
+    if (a->isVisible() && !a->isSeparator() && button && !button->isVisible()) hidden.push_back(a->text().toStdString());
+    if (!MissingGlyphs(Plain(a->text()), preview->GetToolBar()->font()).isEmpty()) noGlyph.push_back(a->text().toStdString());
+  }
+  EXPECT_EQ(hidden, std::vector<std::string>{}) << "print preview's buttons out of sight";
+  preview->OnPreviewClose();
+  window->hide();
   EXPECT_EQ(noGlyph, std::vector<std::string>{});
 }
 
-TEST_P(Catalogue, PromptsFitTheStatusBar) {
+TEST_P(Catalogue, FrameFitsASmallScreen) {
   for (const QFont& font : Fonts()) {
     QApplication::setFont(font);
     SCOPED_TRACE(font.family().toStdString());
-    PromptsFit();
+    FrameFits();
   }
 }
 
