@@ -131,6 +131,19 @@ QChar Mnemonic(const QString& text) {
   return QChar();
 }
 
+// Texts of one dialog or box that mark the same letter: Alt and it reach neither.
+std::vector<std::string> SharedMnemonics(const QStringList& texts) {
+  std::vector<std::string> shared;
+  std::map<QChar, QString> seen;
+  for (const QString& text : texts) {
+    const QChar m = Mnemonic(text);
+    if (m.isNull()) continue;
+    auto [it, fresh] = seen.emplace(m, text);
+    if (!fresh) shared.push_back((it->second + " / " + text).toStdString());
+  }
+  return shared;
+}
+
 class Translations : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -450,9 +463,14 @@ TEST_P(Catalogue, ChosenWithQtsOwnForTheSameLanguage) {
   NewDocApp app;
   ASSERT_NE(app.Frame(), nullptr);
   EXPECT_EQ(app.Frame()->GetMainWindow()->menuBar()->actions().value(0)->text(), QString(GetParam().file));
-  ShownBox shown = SavePromptOfANewDocument();
+  CDocument* doc = app.Frame()->GetActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->SetModifiedFlag(TRUE);
+  ShownBox shown = WhileMessageBoxRuns([&] { doc->SaveModified(); });
+  doc->SetModifiedFlag(FALSE);
   EXPECT_NE(shown.text, QString("Save changes to Untitled?"));
-  EXPECT_EQ(shown.buttons.value(2), QString(GetParam().cancel));
+  EXPECT_EQ(Plain(shown.buttons.value(2)), QString(GetParam().cancel));
+  EXPECT_EQ(SharedMnemonics(shown.buttons), std::vector<std::string>{}) << "the save prompt's buttons";
 }
 
 // Every text of the resources is in the catalogue, but for those that stay as they are on
@@ -553,8 +571,10 @@ struct DialogLook {
   std::vector<std::string> cut;
   std::vector<std::string> outside;
   std::vector<std::string> noGlyph;
+  std::vector<std::string> sharedMnemonics;
   QSize size;
 };
+
 
 DialogLook LookAt(CDialog& dialog) {
   DialogLook look;
@@ -562,6 +582,11 @@ DialogLook LookAt(CDialog& dialog) {
   prompts.onDialog = [&](QDialog& widget) {
     look.size = widget.frameGeometry().size().expandedTo(widget.size());
     const QRect client = widget.rect();
+    QStringList texts;
+    for (QAbstractButton* b : widget.findChildren<QAbstractButton*>()) texts << b->text();
+    for (QLabel* l : widget.findChildren<QLabel*>())
+      if (l->buddy()) texts << l->text();
+    look.sharedMnemonics = SharedMnemonics(texts);
     for (QWidget* w : widget.findChildren<QWidget*>()) {
       QString text;
       bool fits = true;
@@ -605,6 +630,7 @@ TEST_P(Catalogue, DialogsFitASmallScreenWithNoTextCut) {
       EXPECT_EQ(look.cut, std::vector<std::string>{}) << name << ": texts cut";
       EXPECT_EQ(look.outside, std::vector<std::string>{}) << name << ": controls outside the dialog";
       EXPECT_EQ(look.noGlyph, std::vector<std::string>{}) << name << ": no font here draws these";
+      EXPECT_EQ(look.sharedMnemonics, std::vector<std::string>{}) << name;
       EXPECT_LE(look.size.width(), 1024) << name;
       EXPECT_LE(look.size.height(), 768) << name;
     }
