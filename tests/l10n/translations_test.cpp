@@ -1,6 +1,7 @@
 // The program in the user's language, in-process: the language comes from the environment
-// (CMakeLists.txt runs the German cases with LANG=de_DE.UTF-8 and the English ones with LANG=C
-// and LANG=en_US.UTF-8), as it does for the program, with no glibc locale needed.
+// (CMakeLists.txt runs the German cases with LANG=de_DE.UTF-8, the English ones with LANG=C and
+// LANG=en_US.UTF-8, each catalogue's row under its own language), as it does for the program,
+// with no glibc locale needed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
