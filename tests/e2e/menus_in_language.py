@@ -18,6 +18,7 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
 import walk  # noqa: E402  (the AT-SPI helpers the accessibility checks use)
 from walk import Fail, check, expect_eq, wait_for  # noqa: E402
@@ -29,10 +30,14 @@ def spoken(text):
     return re.sub(r"&(.)", r"\1", label)
 
 
-def mnemonic(text):
+def mnemonic(text, as_written=False):
+    """The marked letter, upper-cased as an item's key binding reads; a menu bar entry's reads
+    it as written ("É&dition" reads Alt+d)."""
     label = text.split("\t", 1)[0].replace("&&", "")
     m = re.search(r"&(.)", label)
-    return m.group(1).upper() if m else ""
+    if not m:
+        return ""
+    return m.group(1) if as_written else m.group(1).upper()
 
 
 def catalogue(path):
@@ -49,17 +54,17 @@ def translated_menus(menus, tr):
     """The English menu expectation with each name and mnemonic as the catalogue has them."""
     by_label = {spoken(src): text for (ctx, src), text in tr.items() if ctx == "Menu"}
 
-    def one(entry):
+    def one(entry, top=False):
         if entry.get("separator"):
             return entry
         text = by_label.get(entry["name"])
         check(text is not None, f"the catalogue has no menu text for {entry['name']!r}")
-        out = dict(entry, name=spoken(text), mnemonic=mnemonic(text))
+        out = dict(entry, name=spoken(text), mnemonic=mnemonic(text, as_written=top))
         if "items" in entry:
             out["items"] = [one(i) for i in entry["items"]]
         return out
 
-    return [one(m) for m in menus]
+    return [one(m, top=True) for m in menus]
 
 
 def main():
