@@ -26,8 +26,10 @@ QSize NeededSize(QWidget* w, int width) {
   // Buttons hold one line, centred top to bottom: only their width can cut the text off.
   if (auto* box = qobject_cast<QCheckBox*>(w)) return QSize(box->sizeHint().width(), 1);
   if (auto* button = qobject_cast<QPushButton*>(w)) {
-    QFontMetrics fm = button->fontMetrics();
-    return QSize(fm.horizontalAdvance(StripMnemonic(button->text())) + 2 * fm.averageCharWidth(), 1);
+    // A character's room each side, by the Latin letters' width: a Chinese, Japanese or Korean
+    // font's own average counts its full-width glyphs and asks twice the room.
+    const QFontMetrics fm = button->fontMetrics();
+    return QSize(fm.horizontalAdvance(StripMnemonic(button->text())) + 2 * DialogUnits(button->font()).cxChar, 1);
   }
   return {};
 }

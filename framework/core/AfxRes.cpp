@@ -1,12 +1,12 @@
 #include "framework/core/AfxRes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QString>
 #include <QTranslator>
@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 
+#include "framework/core/AfxLanguage.h"
 #include "framework/core/afxres.h"
 
 namespace {
@@ -66,6 +67,12 @@ std::vector<std::unique_ptr<QTranslator>>& Installed() {
   static std::vector<std::unique_ptr<QTranslator>> installed;
   return installed;
 }
+
+// The code of the program's catalogue installed ("pt_BR"), empty for English.
+std::string& Language() {
+  static std::string language;
+  return language;
+}
 }  // namespace
 
 void AfxSetResourceTable(const CResourceTable* table) { g_table = table; }
@@ -73,31 +80,37 @@ const CResourceTable* AfxGetResourceTable() { return g_table; }
 
 bool AfxInstallTranslations(const char* catalogue) {
   AfxRemoveTranslations();
-  if (!QCoreApplication::instance()) return false;
-  const QLocale locale;
-  // LANG=C (or LC_ALL, LC_MESSAGES) means the program's own words, as with gettext: LANGUAGE,
-  // which Qt would still read for the list of languages, does not count then.
-  if (locale.language() == QLocale::C) return false;
+  if (!QCoreApplication::instance() || !catalogue || !*catalogue) return false;
+  // The languages the program speaks: its catalogues built in as ":/i18n/catalogue_LL.qm".
+  const QString prefix = QString::fromUtf8(catalogue) + u'_';
+  std::vector<std::string> available;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QStringList{prefix + QStringLiteral("*.qm")}, QDir::Files))
+    available.push_back(file.sliced(prefix.size()).chopped(3).toStdString());
+  const std::string chosen =
+      AfxChooseLanguage([](const char* name) { return qEnvironmentVariable(name).toStdString(); }, available);
+  if (chosen.empty()) return false;
+  const QString code = QString::fromStdString(chosen);
   auto install = [](std::unique_ptr<QTranslator> translator) {
     QCoreApplication::installTranslator(translator.get());
     Installed().push_back(std::move(translator));
   };
-  // Qt's own first, so the program's catalogue (installed last, asked first) has the last word.
+  // Qt's own first (its buttons, file and print dialogs, key names in the same language), so
+  // the program's catalogue (installed last, asked first) has the last word.
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    install(std::move(qt));
+  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) install(std::move(qt));
   auto own = std::make_unique<QTranslator>();
-  if (!catalogue || !*catalogue ||
-      !own->load(locale, QString::fromUtf8(catalogue), QStringLiteral("_"), QStringLiteral(":/i18n")))
-    return false;
+  if (!own->load(QStringLiteral(":/i18n/") + prefix + code + QStringLiteral(".qm"))) return false;
   install(std::move(own));
+  Language() = chosen;
   return true;
 }
+
+std::string AfxTranslationLanguage() { return Language(); }
 
 void AfxRemoveTranslations() {
   for (const auto& translator : Installed()) QCoreApplication::removeTranslator(translator.get());
   Installed().clear();
+  Language().clear();
 }
 
 CString AfxTranslate(const char* context, const char* text) {

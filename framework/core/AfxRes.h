@@ -140,14 +140,17 @@ constexpr const char* AFX_TR_MENU = "Menu";
 constexpr const char* AFX_TR_STRINGS = "StringTable";
 constexpr const char* AFX_TR_DIALOG = "Dialog";
 
-// Installs the catalogues for the user's language (QLocale(), the system's unless a default was
-// set): Qt's own (qtbase_LL from Qt's translations folder: standard buttons, file and print
-// dialogs) and the program's (catalogue_LL.qm, built into the program under ":/i18n/").
-// Call once the QApplication exists. Returns whether the program's own catalogue was found;
-// English needs none.
+// Installs the catalogues for the user's language, chosen from the environment as gettext
+// chooses (AfxLanguage.h: LC_ALL, LC_MESSAGES, LANG, then LANGUAGE unless the locale is C) among
+// the program's catalogues (catalogue_LL.qm, built into the program under ":/i18n/"), and Qt's
+// own for the same language (qtbase_LL from Qt's translations folder: standard buttons, file
+// and print dialogs, key names). Call once the QApplication exists. Returns whether a catalogue
+// of the program's was installed; English needs none.
 bool AfxInstallTranslations(const char* catalogue);
 // Takes out what AfxInstallTranslations installed: every text is English again.
 void AfxRemoveTranslations();
+// The code of the program's catalogue in use ("de", "pt_BR"); empty while the texts are English.
+std::string AfxTranslationLanguage();
 
 // text (UTF-8) in the user's language: its translation in context, or text itself. The
 // source scans (lupdate) read calls to it as they read QCoreApplication::translate.

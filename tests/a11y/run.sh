@@ -9,6 +9,8 @@
 #       A11Y_KEEP=1    keep the work folder (logs, screenshots) even on success
 #       A11Y_SHOTS     folder where walk.py's --shot screenshots go (default: the work folder)
 #       A11Y_SCALE     QT_SCALE_FACTOR for the program (default: none)
+#       A11Y_LANG      LANG for the program, which then does not inherit LC_ALL (default: none)
+#       A11Y_WALK      the walker to run instead of walk.py, with the same --pid/--timeout/--shots
 # Exit status: walk.py's; 77 when a tool this needs is not installed (the test is skipped).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -108,9 +110,10 @@ has_owner org.a11y.Bus || { echo "at-spi-bus-launcher did not register"; cat "$W
 # --- the program, with Qt's AT-SPI bridge on (Qt 6 ignores QT_ACCESSIBILITY) ------------------
 env=(QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 [ -n "${A11Y_SCALE:-}" ] && env+=("QT_SCALE_FACTOR=$A11Y_SCALE")
+[ -n "${A11Y_LANG:-}" ] && env+=("LC_ALL=" "LANGUAGE=" "LANG=$A11Y_LANG")
 env "${env[@]}" "$PROGRAM" >"$WORK/program.log" 2>&1 </dev/null &
 APP_PID=$!
 
-timeout $((TIMEOUT * 6)) "$PY" "$HERE/walk.py" --pid "$APP_PID" --timeout "$TIMEOUT" \
+timeout $((TIMEOUT * 6)) "$PY" "${A11Y_WALK:-$HERE/walk.py}" --pid "$APP_PID" --timeout "$TIMEOUT" \
   --shots "${A11Y_SHOTS:-$WORK}" "$@"
 rc=0

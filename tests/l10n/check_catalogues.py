@@ -37,7 +37,12 @@ def problems_of(message_context, source, translation):
     return found
 
 
-def check(lupdate, sources, ts_file, options):
+def language_of(ts_file):
+    """"res/translations/tonvista_pt_BR.ts" -> "pt_BR"."""
+    return ts_file.rsplit("/", 1)[-1].removesuffix(".ts").split("_", 1)[-1]
+
+
+def check(lupdate, sources, ts_file, options, untranslated):
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
         copy = f"{tmp}/{ts_file.rsplit('/', 1)[-1]}"
@@ -56,6 +61,7 @@ def check(lupdate, sources, ts_file, options):
             where = f"{ts_file}: {name}: {source!r}"
             if kind in ("unfinished", "missing"):
                 failures.append(f"{where}: no finished translation (new or changed text?)")
+                untranslated.setdefault((name, source), []).append(language_of(ts_file))
             elif kind in ("vanished", "obsolete"):
                 failures.append(f"{where}: no longer in the sources")
             else:
@@ -74,10 +80,15 @@ def main(argv):
         return 2
     lupdate, sources, ts_files = argv[1], argv[2], argv[3:]
     failures = []
+    untranslated = {}
     for ts_file in ts_files:
-        failures += check(lupdate, sources, ts_file, options)
+        failures += check(lupdate, sources, ts_file, options, untranslated)
     for failure in failures:
         print(failure)
+    if untranslated:
+        print("\nTexts to translate, and the catalogues that lack them:")
+        for (context, source), languages in sorted(untranslated.items()):
+            print(f"  {context}: {source!r}: {' '.join(languages)}")
     if failures:
         print(f"{len(failures)} problem(s); update the catalogue: "
               "cmake --build --preset default --target update_translations, then translate "
