@@ -2,6 +2,7 @@
 // the text the editor hands to the writer, and when the document's kept text comes and goes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "framework/docview/CAutoRecovery.h"
@@ -126,6 +129,56 @@ TEST_F(RecoveryStoreTest, DamagedOrHalfWrittenCopiesAreNotOffered) {
   EXPECT_TRUE(QFile::exists(Folder() + "/2-dead.recovery"));
   EXPECT_FALSE(QFile::exists(Folder() + "/3-dead.recovery.tmp"));
   EXPECT_FALSE(QFile::exists(Folder() + "/3-dead.lock"));
+}
+
+// Whatever else sits in the folder under a copy's or a lock's name (a FIFO, a link to one, a
+// folder) is passed over without waiting on it, and the real copies beside it are still offered.
+TEST_F(RecoveryStoreTest, NamesThatAreNoRegularFileAreSkippedWithoutWaiting) {
+  struct Planted {
+    const char* name;
+    void (*plant)(const QString& path, const QString& scratch);
+  } const planted[] = {
+      {"a FIFO as the copy", [](const QString& p, const QString&) { ASSERT_EQ(::mkfifo(QFile::encodeName(p + ".recovery"), 0600), 0); }},
+      {"a FIFO as the lock", [](const QString& p, const QString&) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(p + ".lock"), 0600), 0);
+         WriteFile((p + ".recovery").toStdString(), "recovery-file 1\nsize 1\n\nx");
+       }},
+      {"a link to a FIFO as the copy", [](const QString& p, const QString& scratch) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(scratch), 0600), 0);
+         ASSERT_TRUE(QFile::link(scratch, p + ".recovery"));
+       }},
+      {"a folder as the copy", [](const QString& p, const QString&) { ASSERT_TRUE(QDir().mkpath(p + ".recovery")); }},
+  };
+  for (const Planted& c : planted) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovery");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    c.plant(folder + "/1-aaaa", dir.filePath("fifo"));
+    {
+      RecoveryStore ended(folder);
+      ASSERT_TRUE(ended.Open());
+      ASSERT_TRUE(ended.Write(ended.Generation(), "/tmp/real.txt", "real text"));
+    }
+    RecoveryStore store(folder);
+    ASSERT_TRUE(store.Open());
+    std::future<std::vector<RecoveryStore::Entry>> claimed =
+        std::async(std::launch::async, [&store] { return store.ClaimOrphans(); });
+    if (claimed.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "waiting on what sits at the name";
+      // Let the stuck open go on: a writer on every FIFO there.
+      for (const QString& f : {folder + "/1-aaaa.recovery", folder + "/1-aaaa.lock", dir.filePath("fifo")}) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    }
+    const std::vector<RecoveryStore::Entry> offered = claimed.get();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].path, QByteArray("/tmp/real.txt"));
+    QByteArray text;
+    EXPECT_TRUE(store.ReadText(offered[0], text));
+    EXPECT_EQ(text, QByteArray("real text"));
+  }
 }
 
 // ---- the copy of the text --------------------------------------------------------------------
