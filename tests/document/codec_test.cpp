@@ -1,10 +1,16 @@
-// The text codec: every byte sequence decodes and encodes back to itself.
+// The text codec: every byte sequence decodes and encodes back to itself; and in the editor, a
+// file's encoding and mark stay what they were, whatever is edited.
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 #include <random>
 #include <set>
 
+#include "DocTestSupport.h"
+#include "files/TextChunkDecoder.h"
 #include "files/TextCodec.h"
 
 namespace {
@@ -40,7 +46,9 @@ std::vector<Fixture> Fixtures() {
       {"utf-8 bom", B("\xEF\xBB\xBFhello\n"), TextEncoding::Utf8, true, LineEnd::LF, 2},
       {"only a bom", B("\xEF\xBB\xBF"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
       {"bom twice", B("\xEF\xBB\xBF\xEF\xBB\xBFx"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
-      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), TextEncoding::Utf16LE, true, LineEnd::CRLF, 1},
+      {"utf-16le, odd length", B("\xFF\xFEh\0i", 5), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"utf-8 bom then U+FEFF", B("\xEF\xBB\xBF\xEF\xBB\xBFx\n"), TextEncoding::Utf8, true, LineEnd::LF, 2},
       {"bom then invalid", B("\xEF\xBB\xBF\xE9t\xE9"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
       {"latin-1 accents", B("caf\xE9\r\n"), TextEncoding::Windows1252, false, LineEnd::CRLF, 2},
       {"utf-8 accents and emoji", B("caf\xC3\xA9 \xF0\x9F\x8E\xB5\n"), TextEncoding::Utf8, false, LineEnd::LF, 2},
@@ -309,6 +317,192 @@ TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
   const QByteArray bytes = enc.Take();
   EXPECT_TRUE(bytes.startsWith("\x93\xFA\x96{\x8C\xEA\r\nx")) << bytes.toHex().constData();
   EXPECT_TRUE(bytes.endsWith("y\n\x8C\xEA")) << bytes.toHex().constData();
+}
+
+// Text in UTF-16 or UTF-32 as another program writes it: each code unit in the given byte order.
+QByteArray InUnits(const QString& text, int unit, bool bigEndian) {
+  QByteArray out;
+  auto put = [&](char32_t v) {
+    for (int k = 0; k < unit; ++k) out.append(static_cast<char>(v >> (8 * (bigEndian ? unit - 1 - k : k))));
+  };
+  if (unit == 2) {
+    for (QChar c : text) put(c.unicode());
+  } else {
+    for (char32_t c : text.toUcs4()) put(c);
+  }
+  return out;
+}
+
+struct UnitForm {
+  const char* name;
+  TextEncoding encoding;
+  int unit;
+  bool bigEndian;
+};
+constexpr UnitForm kUnitForms[] = {{"UTF-16LE", TextEncoding::Utf16LE, 2, false},
+                                   {"UTF-16BE", TextEncoding::Utf16BE, 2, true},
+                                   {"UTF-32LE", TextEncoding::Utf32LE, 4, false},
+                                   {"UTF-32BE", TextEncoding::Utf32BE, 4, true}};
+
+// A file with a UTF-16 or UTF-32 byte-order mark is read in that encoding: the mark is a flag,
+// a U+FEFF after it is text, every line end is kept, and the file comes back byte for byte.
+TEST(TextCodec, MarkedUtf16AndUtf32AreReadInTheirEncodingAndComeBack) {
+  struct Case {
+    const char* name;
+    QString text;     // as written, after the mark
+    QString lines;    // as read: the lines joined by '\n'
+    std::vector<LineEnd> ends;
+    LineEnd usual;
+  } const cases[] = {
+      {"letters, a clef, CR LF", u"G\u00FC\u0161 \U0001D11E\r\nend"_qs, u"G\u00FC\u0161 \U0001D11E\nend"_qs,
+       {LineEnd::CRLF}, LineEnd::CRLF},
+      {"U+FEFF right after the mark", u"\uFEFFx\n"_qs, u"\uFEFFx\n"_qs, {LineEnd::LF}, LineEnd::LF},
+      {"every line end", u"a\rb\nc\r\nd\u2029e\uFDD0f"_qs, u"a\nb\nc\nd\ne\nf"_qs,
+       {LineEnd::CR, LineEnd::LF, LineEnd::CRLF, LineEnd::ParagraphSeparator, LineEnd::Fdd0}, LineEnd::CR},
+      {"nothing but the mark", QString(), QString(), {}, LineEnd::CRLF},
+      {"NUL and units whose bytes look like line ends", u"\u0A0D\u0D0A\0\u010A"_qs, u"\u0A0D\u0D0A\0\u010A"_qs, {},
+       LineEnd::CRLF},
+  };
+  for (const UnitForm& form : kUnitForms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << form.name << ", " << c.name);
+      const QByteArray bytes = InUnits(u"\uFEFF"_qs + c.text, form.unit, form.bigEndian);
+      const DecodedText d = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+      EXPECT_EQ(d.format.encoding, form.encoding);
+      EXPECT_TRUE(d.format.byteOrderMark);
+      EXPECT_EQ(d.format.usualLineEnd, c.usual);
+      EXPECT_EQ(d.text, c.lines);
+      EXPECT_EQ(d.ends, c.ends);
+      EXPECT_EQ(TextCodec::EncodingName(d.format), QString::fromLatin1(form.name));
+      UnencodableChar bad;
+      EXPECT_EQ(TextCodec::Encode(d, &bad).toHex(), bytes.toHex());
+      EXPECT_FALSE(bad.found);
+    }
+  }
+}
+
+// What is not valid in the encoding its mark names is read byte for byte like any other file.
+TEST(TextCodec, BrokenUtf16AndUtf32FallBackToTheByteExactReading) {
+  const QByteArray cases[] = {
+      B("\xFF\xFE" "a\0b", 5),                       // an odd byte at the end
+      B("\xFF\xFE" "a\0\x34\xD8", 6),                // a high surrogate at the end
+      B("\xFF\xFE\x34\xD8" "a\0", 6),                // a high surrogate before a letter
+      B("\xFE\xFF\xDD\x1E\0a", 6),                  // a low surrogate first
+      B("\0\0\xFE\xFF\0\x11\0\0", 8),             // above U+10FFFF
+      B("\xFF\xFE\0\0\0\xD8\0\0", 8),             // UTF-32 holds no surrogates; as UTF-16 this is valid
+      B("\0\0\xFE\xFF\0\0\0a\0", 9),              // not a whole number of units
+  };
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.toHex().constData());
+    const DecodedText d = TextCodec::Decode(bytes);
+    EXPECT_NE(d.format.encoding, TextEncoding::Utf32LE);
+    EXPECT_NE(d.format.encoding, TextEncoding::Utf32BE);
+    if (d.format.encoding == TextEncoding::Utf16LE) {
+      EXPECT_EQ(bytes, B("\xFF\xFE\0\0\0\xD8\0\0", 8)) << "only the one that is valid UTF-16";
+    } else {
+      EXPECT_EQ(d.format.encoding, TextEncoding::Windows1252);
+    }
+    EXPECT_EQ(TextCodec::Encode(d).toHex(), bytes.toHex());
+  }
+}
+
+TEST(TextCodec, Utf16And32WriteEveryCharacterButHalfAPair) {
+  for (const UnitForm& form : kUnitForms) {
+    SCOPED_TRACE(form.name);
+    TextFormat format;
+    format.encoding = form.encoding;
+    format.byteOrderMark = true;
+    TextCodec::Encoder enc(format);
+    EXPECT_TRUE(enc.AppendLine(u"\u20AC\U0001F3B5"));
+    enc.AppendEnd(LineEnd::ParagraphSeparator);
+    const char16_t half[] = {u'a', u'b', 0xD834, u'c'};  // half a pair
+    EXPECT_FALSE(enc.AppendLine(QStringView(half, 4)));
+    EXPECT_TRUE(enc.Unencodable().found);
+    EXPECT_EQ(enc.Unencodable().codePoint, 0xD834u);
+    EXPECT_EQ(enc.Unencodable().line, 1);
+    EXPECT_EQ(enc.Unencodable().column, 2);
+    EXPECT_EQ(enc.Take().toHex(),
+              InUnits(u"\uFEFF\u20AC\U0001F3B5\u2029ab\uFFFDc"_qs, form.unit, form.bigEndian).toHex());
+  }
+}
+
+// A file read a chunk at a time gives the text, line ends and format of the file read whole,
+// wherever the chunks end: inside a UTF-8 sequence, a UTF-16 code unit or surrogate pair, a
+// UTF-32 unit, a CR LF, or right after a byte-order mark that a U+FEFF follows.
+TEST(TextChunkDecoder, ChunksJoinToTheWholeWhereverTheyEnd) {
+  const QString text = u"\uFEFFa\U0001D11E\u00E9\r\n\U0001F3B5\U0001F3B5\r\rz\u2029\uFEFF\r\n"_qs.repeated(5);
+  QByteArray windows1252;
+  for (int i = 0; i < 300; ++i) windows1252.append(static_cast<char>(i * 7 % 256));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+      {"UTF-8 without", text.toUtf8()},
+      {"Windows-1252", windows1252 + "\r\n" + windows1252},
+      {"UTF-16LE", InUnits(u"\uFEFF"_qs + text, 2, false)},
+      {"UTF-16BE", InUnits(u"\uFEFF"_qs + text, 2, true)},
+      {"UTF-32LE", InUnits(u"\uFEFF"_qs + text, 4, false)},
+      {"UTF-32BE", InUnits(u"\uFEFF"_qs + text, 4, true)},
+  };
+  for (const Case& c : cases) {
+    const DecodedText whole = TextCodec::Decode(c.bytes);
+    ASSERT_EQ(TextCodec::Encode(whole), c.bytes) << c.name;
+    for (qsizetype chunk = 8; chunk <= 64; ++chunk) {
+      for (qsizetype lines : {1, 1000}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk << " bytes, " << lines << " lines");
+        TextChunkDecoder decoder(c.bytes, chunk, lines, 0);
+        DecodedText joined;
+        joined.format = decoder.Format();
+        while (!decoder.AtEnd()) {
+          const DecodedText part = decoder.Next();
+          joined.text += part.text;
+          joined.ends.insert(joined.ends.end(), part.ends.begin(), part.ends.end());
+        }
+        EXPECT_EQ(joined.format.encoding, whole.format.encoding);
+        EXPECT_EQ(joined.format.byteOrderMark, whole.format.byteOrderMark);
+        EXPECT_EQ(joined.format.usualLineEnd, whole.format.usualLineEnd);
+        ASSERT_EQ(joined.text, whole.text);
+        ASSERT_EQ(joined.ends, whole.ends);
+      }
+    }
+  }
+}
+
+// Opened (a chunk at a time) and saved unchanged, a file comes back byte for byte; its mark is
+// no character of the text, so deleting and retyping the first letter leaves the mark as it was.
+TEST(TextCodecInTheEditor, TheMarkStaysWhenTheFirstLetterIsEdited) {
+  struct Form {
+    const char* name;
+    QByteArray (*bytes)(const QString& text);
+  } const forms[] = {
+      {"UTF-8", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
+      {"UTF-16LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, false); }},
+      {"UTF-16BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, true); }},
+      {"UTF-32LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, false); }},
+      {"UTF-32BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, true); }},
+  };
+  for (const Form& f : forms) {
+    for (const QString& first : {u"\u0160kala"_qs, u"\uFEFF\u0160kala"_qs}) {
+      SCOPED_TRACE(testing::Message() << f.name << (first.startsWith(u'\uFEFF') ? ", U+FEFF first" : ""));
+      DocHarness h;
+      const QString text = first + u"\r\nC D E \U0001D11E\r\n"_qs;
+      WriteFile(h.P("in.txt"), f.bytes(text));
+      ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("in.txt").toUtf8()));
+      EXPECT_EQ(h.edit()->toPlainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("same.txt").toUtf8()));
+      EXPECT_EQ(ReadFile(h.P("same.txt")).toHex(), f.bytes(text).toHex());
+
+      // Backspace at the very start does nothing; Delete takes the first character, whatever it is.
+      h.edit()->setFocus();
+      h.edit()->moveCursor(QTextCursor::Start);
+      QTest::keyClick(h.edit(), Qt::Key_Backspace);
+      QTest::keyClick(h.edit(), Qt::Key_Delete);
+      QTest::keyClicks(h.edit(), "Z");
+      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("edited.txt").toUtf8()));
+      EXPECT_EQ(ReadFile(h.P("edited.txt")).toHex(), f.bytes(u"Z"_qs + text.mid(1)).toHex());
+    }
+  }
 }
 
 TEST(TextCodec, SplitTextCutsPastedTextAtEveryKindOfBreak) {
