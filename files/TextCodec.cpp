@@ -403,24 +403,79 @@ bool IsShortWesternText(const QByteArray& bytes) {
   return true;
 }
 
+// ISO-8859-2 and Windows-1250 are both Central European and share their letters from 0xC0 up,
+// so a detector cannot always tell them apart and either may give the bytes back. Below 0xC0
+// they differ: ISO-8859-2 has letters (š ž ť ś ą ...) at 0xA0-0xBF where Windows-1250 has signs,
+// and Windows-1250 has letters at 0x80-0x9F where ISO-8859-2 has control codes.
+bool IsCentralEuropean(const char* name) {
+  return std::strcmp(name, "ISO-8859-2") == 0 || std::strcmp(name, "Windows-1250") == 0;
+}
+
+// How many of the bytes 0x80-0xBF read as letters in an encoding.
+qsizetype LettersBelowC0(const QByteArray& bytes, const char* name) {
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
+  std::array<bool, 0x40> letter{};
+  for (int b = 0x80; b < 0xC0; ++b) {
+    const char byte = static_cast<char>(b);
+    const QString ch = decoder.decode(QByteArrayView(&byte, 1));
+    // The micro sign is a letter to Unicode, but no letter of these languages.
+    letter[b - 0x80] = ch.size() == 1 && ch.at(0).isLetter() && ch.at(0) != u'\u00B5';
+  }
+  qsizetype n = 0;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b < 0xC0 && letter[b - 0x80]) ++n;
+  }
+  return n;
+}
+
+// The file read in a legacy encoding, if that reading gives back the very bytes.
+std::optional<DecodedText> DecodeLegacyAs(const QByteArray& bytes, const char* name, qsizetype maxLineLength,
+                                          qsizetype pieceLength) {
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  if (!decoder.isValid()) return std::nullopt;
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
+  text = QString();
+  d.format.encoding = TextEncoding::Legacy;
+  d.format.legacyName = name;
+  UnencodableChar bad;
+  if (TextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+  return std::nullopt;
+}
+
 // A file that is not UTF-8, read in the legacy encoding a detector names, if it gives back the
 // very bytes; nothing when it does not, or is a little Western text or no text at all.
 std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
   if (HasBinaryControls(bytes) || IsShortWesternText(bytes)) return std::nullopt;
   const LegacyEncoding* encoding = DetectLegacyEncoding(bytes);
   if (!encoding) return std::nullopt;
-  for (const char* name : encoding->names) {
+  std::array<const char*, 2> names = encoding->names;
+  if (IsCentralEuropean(names[0])) {
+    // The one whose letters the text uses comes first; when the letters do not decide, the
+    // detector's, and the other is named as another reading if it gives the bytes back too.
+    const char* other = std::strcmp(names[0], "ISO-8859-2") == 0 ? "Windows-1250" : "ISO-8859-2";
+    const qsizetype mine = LettersBelowC0(bytes, names[0]);
+    const qsizetype theirs = LettersBelowC0(bytes, other);
+    names = theirs > mine ? std::array<const char*, 2>{other, names[0]} : std::array<const char*, 2>{names[0], other};
+    const bool undecided = theirs == mine;
+    std::optional<DecodedText> chosen;
+    for (const char* name : names) {
+      std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength);
+      if (!d) continue;
+      if (!chosen) {
+        chosen = std::move(d);
+        if (!undecided) break;
+      } else if (d->text != chosen->text) {
+        chosen->format.otherReading = name;
+      }
+    }
+    return chosen;
+  }
+  for (const char* name : names) {
     if (!name) break;
-    QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    if (!decoder.isValid()) continue;
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) continue;
-    DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
-    text = QString();
-    d.format.encoding = TextEncoding::Legacy;
-    d.format.legacyName = name;
-    UnencodableChar bad;
-    if (TextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+    if (std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength)) return d;
   }
   return std::nullopt;
 }

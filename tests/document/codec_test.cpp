@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QStringDecoder>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -296,6 +297,78 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
     EXPECT_EQ(TextCodec::Encode(d, &bad), c.bytes);
     EXPECT_FALSE(bad.found);
   }
+}
+
+// ISO-8859-2 and Windows-1250 give the same bytes back for most Central European text; the
+// reading taken is the one whose letters the text uses, and where its letters read as letters
+// in both, the detector's, with the other named.
+TEST(TextCodec, CentralEuropeanTextIsReadInTheEncodingWhoseLettersItUses) {
+  const QString polish = u"Zażółć gęślą jaźń. Świętokrzyskie województwo, źdźbło, pszczoła, ściana, żaba. Wąż się "
+                         u"ślizga po łące, a jeż śpi pod źródłem.\n"_qs;
+  const QString czech = u"Příliš žluťoučký kůň úpěl ďábelské ódy. Šťastný že se vrátil, šest švestek, ťuk ťuk, "
+                        u"žížala.\n"_qs;
+  const QString slovak = u"Kŕdeľ ďatľov učí koňa žrať kôru. Ľúbostný šťastný ľad ľudia šálka.\n"_qs;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* encoding;
+    QString text;
+  } const cases[] = {
+      {"Polish in ISO-8859-2",
+       B("Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1. \xA6wi\xEAtokrzyskie wojew\xF3" "dztwo, \xBC" "d\xBC"
+         "b\xB3o, pszczo\xB3" "a, \xB6" "ciana, \xBF" "aba. W\xB1\xBF si\xEA \xB6lizga po \xB3\xB1" "ce, a je\xBF "
+         "\xB6pi pod \xBCr\xF3" "d\xB3" "em.\x0A"),
+       "ISO-8859-2", polish},
+      {"Polish in Windows-1250",
+       B("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1. \x8Cwi\xEAtokrzyskie wojew\xF3" "dztwo, \x9F" "d\x9F"
+         "b\xB3o, pszczo\xB3" "a, \x9C" "ciana, \xBF" "aba. W\xB9\xBF si\xEA \x9Clizga po \xB3\xB9" "ce, a je\xBF "
+         "\x9Cpi pod \x9Fr\xF3" "d\xB3" "em.\x0A"),
+       "Windows-1250", polish},
+      {"Czech in ISO-8859-2",
+       B("P\xF8\xEDli\xB9 \xBElu\xBBou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy. \xA9\xBB"
+         "astn\xFD \xBE" "e se vr\xE1til, \xB9" "est \xB9vestek, \xBBuk \xBBuk, \xBE\xED\xBE" "ala.\x0A"),
+       "ISO-8859-2", czech},
+      {"Czech in Windows-1250",
+       B("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy. \x8A\x9D"
+         "astn\xFD \x9E" "e se vr\xE1til, \x9A" "est \x9Avestek, \x9Duk \x9Duk, \x9E\xED\x9E" "ala.\x0A"),
+       "Windows-1250", czech},
+      {"Slovak in ISO-8859-2",
+       B("K\xE0" "de\xB5 \xEF" "at\xB5ov u\xE8\xED ko\xF2" "a \xBEra\xBB k\xF4ru. \xA5\xFA" "bostn\xFD \xB9\xBB"
+         "astn\xFD \xB5" "ad \xB5udia \xB9\xE1lka.\x0A"),
+       "ISO-8859-2", slovak},
+      {"Slovak in Windows-1250",
+       B("K\xE0" "de\xBE \xEF" "at\xBEov u\xE8\xED ko\xF2" "a \x9Era\x9D k\xF4ru. \xBC\xFA" "bostn\xFD \x9A\x9D"
+         "astn\xFD \xBE" "ad \xBEudia \x9A\xE1lka.\x0A"),
+       "Windows-1250", slovak},
+      // Two a detector takes for Windows-1250, where they read "©patnì, «ava" and "Cze¶æ, W±¿ ¶pi".
+      {"Czech capitals in ISO-8859-2",
+       B("\xA9patn\xEC, \xF8\xEDk\xE1 \xA9\xBB" "astn\xFD. \xAE\xE1" "dn\xE9 \xBBuknut\xED, \xBE\xE1" "dn\xFD \xB9\xBB"
+         "astn\xFD den. \xAB" "ava, \xBE" "ena, \xB9\xE1lka.\x0A"),
+       "ISO-8859-2", u"Špatně, říká Šťastný. Žádné ťuknutí, žádný šťastný den. Ťava, žena, šálka.\n"_qs},
+      {"a Polish line in ISO-8859-2", B("Cze\xB6\xE6, \xB6wiat! W\xB1\xBF \xB6pi. \xA6limak \xB1\xB1\xB1.\x0A"),
+       "ISO-8859-2", u"Cześć, świat! Wąż śpi. Ślimak ąąą.\n"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
+    EXPECT_EQ(d.format.encoding, TextEncoding::Legacy);
+    EXPECT_EQ(d.format.legacyName, QByteArray(c.encoding));
+    EXPECT_EQ(d.text, c.text);
+    EXPECT_TRUE(d.format.otherReading.isEmpty()) << d.format.otherReading.constData();
+    EXPECT_EQ(TextCodec::Encode(d), c.bytes);
+  }
+
+  // Czech whose only letters below 0xC0 are š and ž (0xB9 0xBE), which Windows-1250 reads as the
+  // letters ą and ľ: nothing decides, and the reading not taken is named.
+  const QByteArray undecided("P\xF8\xEDli\xB9 \xBE\xE1" "dn\xE9 \xE8\xEDsla, \xBE" "ena a \xB9\xE9" "f: v\xEC" "c je "
+                             "hotov\xE1, \xF8" "ekl mu\xBE. \xC8" "esk\xFD text bez dal\xB9\xED" "ch p\xEDsmen.\n");
+  const DecodedText d = TextCodec::Decode(undecided);
+  ASSERT_EQ(d.format.encoding, TextEncoding::Legacy);
+  const QByteArray taken = d.format.legacyName;
+  ASSERT_TRUE(taken == "ISO-8859-2" || taken == "Windows-1250") << taken.constData();
+  EXPECT_EQ(d.format.otherReading, QByteArray(taken == "ISO-8859-2" ? "Windows-1250" : "ISO-8859-2"));
+  EXPECT_EQ(d.text, QStringDecoder(taken.constData()).decode(undecided));
+  EXPECT_EQ(TextCodec::Encode(d), undecided);
 }
 
 TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
