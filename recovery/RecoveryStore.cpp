@@ -158,7 +158,17 @@ quint64 RecoveryStore::Generation() {
   return m_generation;
 }
 
-bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk) {
+bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk,
+                          int* pError) {
+  int error = 0;
+  const bool ok = WriteCopy(generation, path, text, disk, error);
+  if (pError) *pError = ok ? 0 : error;
+  return ok;
+}
+
+bool RecoveryStore::WriteCopy(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk,
+                              int& error) {
+  error = EBADF;
   if (m_dirFd < 0) return false;
   QByteArray header = kMagic;
   header += "\npid " + QByteArray::number(static_cast<qint64>(::getpid()));
@@ -169,15 +179,27 @@ bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByt
   header += "\n\n";
   const QByteArray tmp = Name(m_id + ".recovery.tmp");
   int fd = OpenRegular(m_dirFd, m_id + ".recovery.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   bool ok = WriteAll(fd, header.constData(), header.size()) && WriteAll(fd, text.constData(), text.size()) &&
             ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
+  if (!ok) error = errno;
+  if (::close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
   {
     std::lock_guard<std::mutex> guard(m_mutex);
-    // The text was saved or let go while this copy was being written: it must not come back.
-    ok = ok && generation == m_generation &&
-         ::renameat(m_dirFd, tmp.constData(), m_dirFd, Name(OwnName()).constData()) == 0;
+    if (ok && generation != m_generation) {
+      // The text was saved or let go while this copy was being written: it must not come back.
+      error = 0;
+      ok = false;
+    } else if (ok && ::renameat(m_dirFd, tmp.constData(), m_dirFd, Name(OwnName()).constData()) != 0) {
+      error = errno;
+      ok = false;
+    }
     if (!ok) ::unlinkat(m_dirFd, tmp.constData(), 0);
   }
   if (ok) ::fsync(m_dirFd);

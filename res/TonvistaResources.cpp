@@ -139,6 +139,10 @@ std::map<UINT, std::string> StringTable() {
                          "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
       {IDS_RECOVER_UNREADABLE, QT_TRANSLATE_NOOP("StringTable", "The kept text of %1 cannot be read. It stays in %2.")},
       {IDS_RECOVER_NO_FOLDER, QT_TRANSLATE_NOOP("StringTable", "Unsaved changes cannot be kept for recovery in %1: %2")},
+      {IDS_RECOVER_WRITE_FAILED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot "
+                         "be written to %2 (%3).\n\nSave them to keep them, on another disk if this one is full.")},
 
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 
@@ -357,6 +359,80 @@ TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   m_recovery->OfferKeptText();
   EXPECT_TRUE(WithSuffix(Folder(), ".recovery").isEmpty());
   EXPECT_FALSE(h.doc()->IsModified());
+}
+
+// The worker has written what it had, and the window has heard how it went.
+void WaitUntilWritten(CAutoRecovery& autoRecovery) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !autoRecovery.IsBusy(); }, 10000));
+  QCoreApplication::processEvents();
+}
+
+// A copy that cannot be written is told once, with the reason, and not again until a copy has
+// been written; a folder at the name the copy is first written under makes the failure here.
+TEST_F(DocumentRecovery, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+  const QString blocker = OwnFile() + ".tmp";
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  Type("a");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !h.messages().texts.empty(); }, 10000)) << "nothing said";
+  const std::string& told = h.messages().texts[0];
+  EXPECT_EQ(told.rfind("The unsaved changes to Untitled are no longer being kept", 0), 0u) << told;
+  EXPECT_NE(told.find(Folder().toStdString()), std::string::npos) << told;
+  EXPECT_NE(told.find(std::strerror(EISDIR)), std::string::npos) << told;
+  EXPECT_EQ(h.messages().types[0], UINT(MB_OK | MB_ICONWARNING));
+
+  for (const char* more : {"b", "b", "b"}) {
+    Type(more);
+    m_recovery->AutoRecovery()->Keep();
+    WaitUntilWritten(*m_recovery->AutoRecovery());
+  }
+  EXPECT_EQ(h.messages().texts.size(), 1u) << "told again while the copies went on failing";
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+
+  // A copy written ends the run of failures; the next failure is told again.
+  ASSERT_TRUE(QDir(blocker).removeRecursively());
+  Type("c");
+  WaitForKept("abbbc");
+  WaitUntilWritten(*m_recovery->AutoRecovery());
+  EXPECT_EQ(h.messages().texts.size(), 1u);
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  Type("d");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h.messages().texts.size() == 2; }, 10000));
+  EXPECT_EQ(h.messages().texts.size(), 2u);
+}
+
+// The same on a file system that is full, run by the recovery_full_disk test in a small one of
+// its own (TONVISTA_FULL_DISK names where it is mounted).
+TEST(RecoveryOnAFullDisk, TheUserIsToldWhyOnceAndTheCopiesGoOnOnceThereIsRoom) {
+  const QString mount = qEnvironmentVariable("TONVISTA_FULL_DISK");
+  if (mount.isEmpty()) GTEST_SKIP() << "needs a small file system of its own (the recovery_full_disk test)";
+  AfxSetResourceTable(&TonvistaResources());
+  DocHarness h;
+  const QString folder = mount + "/recovery";
+  CTonvistaRecovery recovery(*h.doc(), *h.view(), folder);
+  ASSERT_TRUE(recovery.Start());
+  const QByteArray filler = QFile::encodeName(mount + "/filler");
+  const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  const QByteArray block(4096, 'x');
+  while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+  }
+  ASSERT_EQ(errno, ENOSPC) << "the file system did not fill";
+  ::close(fd);
+
+  h.edit()->setFocus();
+  QTest::keyClicks(h.edit(), "unsaved");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !h.messages().texts.empty(); }, 10000)) << "nothing said";
+  EXPECT_NE(h.messages().texts[0].find(std::strerror(ENOSPC)), std::string::npos) << h.messages().texts[0];
+  QTest::keyClicks(h.edit(), " more");
+  recovery.AutoRecovery()->Keep();
+  WaitUntilWritten(*recovery.AutoRecovery());
+  EXPECT_EQ(h.messages().texts.size(), 1u);
+
+  ASSERT_EQ(::unlink(filler.constData()), 0);
+  QTest::keyClicks(h.edit(), "!");
+  const QString own = folder + '/' + recovery.Store()->OwnName();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(own.toStdString()).endsWith("unsaved more!"); }, 10000));
+  EXPECT_EQ(h.messages().texts.size(), 1u);
 }
 
 // ---- the file on disk after a crash ----------------------------------------------------------
