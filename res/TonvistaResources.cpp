@@ -144,6 +144,12 @@ std::map<UINT, std::string> StringTable() {
                          "The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot "
                          "be written to %2 (%3).\n\nSave them to keep them, on another disk if this one is full.")},
 
+      // Said in the status bar when a file could be read in either of two encodings.
+      {IDS_READ_AS_ONE_OF_TWO,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Read as %1. %2 would read this file too, with other letters; nothing in the text tells which "
+                         "it was written in.")},
+
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},
       {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("StringTable", "CAP")},
