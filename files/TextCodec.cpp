@@ -589,9 +589,10 @@ DecodedText TextCodec::DecodeAs(const QByteArray& bytes, const TextFormat& forma
     SplitInto(text, sink);
     longest = sink.Finish();
   } else {
-    // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two).
-    LineSink sink(d, bytes.size());
+    // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two); in UTF-16 and
+    // UTF-32 every two bytes give at most one.
     const Units u = UnitsOf(format.encoding);
+    LineSink sink(d, u.size != 0 ? bytes.size() / 2 : bytes.size());
     if (u.size != 0) {
       DecodeUnits(p, end, u, sink);
     } else if (format.encoding == TextEncoding::Utf8) {

@@ -137,6 +137,11 @@ void CAutoRecovery::OnWritten(bool ok, int error) {
     return;
   }
   if (error == 0 || m_failing) return;  // not wanted any more, or already told
+  {
+    // Stopped: the program is ending, and nothing is kept from here on anyway.
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_stop) return;
+  }
   m_failing = true;
   m_failure = QString::fromLocal8Bit(std::strerror(error));
   TellFailure();
