@@ -1,16 +1,18 @@
 // Bytes of a text file to lines of text and back, byte for byte.
 //
-// A file decodes as UTF-8 when the whole of it is valid UTF-8. Otherwise it is checked for the
-// usual legacy encodings (Shift_JIS, EUC-JP, GB18030, Big5, EUC-KR, KOI8-R, Windows-1251 and the
-// like) and read in the one detected, but only when that decoding encodes back to exactly the
-// file's bytes, and not when the file is a little Western text, which a detector cannot tell
-// from its neighbours. A file that opens with a UTF-16 or UTF-32 byte-order mark (little or big
-// endian) and is valid in that encoding throughout is read in it; one that is not (an odd byte
-// at the end, half a surrogate pair) is read like any other file, so it still comes back byte
-// for byte. Failing that it is Windows-1252 with every byte its own character (the
-// five bytes that code page leaves unassigned become the C1 control characters of the same
-// value), so every file has a decoding and every decoding encodes back to the same bytes. A
-// leading byte-order mark is kept as a flag, not as text; a U+FEFF after it is text. Lines keep the end that closed them: CR LF, LF, a lone CR, or (in UTF-8) the Unicode
+// A file that opens with a UTF-16 or UTF-32 byte-order mark (either byte order) and is valid in
+// that encoding throughout is read in it; one that is not (an odd byte at the end, half a
+// surrogate pair) is read like any other file. A file decodes as UTF-8 when the whole of it is
+// valid UTF-8. Otherwise it is checked for the usual legacy encodings (Shift_JIS, EUC-JP,
+// GB18030, Big5, EUC-KR, KOI8-R, Windows-1251 and the like) and read in the one detected, but
+// only when that decoding encodes back to exactly the file's bytes, and not when the file is a
+// little Western text, which a detector cannot tell from its neighbours. Of ISO-8859-2 and
+// Windows-1250, which often both give the bytes back, the one whose letters the text uses is
+// taken. Failing all that it is Windows-1252 with every byte its own character (the five bytes
+// that code page leaves unassigned become the C1 control characters of the same value), so
+// every file has a decoding and every decoding encodes back to the same bytes. A leading
+// byte-order mark is kept as a flag, not as text; a U+FEFF after it is text. Lines keep the end
+// that closed them: CR LF, LF, a lone CR, or (in UTF-8, UTF-16 and UTF-32) the Unicode
 // paragraph separator and the two characters the editor would otherwise take as paragraph
 // breaks. Lines longer than a limit may be cut into pieces joined by an empty line end, so an
 // editor can hold them as separate paragraphs.
