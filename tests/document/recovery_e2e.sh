@@ -17,7 +17,9 @@ e2e_wait_no_window '^tonvista$'
 win=$(e2e_wait_window '^Untitled\* - tonvista$')
 e2e_focus "$win"
 e2e_expect_eq "recovered text" "kept text" "$(e2e_editor_text)"
-[ -p "$folder/1-aaaa.recovery" ] && [ -p "$folder/2-bbbb.lock" ] || e2e_fail "the FIFOs did not stay as they were"
+for fifo in "$folder/1-aaaa.recovery" "$folder/2-bbbb.lock"; do
+  [ -p "$fifo" ] || e2e_fail "$fifo did not stay as it was"
+done
 
 # No at the save prompt: the recovered text goes, and the program ends.
 e2e_wm_close "$win"
