@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "framework/docview/CAutoRecovery.h"
+#include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
 #include "recovery/TextSnapshot.h"
 #include "app/CTonvistaRecovery.h"
@@ -372,7 +373,16 @@ void WaitUntilWritten(CAutoRecovery& autoRecovery) {
 TEST_F(DocumentRecovery, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
   const QString blocker = OwnFile() + ".tmp";
   ASSERT_TRUE(QDir().mkpath(blocker));
-  Type("a");
+  Type("a");  // before the long operation, which holds keys back
+  {
+    // Work that holds the input back (a load, say) would take no answer: nothing is asked
+    // while it runs, but right after it.
+    CLongOperation work(nullptr, 0, false);
+    m_recovery->AutoRecovery()->Keep();
+    WaitUntilWritten(*m_recovery->AutoRecovery());
+    QTest::qWait(600);  // past a few of the retries
+    EXPECT_TRUE(h.messages().texts.empty()) << "asked while a long operation ran";
+  }
   ASSERT_TRUE(QTest::qWaitFor([&] { return !h.messages().texts.empty(); }, 10000)) << "nothing said";
   const std::string& told = h.messages().texts[0];
   EXPECT_EQ(told.rfind("The unsaved changes to Untitled are no longer being kept", 0), 0u) << told;
