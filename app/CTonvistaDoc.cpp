@@ -3,6 +3,9 @@
 #include "framework/core/CArchive.h"
 #include "framework/docview/CAutoRecovery.h"
 #include "framework/docview/CEditView.h"
+#include "framework/core/AfxRes.h"
+#include "framework/windows/CFrameWnd.h"
+#include "res/resource.h"
 
 const CRuntimeClass CTonvistaDoc::runtimeClass = MakeRuntimeClass<CTonvistaDoc, CDocument>("CTonvistaDoc", 0xFFFF);
 const CRuntimeClass* CTonvistaDoc::GetRuntimeClass() const { return &runtimeClass; }
@@ -20,10 +23,30 @@ CEditView* FirstView(const CDocument& doc) {
 BOOL CTonvistaDoc::OnNewDocument() {
   if (!CDocument::OnNewDocument()) return FALSE;
   FirstView(*this)->SetWindowText(nullptr);
+  SayWhichReading();
   return TRUE;
 }
 
-void CTonvistaDoc::Serialize(CArchive& ar) { FirstView(*this)->SerializeRaw(ar); }
+void CTonvistaDoc::Serialize(CArchive& ar) {
+  FirstView(*this)->SerializeRaw(ar);
+  if (ar.IsLoading()) SayWhichReading();
+}
+
+void CTonvistaDoc::SayWhichReading() {
+  CEditView* view = FirstView(*this);
+  auto* frame = dynamic_cast<CFrameWnd*>(view->GetParentFrameWnd());
+  if (!frame) return;
+  const TextFormat& format = view->GetTextFormat();
+  if (!format.otherReading.isEmpty()) {
+    const QString note = QString::fromUtf8(AfxLoadString(IDS_READ_AS_ONE_OF_TWO).str())
+                             .arg(TextCodec::EncodingName(format), QString::fromLatin1(format.otherReading));
+    frame->SetMessageText(note.toUtf8().constData());
+    m_bReadingSaid = true;
+  } else if (m_bReadingSaid) {
+    frame->SetMessageText(nullptr);
+    m_bReadingSaid = false;
+  }
+}
 
 BOOL CTonvistaDoc::OnSaveDocument(LPCTSTR lpszPathName) {
   if (!CDocument::OnSaveDocument(lpszPathName)) return FALSE;

@@ -26,5 +26,10 @@ class CTonvistaDoc : public CDocument {
   void SetModifiedFlag(BOOL bModified = TRUE) override;
 
  private:
+  // A file two encodings read alike is said in the status bar which reading is shown; the note
+  // goes with the document it is about.
+  void SayWhichReading();
+
   CAutoRecovery* m_pRecovery = nullptr;
+  bool m_bReadingSaid = false;
 };

@@ -57,6 +57,10 @@ bool CTonvistaRecovery::Start() {
     return false;
   }
   m_pAuto = std::make_unique<CAutoRecovery>(*m_pStore, m_view, m_doc);
+  m_pAuto->SetOnWriteFailed([this](const QString& reason) {
+    const QString title = QString::fromUtf8(m_doc.GetTitle().str());
+    AfxMessageBox(ToCString(Text(IDS_RECOVER_WRITE_FAILED).arg(title, m_pStore->Folder(), reason)), MB_OK | MB_ICONWARNING);
+  });
   m_doc.SetAutoRecovery(m_pAuto.get());
   if (m_doc.IsModified()) m_pAuto->Schedule();
   return true;

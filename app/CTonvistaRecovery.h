@@ -19,7 +19,9 @@ class CTonvistaRecovery {
   ~CTonvistaRecovery();
 
   // Opens the folder and starts keeping the document's unsaved text. False (the reason on
-  // standard error) when the folder cannot be used: the program runs on without recovery.
+  // standard error) when the folder cannot be used: the program runs on without recovery. A copy
+  // that cannot be written later on (a full disk) is told in a message box, once until a copy
+  // is written again.
   bool Start();
   // Asks about the text of each instance that ended without saving it, newest first. Yes (the
   // default) makes it the document: modified, bound to its old path. No deletes it; Cancel

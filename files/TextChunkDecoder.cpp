@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,11 @@ TextChunkDecoder::TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes
       m_maxLineLength(maxLineLength),
       m_pieceLength(pieceLength) {
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
+  if (std::optional<TextFormat> marked = TextCodec::MarkedUnicodeFormat(bytes)) {
+    m_format = *marked;
+    m_pos = TextCodec::MarkLength(m_format);
+    return;
+  }
   const bool utf8 = TextCodec::IsValidUtf8(bytes.constData(), bytes.size());
   if (!utf8) {
     DecodedText whole = TextCodec::Decode(bytes, maxLineLength, pieceLength);
@@ -51,11 +57,38 @@ TextChunkDecoder::TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes
   m_format.usualLineEnd = FirstLineEnd(p + m_pos, p + bytes.size(), utf8);
 }
 
+qsizetype TextChunkDecoder::UnitsEnd(qsizetype limit) const {
+  auto p = reinterpret_cast<const unsigned char*>(m_bytes.constData());
+  const int unit = m_format.encoding == TextEncoding::Utf16LE || m_format.encoding == TextEncoding::Utf16BE ? 2 : 4;
+  const bool bigEndian = m_format.encoding == TextEncoding::Utf16BE || m_format.encoding == TextEncoding::Utf32BE;
+  auto at = [&](qsizetype i) {
+    char32_t v = 0;
+    for (int k = 0; k < unit; ++k) v |= char32_t(p[i + k]) << (8 * (bigEndian ? unit - 1 - k : k));
+    return v;
+  };
+  // Whole units only (the mark has put m_pos on a unit's start).
+  limit = m_pos + std::max<qsizetype>(unit, (limit - m_pos) / unit * unit);
+  qsizetype cut = -1;
+  qsizetype lines = 0;
+  for (qsizetype i = m_pos; i < limit; i += unit) {
+    if (at(i) != u'\n') continue;
+    cut = i + unit;
+    if (++lines >= m_chunkLines) break;
+  }
+  if (cut >= 0) return cut;
+  // No line end in reach: not between the two halves of a surrogate pair, nor CR and LF.
+  cut = limit;
+  if (unit == 2 && cut - unit > m_pos && (at(cut - unit) & 0xFC00) == 0xD800) cut -= unit;
+  if (cut - unit > m_pos && cut < m_bytes.size() && at(cut - unit) == u'\r' && at(cut) == u'\n') cut -= unit;
+  return cut;
+}
+
 qsizetype TextChunkDecoder::ChunkEnd() const {
   auto p = reinterpret_cast<const unsigned char*>(m_bytes.constData());
   const qsizetype size = m_bytes.size();
   const qsizetype limit = std::min(size, m_pos + m_chunkBytes);
   if (limit >= size) return size;
+  if (m_format.encoding != TextEncoding::Utf8 && m_format.encoding != TextEncoding::Windows1252) return UnitsEnd(limit);
   // After the last LF in reach, or the chunkLines-th, whichever comes first.
   qsizetype cut = -1;
   qsizetype lines = 0;
@@ -74,9 +107,6 @@ qsizetype TextChunkDecoder::ChunkEnd() const {
       while (cut > m_pos + 1 && (p[cut] & 0xC0) == 0x80) --cut;
     if (p[cut - 1] == '\r' && p[cut] == '\n' && cut > m_pos + 1) --cut;
   }
-  // A chunk never starts with what the decoder would take for a byte-order mark.
-  if (m_format.encoding == TextEncoding::Utf8)
-    while (cut < size && StartsWithBom(p + cut, size - cut)) cut += 3;
   return cut;
 }
 
@@ -111,17 +141,9 @@ DecodedText TextChunkDecoder::Next() {
   const qsizetype cut = ChunkEnd();
   const QByteArray chunk = QByteArray::fromRawData(m_bytes.constData() + m_pos, cut - m_pos);
   m_pos = cut;
-  if (m_format.encoding == TextEncoding::Utf8) {
-    // The chunk is valid UTF-8 by itself (cut between characters) and starts with no mark:
-    // decoded exactly as the whole file would be.
-    out = TextCodec::Decode(chunk, m_maxLineLength, m_pieceLength);
-  } else {
-    // Each byte its own character; then cut at the line ends as the whole-file decoder does.
-    QString text(chunk.size(), Qt::Uninitialized);
-    auto* dst = reinterpret_cast<char16_t*>(text.data());
-    for (char c : chunk) *dst++ = TextCodec::Windows1252ToUnicode(static_cast<unsigned char>(c));
-    out = TextCodec::SplitText(text, m_maxLineLength, m_pieceLength);
-  }
+  // Cut between characters, so valid by itself: decoded exactly as the whole file would be. A
+  // U+FEFF at its start is text (the file's mark, if any, was before the first chunk).
+  out = TextCodec::DecodeAs(chunk, m_format, m_maxLineLength, m_pieceLength);
   out.format = m_format;
   return out;
 }

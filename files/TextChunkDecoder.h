@@ -1,6 +1,7 @@
 // A file's bytes decoded a chunk at a time, with the same result as TextCodec::Decode on the
 // whole: the encoding and byte-order mark are decided for the whole file at once, then each
-// chunk ends after a line end where one is near, and never inside a character or a CR LF.
+// chunk ends after a line end where one is near, and never inside a character (a UTF-16 code
+// unit or surrogate pair included) or a CR LF.
 //
 // Opening a large file this way keeps at most one chunk's text beside the document, and lets
 // the window paint and answer between chunks.
@@ -35,6 +36,8 @@ class TextChunkDecoder {
 
  private:
   qsizetype ChunkEnd() const;
+  // ChunkEnd for UTF-16 and UTF-32: whole code units, never half a surrogate pair.
+  qsizetype UnitsEnd(qsizetype limit) const;
 
   // A file in a legacy encoding is decoded whole (its detection and check need the whole), then
   // handed out in chunks of lines.

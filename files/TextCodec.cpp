@@ -153,6 +153,88 @@ void DecodeWindows1252(const unsigned char* p, const unsigned char* end, LineSin
   }
 }
 
+// UTF-16 and UTF-32: the size of a code unit (0 for the other encodings) and its byte order.
+struct Units {
+  int size = 0;
+  bool bigEndian = false;
+};
+
+Units UnitsOf(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf16LE: return {2, false};
+    case TextEncoding::Utf16BE: return {2, true};
+    case TextEncoding::Utf32LE: return {4, false};
+    case TextEncoding::Utf32BE: return {4, true};
+    default: return {};
+  }
+}
+
+inline char32_t ReadUnit(const unsigned char* p, Units u) {
+  if (u.size == 2) return u.bigEndian ? char32_t(p[0]) << 8 | p[1] : char32_t(p[1]) << 8 | p[0];
+  if (u.bigEndian) return char32_t(p[0]) << 24 | char32_t(p[1]) << 16 | char32_t(p[2]) << 8 | p[3];
+  return char32_t(p[3]) << 24 | char32_t(p[2]) << 16 | char32_t(p[1]) << 8 | p[0];
+}
+
+inline char* WriteUnit(char* out, char32_t v, Units u) {
+  for (int i = 0; i < u.size; ++i) {
+    const int shift = 8 * (u.bigEndian ? u.size - 1 - i : i);
+    *out++ = static_cast<char>((v >> shift) & 0xFF);
+  }
+  return out;
+}
+
+// The line end a character starts (next: the character after it, or -1), or nothing.
+inline std::optional<LineEnd> LineEndOf(char32_t c, char32_t next) {
+  switch (c) {
+    case u'\n': return LineEnd::LF;
+    case u'\r': return next == u'\n' ? LineEnd::CRLF : LineEnd::CR;
+    case kParagraphSeparator: return LineEnd::ParagraphSeparator;
+    case kFdd0: return LineEnd::Fdd0;
+    case kFdd1: return LineEnd::Fdd1;
+    default: return std::nullopt;
+  }
+}
+
+// Whole UTF-16 or UTF-32 code units, the pairs of surrogates whole too. What is no character
+// (only in bytes that were not checked first) becomes U+FFFD.
+void DecodeUnits(const unsigned char* p, const unsigned char* end, Units u, LineSink& sink) {
+  while (end - p >= u.size) {
+    char32_t c = ReadUnit(p, u);
+    p += u.size;
+    if (c == u'\r' || c == u'\n' || c == kParagraphSeparator || c == kFdd0 || c == kFdd1) {
+      const char32_t next = end - p >= u.size ? ReadUnit(p, u) : char32_t(-1);
+      const LineEnd lineEnd = *LineEndOf(c, next);
+      if (lineEnd == LineEnd::CRLF) p += u.size;
+      sink.End(lineEnd);
+      continue;
+    }
+    if (u.size == 4) {
+      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+      if (c >= 0x10000) {
+        sink.Put(QChar::highSurrogate(c));
+        sink.Put(QChar::lowSurrogate(c));
+        continue;
+      }
+    }
+    sink.Put(static_cast<char16_t>(c));
+  }
+}
+
+// Text cut at its line breaks (CR LF, LF, CR, paragraph separator, the two frame breaks).
+void SplitInto(QStringView text, LineSink& sink) {
+  const char16_t* p = text.utf16();
+  const char16_t* end = p + text.size();
+  while (p < end) {
+    const char16_t c = *p++;
+    if (const std::optional<LineEnd> lineEnd = LineEndOf(c, p < end ? *p : char32_t(-1))) {
+      if (*lineEnd == LineEnd::CRLF) ++p;
+      sink.End(*lineEnd);
+    } else {
+      sink.Put(c);
+    }
+  }
+}
+
 bool IsBreakSpace(char16_t ch) { return ch == u' ' || ch == u'\t'; }
 
 // Where to end a piece of a long line that starts at `start`: after a space near the ideal
@@ -321,24 +403,79 @@ bool IsShortWesternText(const QByteArray& bytes) {
   return true;
 }
 
+// ISO-8859-2 and Windows-1250 are both Central European and share their letters from 0xC0 up,
+// so a detector cannot always tell them apart and either may give the bytes back. Below 0xC0
+// they differ: ISO-8859-2 has letters (š ž ť ś ą ...) at 0xA0-0xBF where Windows-1250 has signs,
+// and Windows-1250 has letters at 0x80-0x9F where ISO-8859-2 has control codes.
+bool IsCentralEuropean(const char* name) {
+  return std::strcmp(name, "ISO-8859-2") == 0 || std::strcmp(name, "Windows-1250") == 0;
+}
+
+// How many of the bytes 0x80-0xBF read as letters in an encoding.
+qsizetype LettersBelowC0(const QByteArray& bytes, const char* name) {
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
+  std::array<bool, 0x40> letter{};
+  for (int b = 0x80; b < 0xC0; ++b) {
+    const char byte = static_cast<char>(b);
+    const QString ch = decoder.decode(QByteArrayView(&byte, 1));
+    // The micro sign is a letter to Unicode, but no letter of these languages.
+    letter[b - 0x80] = ch.size() == 1 && ch.at(0).isLetter() && ch.at(0) != u'\u00B5';
+  }
+  qsizetype n = 0;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 && b < 0xC0 && letter[b - 0x80]) ++n;
+  }
+  return n;
+}
+
+// The file read in a legacy encoding, if that reading gives back the very bytes.
+std::optional<DecodedText> DecodeLegacyAs(const QByteArray& bytes, const char* name, qsizetype maxLineLength,
+                                          qsizetype pieceLength) {
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  if (!decoder.isValid()) return std::nullopt;
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
+  text = QString();
+  d.format.encoding = TextEncoding::Legacy;
+  d.format.legacyName = name;
+  UnencodableChar bad;
+  if (TextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+  return std::nullopt;
+}
+
 // A file that is not UTF-8, read in the legacy encoding a detector names, if it gives back the
 // very bytes; nothing when it does not, or is a little Western text or no text at all.
 std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
   if (HasBinaryControls(bytes) || IsShortWesternText(bytes)) return std::nullopt;
   const LegacyEncoding* encoding = DetectLegacyEncoding(bytes);
   if (!encoding) return std::nullopt;
-  for (const char* name : encoding->names) {
+  std::array<const char*, 2> names = encoding->names;
+  if (IsCentralEuropean(names[0])) {
+    // The one whose letters the text uses comes first; when the letters do not decide, the
+    // detector's, and the other is named as another reading if it gives the bytes back too.
+    const char* other = std::strcmp(names[0], "ISO-8859-2") == 0 ? "Windows-1250" : "ISO-8859-2";
+    const qsizetype mine = LettersBelowC0(bytes, names[0]);
+    const qsizetype theirs = LettersBelowC0(bytes, other);
+    names = theirs > mine ? std::array<const char*, 2>{other, names[0]} : std::array<const char*, 2>{names[0], other};
+    const bool undecided = theirs == mine;
+    std::optional<DecodedText> chosen;
+    for (const char* name : names) {
+      std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength);
+      if (!d) continue;
+      if (!chosen) {
+        chosen = std::move(d);
+        if (!undecided) break;
+      } else if (d->text != chosen->text) {
+        chosen->format.otherReading = name;
+      }
+    }
+    return chosen;
+  }
+  for (const char* name : names) {
     if (!name) break;
-    QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    if (!decoder.isValid()) continue;
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) continue;
-    DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
-    text = QString();
-    d.format.encoding = TextEncoding::Legacy;
-    d.format.legacyName = name;
-    UnencodableChar bad;
-    if (TextCodec::Encode(d, &bad) == bytes && !bad.found) return d;
+    if (std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength)) return d;
   }
   return std::nullopt;
 }
@@ -354,6 +491,10 @@ QString TextCodec::EncodingName(const TextFormat& format) {
     case TextEncoding::Utf8: return QStringLiteral("UTF-8");
     case TextEncoding::Windows1252: return QStringLiteral("Windows-1252");
     case TextEncoding::Legacy: return QString::fromLatin1(format.legacyName);
+    case TextEncoding::Utf16LE: return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE: return QStringLiteral("UTF-16BE");
+    case TextEncoding::Utf32LE: return QStringLiteral("UTF-32LE");
+    case TextEncoding::Utf32BE: return QStringLiteral("UTF-32BE");
   }
   return {};
 }
@@ -381,55 +522,111 @@ bool TextCodec::IsValidUtf8(const char* data, qsizetype size) {
   return true;
 }
 
-DecodedText TextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
-  const bool utf8 = IsValidUtf8(bytes.constData(), bytes.size());
-  if (!utf8) {
-    if (std::optional<DecodedText> legacy = DecodeLegacy(bytes, maxLineLength, pieceLength)) return std::move(*legacy);
+std::optional<TextFormat> TextCodec::MarkedUnicodeFormat(const QByteArray& bytes) {
+  struct Mark {
+    TextEncoding encoding;
+    const char* bytes;
+  };
+  // UTF-32 LE first: its mark begins with UTF-16 LE's.
+  static constexpr Mark kMarks[] = {{TextEncoding::Utf32LE, "\xFF\xFE\0\0"},
+                                    {TextEncoding::Utf32BE, "\0\0\xFE\xFF"},
+                                    {TextEncoding::Utf16LE, "\xFF\xFE"},
+                                    {TextEncoding::Utf16BE, "\xFE\xFF"}};
+  auto begin = reinterpret_cast<const unsigned char*>(bytes.constData());
+  auto end = begin + bytes.size();
+  for (const Mark& m : kMarks) {
+    const Units u = UnitsOf(m.encoding);
+    if (bytes.size() < u.size || std::memcmp(begin, m.bytes, static_cast<std::size_t>(u.size)) != 0 ||
+        (bytes.size() - u.size) % u.size != 0)
+      continue;
+    TextFormat format;
+    format.encoding = m.encoding;
+    format.byteOrderMark = true;
+    format.usualLineEnd = LineEnd::CRLF;
+    bool sawEnd = false;
+    bool valid = true;
+    for (const unsigned char* p = begin + u.size; p < end && valid; p += u.size) {
+      const char32_t c = ReadUnit(p, u);
+      if (u.size == 2 && c >= 0xD800 && c <= 0xDFFF) {
+        // A high surrogate and a low one, in that order, or the file is no UTF-16.
+        valid = c < 0xDC00 && end - p >= 4 && (ReadUnit(p + 2, u) & 0xFC00) == 0xDC00;
+        p += 2;
+        continue;
+      }
+      if (u.size == 4 && (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) valid = false;
+      if (sawEnd) continue;
+      if (const std::optional<LineEnd> lineEnd = LineEndOf(c, end - p >= 2 * u.size ? ReadUnit(p + u.size, u) : char32_t(-1))) {
+        format.usualLineEnd = *lineEnd;
+        sawEnd = true;
+      }
+    }
+    if (valid) return format;
   }
+  return std::nullopt;
+}
+
+qsizetype TextCodec::MarkLength(const TextFormat& format) {
+  if (!format.byteOrderMark) return 0;
+  if (format.encoding == TextEncoding::Utf8) return 3;
+  return UnitsOf(format.encoding).size;
+}
+
+bool TextCodec::IsUnicode(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 || UnitsOf(encoding).size != 0;
+}
+
+DecodedText TextCodec::DecodeAs(const QByteArray& bytes, const TextFormat& format, qsizetype maxLineLength,
+                                qsizetype pieceLength) {
   DecodedText d;
+  d.format = format;
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
   auto end = p + bytes.size();
-  d.format.encoding = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-  d.format.usualLineEnd = LineEnd::CRLF;
-  if (utf8 && bytes.size() >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
-    d.format.byteOrderMark = true;
-    p += 3;
-  }
-  // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two).
-  LineSink sink(d, end - p);
-  if (utf8) {
-    DecodeUtf8(p, end, sink);
+  qsizetype longest = 0;
+  if (format.encoding == TextEncoding::Legacy) {
+    QStringDecoder decoder(format.legacyName.constData(), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    const QString text = decoder.isValid() ? decoder.decode(bytes) : QString();
+    LineSink sink(d, text.size());
+    SplitInto(text, sink);
+    longest = sink.Finish();
   } else {
-    DecodeWindows1252(p, end, sink);
+    // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two); in UTF-16 and
+    // UTF-32 every two bytes give at most one.
+    const Units u = UnitsOf(format.encoding);
+    LineSink sink(d, u.size != 0 ? bytes.size() / 2 : bytes.size());
+    if (u.size != 0) {
+      DecodeUnits(p, end, u, sink);
+    } else if (format.encoding == TextEncoding::Utf8) {
+      DecodeUtf8(p, end, sink);
+    } else {
+      DecodeWindows1252(p, end, sink);
+    }
+    longest = sink.Finish();
   }
-  qsizetype longest = sink.Finish();
   if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
   return d;
+}
+
+DecodedText TextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+  TextFormat format;
+  format.usualLineEnd = LineEnd::CRLF;
+  if (std::optional<TextFormat> marked = MarkedUnicodeFormat(bytes)) {
+    format = *marked;
+  } else if (IsValidUtf8(bytes.constData(), bytes.size())) {
+    format.encoding = TextEncoding::Utf8;
+    format.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+  } else {
+    if (std::optional<DecodedText> legacy = DecodeLegacy(bytes, maxLineLength, pieceLength)) return std::move(*legacy);
+    format.encoding = TextEncoding::Windows1252;
+  }
+  const qsizetype mark = MarkLength(format);
+  return DecodeAs(QByteArray::fromRawData(bytes.constData() + mark, bytes.size() - mark), format, maxLineLength,
+                  pieceLength);
 }
 
 DecodedText TextCodec::SplitText(QStringView text, qsizetype maxLineLength, qsizetype pieceLength) {
   DecodedText d;
   LineSink sink(d, text.size());
-  const char16_t* p = text.utf16();
-  const char16_t* end = p + text.size();
-  while (p < end) {
-    char16_t c = *p++;
-    switch (c) {
-      case u'\n': sink.End(LineEnd::LF); break;
-      case u'\r':
-        if (p < end && *p == u'\n') {
-          ++p;
-          sink.End(LineEnd::CRLF);
-        } else {
-          sink.End(LineEnd::CR);
-        }
-        break;
-      case kParagraphSeparator: sink.End(LineEnd::ParagraphSeparator); break;
-      case kFdd0: sink.End(LineEnd::Fdd0); break;
-      case kFdd1: sink.End(LineEnd::Fdd1); break;
-      default: sink.Put(c); break;
-    }
-  }
+  SplitInto(text, sink);
   qsizetype longest = sink.Finish();
   if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
   return d;
@@ -454,7 +651,7 @@ QStringEncoder ConverterFor(const TextFormat& format) {
   switch (format.encoding) {
     case TextEncoding::Utf8: return QStringEncoder(QStringConverter::Utf8, flags);
     case TextEncoding::Legacy: return QStringEncoder(format.legacyName.constData(), flags);
-    case TextEncoding::Windows1252: break;
+    default: break;  // Windows-1252 and the code units are written here
   }
   return QStringEncoder();
 }
@@ -474,6 +671,8 @@ TextCodec::Encoder::Encoder(const TextFormat& format, qsizetype reserveBytes)
     char* out = Reserve(3);
     std::memcpy(out, "\xEF\xBB\xBF", 3);
     Commit(out + 3);
+  } else if (const Units u = UnitsOf(m_format.encoding); u.size != 0 && m_format.byteOrderMark) {
+    Commit(WriteUnit(Reserve(u.size), 0xFEFF, u));
   }
 }
 
@@ -500,7 +699,7 @@ void TextCodec::Encoder::NoteUnencodable(QStringView line) {
     const char32_t cp = CodePointAt(line, i);
     const qsizetype units = cp >= 0x10000 ? 2 : 1;
     bool bad;
-    if (m_format.encoding == TextEncoding::Utf8) {
+    if (IsUnicode(m_format.encoding)) {
       bad = QChar::isSurrogate(cp);
     } else {
       QStringEncoder probe = ConverterFor(m_format);
@@ -518,6 +717,32 @@ void TextCodec::Encoder::NoteUnencodable(QStringView line) {
 }
 
 bool TextCodec::Encoder::AppendLine(QStringView line) {
+  if (const Units u = UnitsOf(m_format.encoding); u.size != 0) {
+    const char16_t* s = line.utf16();
+    const qsizetype n = line.size();
+    bool ok = true;
+    char* out = Reserve(n * u.size);
+    for (qsizetype i = 0; i < n; ++i) {
+      char32_t c = s[i];
+      if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+        const char16_t low = s[++i];
+        if (u.size == 4) {
+          c = QChar::surrogateToUcs4(static_cast<char16_t>(c), low);
+        } else {
+          out = WriteUnit(out, c, u);
+          c = low;
+        }
+      } else if (QChar::isSurrogate(c)) {
+        // Half a pair is no character in any encoding.
+        if (!m_unencodable.found) m_unencodable = {true, c, m_line, i};
+        ok = false;
+        c = 0xFFFD;
+      }
+      out = WriteUnit(out, c, u);
+    }
+    Commit(out);
+    return ok;
+  }
   if (m_format.encoding != TextEncoding::Windows1252) {
     if (AppendConverted(line)) return true;
     NoteUnencodable(line);
@@ -545,6 +770,22 @@ bool TextCodec::Encoder::AppendLine(QStringView line) {
 }
 
 void TextCodec::Encoder::AppendEnd(LineEnd end) {
+  if (const Units u = UnitsOf(m_format.encoding); u.size != 0) {
+    // Every line end is a character or two of UTF-16 and UTF-32.
+    char* out = Reserve(2 * u.size);
+    switch (end) {
+      case LineEnd::None: break;
+      case LineEnd::LF: out = WriteUnit(out, u'\n', u); break;
+      case LineEnd::CR: out = WriteUnit(out, u'\r', u); break;
+      case LineEnd::CRLF: out = WriteUnit(WriteUnit(out, u'\r', u), u'\n', u); break;
+      case LineEnd::ParagraphSeparator: out = WriteUnit(out, kParagraphSeparator, u); break;
+      case LineEnd::Fdd0: out = WriteUnit(out, kFdd0, u); break;
+      case LineEnd::Fdd1: out = WriteUnit(out, kFdd1, u); break;
+    }
+    Commit(out);
+    ++m_line;
+    return;
+  }
   const QByteArray bytes = LineEndBytes(end);
   const bool special = end == LineEnd::ParagraphSeparator || end == LineEnd::Fdd0 || end == LineEnd::Fdd1;
   if (special && m_format.encoding != TextEncoding::Utf8) {

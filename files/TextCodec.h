@@ -1,13 +1,18 @@
 // Bytes of a text file to lines of text and back, byte for byte.
 //
-// A file decodes as UTF-8 when the whole of it is valid UTF-8. Otherwise it is checked for the
-// usual legacy encodings (Shift_JIS, EUC-JP, GB18030, Big5, EUC-KR, KOI8-R, Windows-1251 and the
-// like) and read in the one detected, but only when that decoding encodes back to exactly the
-// file's bytes, and not when the file is a little Western text, which a detector cannot tell
-// from its neighbours. Failing that it is Windows-1252 with every byte its own character (the
-// five bytes that code page leaves unassigned become the C1 control characters of the same
-// value), so every file has a decoding and every decoding encodes back to the same bytes. A
-// leading UTF-8 byte-order mark is kept as a flag, not as text. Lines keep the end that closed them: CR LF, LF, a lone CR, or (in UTF-8) the Unicode
+// A file that opens with a UTF-16 or UTF-32 byte-order mark (either byte order) and is valid in
+// that encoding throughout is read in it; one that is not (an odd byte at the end, half a
+// surrogate pair) is read like any other file. A file decodes as UTF-8 when the whole of it is
+// valid UTF-8. Otherwise it is checked for the usual legacy encodings (Shift_JIS, EUC-JP,
+// GB18030, Big5, EUC-KR, KOI8-R, Windows-1251 and the like) and read in the one detected, but
+// only when that decoding encodes back to exactly the file's bytes, and not when the file is a
+// little Western text, which a detector cannot tell from its neighbours. Of ISO-8859-2 and
+// Windows-1250, which often both give the bytes back, the one whose letters the text uses is
+// taken. Failing all that it is Windows-1252 with every byte its own character (the five bytes
+// that code page leaves unassigned become the C1 control characters of the same value), so
+// every file has a decoding and every decoding encodes back to the same bytes. A leading
+// byte-order mark is kept as a flag, not as text; a U+FEFF after it is text. Lines keep the end
+// that closed them: CR LF, LF, a lone CR, or (in UTF-8, UTF-16 and UTF-32) the Unicode
 // paragraph separator and the two characters the editor would otherwise take as paragraph
 // breaks. Lines longer than a limit may be cut into pieces joined by an empty line end, so an
 // editor can hold them as separate paragraphs.
@@ -18,10 +23,12 @@
 #include <QStringEncoder>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// Legacy: one of the legacy encodings, named by TextFormat::legacyName.
-enum class TextEncoding : std::uint8_t { Utf8, Windows1252, Legacy };
+// Legacy: one of the legacy encodings, named by TextFormat::legacyName. The UTF-16 and UTF-32
+// ones are only ever read with a byte-order mark, and written with it.
+enum class TextEncoding : std::uint8_t { Utf8, Windows1252, Legacy, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
 // What closes a line. None: nothing (the last line, or a piece of a long line).
 enum class LineEnd : std::uint8_t { None, LF, CR, CRLF, ParagraphSeparator, Fdd0, Fdd1 };
@@ -35,6 +42,10 @@ struct TextFormat {
   // For Legacy: the encoding's name, as users know it and the system's converters take it
   // ("Shift_JIS", "KOI8-R"). Empty otherwise.
   QByteArray legacyName;
+  // Another legacy encoding that reads the file too, with other letters, when nothing in the
+  // text told the two apart (ISO-8859-2 and Windows-1250, say); empty otherwise. For telling the
+  // user which reading was taken; it plays no part in writing.
+  QByteArray otherReading;
 };
 
 struct DecodedText {
@@ -67,6 +78,17 @@ class TextCodec {
   static DecodedText SplitText(QStringView text, qsizetype maxLineLength = 0,
                                 qsizetype pieceLength = kPieceLength);
   static bool IsValidUtf8(const char* data, qsizetype size);
+  // The format of a file that opens with a UTF-16 or UTF-32 byte-order mark and is valid in that
+  // encoding to its end (its first line end too); nothing otherwise.
+  static std::optional<TextFormat> MarkedUnicodeFormat(const QByteArray& bytes);
+  // Bytes of the mark a format writes first (0 for none).
+  static qsizetype MarkLength(const TextFormat& format);
+  // Bytes that hold no mark, decoded in the given format's encoding: a piece of a file whose
+  // encoding is already known. They must not end inside a character.
+  static DecodedText DecodeAs(const QByteArray& bytes, const TextFormat& format, qsizetype maxLineLength = 0,
+                              qsizetype pieceLength = kPieceLength);
+  // UTF-8, UTF-16 or UTF-32: every character but half a surrogate pair can be written.
+  static bool IsUnicode(TextEncoding encoding);
   // The encoding's name for people: "UTF-8", "Windows-1252", "Shift_JIS" ...
   static QString EncodingName(const TextFormat& format);
 

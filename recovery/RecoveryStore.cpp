@@ -63,6 +63,28 @@ bool Exists(int dirFd, const QString& name) {
   return ::fstatat(dirFd, Name(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
+// Opens a name in the folder only if it is a regular file: never waits on a FIFO or a device
+// planted under a copy's name, and checks the type of what was opened, not of what was looked
+// at. -1 with errno set (EINVAL for anything but a regular file).
+int OpenRegular(int dirFd, const QString& name, int flags, mode_t mode = 0) {
+  const int fd = ::openat(dirFd, Name(name).constData(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+  if (fd < 0) return -1;
+  struct stat st {};
+  int err = 0;
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = EINVAL;
+  } else {
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1) err = errno;
+  }
+  if (err == 0) return fd;
+  ::close(fd);
+  errno = err;
+  return -1;
+}
+
 // Makes a folder that only its owner may enter; an existing one is fine.
 bool MakePrivateFolder(const QString& path) {
   return ::mkdir(Name(path).constData(), 0700) == 0 || errno == EEXIST;
@@ -136,7 +158,17 @@ quint64 RecoveryStore::Generation() {
   return m_generation;
 }
 
-bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk) {
+bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk,
+                          int* pError) {
+  int error = 0;
+  const bool ok = WriteCopy(generation, path, text, disk, error);
+  if (pError) *pError = ok ? 0 : error;
+  return ok;
+}
+
+bool RecoveryStore::WriteCopy(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk,
+                              int& error) {
+  error = EBADF;
   if (m_dirFd < 0) return false;
   QByteArray header = kMagic;
   header += "\npid " + QByteArray::number(static_cast<qint64>(::getpid()));
@@ -146,16 +178,28 @@ bool RecoveryStore::Write(quint64 generation, const QByteArray& path, const QByt
   header += "\nsize " + QByteArray::number(text.size());
   header += "\n\n";
   const QByteArray tmp = Name(m_id + ".recovery.tmp");
-  int fd = ::openat(m_dirFd, tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  int fd = OpenRegular(m_dirFd, m_id + ".recovery.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) {
+    error = errno;
+    return false;
+  }
   bool ok = WriteAll(fd, header.constData(), header.size()) && WriteAll(fd, text.constData(), text.size()) &&
             ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
+  if (!ok) error = errno;
+  if (::close(fd) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
   {
     std::lock_guard<std::mutex> guard(m_mutex);
-    // The text was saved or let go while this copy was being written: it must not come back.
-    ok = ok && generation == m_generation &&
-         ::renameat(m_dirFd, tmp.constData(), m_dirFd, Name(OwnName()).constData()) == 0;
+    if (ok && generation != m_generation) {
+      // The text was saved or let go while this copy was being written: it must not come back.
+      error = 0;
+      ok = false;
+    } else if (ok && ::renameat(m_dirFd, tmp.constData(), m_dirFd, Name(OwnName()).constData()) != 0) {
+      error = errno;
+      ok = false;
+    }
     if (!ok) ::unlinkat(m_dirFd, tmp.constData(), 0);
   }
   if (ok) ::fsync(m_dirFd);
@@ -210,7 +254,7 @@ std::vector<RecoveryStore::Entry> RecoveryStore::ClaimOrphans() {
   }
   for (const QString& id : ids) {
     // A recovery file left without its lock file gets one, so that two instances still agree.
-    int lock = ::openat(m_dirFd, Name(id + ".lock").constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int lock = OpenRegular(m_dirFd, id + ".lock", O_RDWR | O_CREAT, 0600);
     if (lock < 0) continue;
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {  // running
       ::close(lock);
@@ -221,7 +265,12 @@ std::vector<RecoveryStore::Entry> RecoveryStore::ClaimOrphans() {
     Entry entry;
     entry.name = id;
     qint64 body = 0;
-    int fd = ::openat(m_dirFd, Name(id + ".recovery").constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = OpenRegular(m_dirFd, id + ".recovery", O_RDONLY);
+    if (fd < 0 && (errno == EINVAL || errno == ELOOP)) {
+      // Not a copy at all (a FIFO, a folder, a link): left where it is, and not waited on.
+      ::close(lock);
+      continue;
+    }
     if (fd < 0) {
       // Nothing kept: the lock file is all that is left of it (or another start took the text).
       ::unlinkat(m_dirFd, Name(id + ".lock").constData(), 0);
@@ -243,7 +292,7 @@ std::vector<RecoveryStore::Entry> RecoveryStore::ClaimOrphans() {
 
 bool RecoveryStore::ReadText(const Entry& entry, QByteArray& text) const {
   if (m_dirFd < 0) return false;
-  int fd = ::openat(m_dirFd, Name(entry.name + ".recovery").constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  int fd = OpenRegular(m_dirFd, entry.name + ".recovery", O_RDONLY);
   if (fd < 0) return false;
   Entry read;
   qint64 body = 0;

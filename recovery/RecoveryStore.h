@@ -61,8 +61,10 @@ class RecoveryStore {
   // Keeps text for this instance, atomically. Safe to call from another thread than the rest.
   // generation is Generation() when the text was taken: text taken before the last Discard()
   // is not written (the document was saved or let go meanwhile). disk: the document's file as the
-  // document last read or wrote it.
-  bool Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk = {});
+  // document last read or wrote it. pError: why it failed (errno: ENOSPC on a full disk), or 0
+  // when the copy was not wanted any more.
+  bool Write(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk = {},
+             int* pError = nullptr);
   quint64 Generation();
   // This instance's text is no longer needed (saved, or the user chose not to keep it).
   void Discard();
@@ -82,6 +84,7 @@ class RecoveryStore {
   void Release(const Entry& entry);
 
  private:
+  bool WriteCopy(quint64 generation, const QByteArray& path, const QByteArray& text, const FileState& disk, int& error);
   bool ParseHeader(int fd, Entry& entry, qint64& bodyOffset) const;
   void Unclaim(const QString& name, bool removeFiles);
 

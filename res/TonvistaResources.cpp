@@ -139,6 +139,16 @@ std::map<UINT, std::string> StringTable() {
                          "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
       {IDS_RECOVER_UNREADABLE, QT_TRANSLATE_NOOP("StringTable", "The kept text of %1 cannot be read. It stays in %2.")},
       {IDS_RECOVER_NO_FOLDER, QT_TRANSLATE_NOOP("StringTable", "Unsaved changes cannot be kept for recovery in %1: %2")},
+      {IDS_RECOVER_WRITE_FAILED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot "
+                         "be written to %2 (%3).\n\nSave them to keep them, on another disk if this one is full.")},
+
+      // Said in the status bar when a file could be read in either of two encodings.
+      {IDS_READ_AS_ONE_OF_TWO,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Read as %1. %2 would read this file too, with other letters; nothing in the text tells which "
+                         "it was written in.")},
 
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},

@@ -32,3 +32,7 @@
 #define IDS_RECOVER_UNTITLED 3102
 #define IDS_RECOVER_UNREADABLE 3103
 #define IDS_RECOVER_NO_FOLDER 3104
+#define IDS_RECOVER_WRITE_FAILED 3120
+
+// The encoding a file was read in, where another would read it too.
+#define IDS_READ_AS_ONE_OF_TWO 3130

@@ -2,9 +2,12 @@
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <cstring>
+#include <utility>
 
 #include "framework/docview/CDocument.h"
 #include "framework/docview/CEditView.h"
+#include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
 #include "recovery/TextSnapshot.h"
 
@@ -71,7 +74,10 @@ void CAutoRecovery::Work() {
     std::unique_ptr<Job> job = std::move(m_pending);
     m_writing = true;
     lock.unlock();
-    m_store.Write(job->generation, job->path, job->text->Encode(job->format), job->disk);
+    int error = 0;
+    const bool ok = m_store.Write(job->generation, job->path, job->text->Encode(job->format), job->disk, &error);
+    // Told on the window's thread; dropped if this object is gone by then.
+    QMetaObject::invokeMethod(this, [this, ok, error] { OnWritten(ok, error); }, Qt::QueuedConnection);
     job.reset();
     lock.lock();
     m_writing = false;
@@ -118,6 +124,39 @@ void CAutoRecovery::Stop() {
   }
   m_wake.notify_one();
   if (m_worker.joinable()) m_worker.join();
+}
+
+void CAutoRecovery::SetOnWriteFailed(std::function<void(const QString& reason)> onWriteFailed) {
+  m_onWriteFailed = std::move(onWriteFailed);
+}
+
+void CAutoRecovery::OnWritten(bool ok, int error) {
+  if (ok) {
+    m_failing = false;
+    m_failure.clear();
+    return;
+  }
+  if (error == 0 || m_failing) return;  // not wanted any more, or already told
+  {
+    // Stopped: the program is ending, and nothing is kept from here on anyway.
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_stop) return;
+  }
+  m_failing = true;
+  m_failure = QString::fromLocal8Bit(std::strerror(error));
+  TellFailure();
+}
+
+void CAutoRecovery::TellFailure() {
+  // A copy written meanwhile makes it old news.
+  if (!m_failing || m_failure.isEmpty()) return;
+  if (CLongOperation::IsRunning()) {
+    // No question over work that holds the input back (it would take no answer): after it.
+    QTimer::singleShot(250, this, &CAutoRecovery::TellFailure);
+    return;
+  }
+  const QString reason = std::exchange(m_failure, QString());
+  if (m_onWriteFailed) m_onWriteFailed(reason);
 }
 
 bool CAutoRecovery::IsBusy() {

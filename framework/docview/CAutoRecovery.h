@@ -5,6 +5,7 @@
 // large document) and a worker thread encodes it as the document would be saved and writes it
 // to the store. Only a modified document is kept. The document and the store must outlive this
 // object; the view may go first (its window closed), after which nothing more is written.
+// A copy that cannot be written (a full disk) is told once, until a copy is written again.
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -54,6 +56,11 @@ class CAutoRecovery : public QObject {
   // For tests and measurements: whether the worker is writing or has a copy waiting.
   bool IsBusy();
 
+  // Called on the window's thread when a copy cannot be written, with the reason in the
+  // system's words ("No space left on device"): once for each run of copies that fail, and not
+  // while a long operation holds the input back (after it, if the copies still fail).
+  void SetOnWriteFailed(std::function<void(const QString& reason)> onWriteFailed);
+
  private:
   struct Job {
     std::shared_ptr<const TextSnapshot> text;
@@ -64,6 +71,9 @@ class CAutoRecovery : public QObject {
   };
   bool TakeJob(Job& job);
   void Work();
+  // On the window's thread, after each copy the worker wrote or failed to write.
+  void OnWritten(bool ok, int error);
+  void TellFailure();
 
   RecoveryStore& m_store;
   // Takes copies of this text document from now on.
@@ -76,6 +86,9 @@ class CAutoRecovery : public QObject {
   QTimer m_quiet;
   QTimer m_longest;
   bool m_wanted = false;  // changes since the last Discard
+  std::function<void(const QString&)> m_onWriteFailed;
+  bool m_failing = false;   // the last copy could not be written
+  QString m_failure;        // why, while it is still to be told
 
   std::mutex m_mutex;
   std::condition_variable m_wake;

@@ -597,8 +597,8 @@ BOOL CEditView::AskToSaveAsUtf8(const UnencodableChar& bad) {
   codePoint.Format("U+%04X", static_cast<unsigned>(bad.codePoint));
   line.Format("%lld", static_cast<long long>(LineOf(bad) + 1));
   CString title = GetDocument() ? GetDocument()->GetTitle() : AfxTranslate("CEditView", "The document");
-  if (m_format.encoding == TextEncoding::Utf8) {
-    // Only a broken character (half of a surrogate pair) gets here.
+  if (TextCodec::IsUnicode(m_format.encoding)) {
+    // Only a broken character (half of a surrogate pair) gets here: UTF-8 would not hold it either.
     CString where = AfxFormatString(AfxTranslate("CEditView", "%1 on line %2"), {codePoint, line});
     AfxMessageBox(AfxFormatString(AfxTranslate("CEditView", "%1 holds a character that cannot be saved (%2).\n\n"
                                                             "Delete it and save again."),

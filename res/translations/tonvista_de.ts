@@ -814,6 +814,18 @@ Wiederherstellen? „Nein“ löscht den aufbewahrten Text; „Abbrechen“ beh�
         <translation>Ungespeicherte Änderungen können nicht zur Wiederherstellung in %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Als %1 gelesen. %2 würde diese Datei auch lesen, mit anderen Buchstaben; nichts im Text verrät, in welcher Kodierung sie geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Die ungespeicherten Änderungen an %1 werden nicht mehr für eine Wiederherstellung nach einem Absturz aufbewahrt: Sie können nicht in %2 geschrieben werden (%3).
+
+Speichern Sie sie, um sie zu behalten – auf einem anderen Datenträger, falls dieser voll ist.</translation>
+    </message>
+    <message>
         <source>Opening the file... (Esc to cancel)</source>
         <translation>Die Datei wird geöffnet … (Esc bricht ab)</translation>
     </message>

@@ -245,6 +245,31 @@ TEST_F(LargeFiles, ClosingTheWindowWhileAFileComesInCancelsTheOpenThenCloses) {
   EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
+// A file that ISO-8859-2 and Windows-1250 both read, with other letters, and nothing in it to
+// tell which: the status bar says which reading is shown, until another document takes its place.
+TEST_F(LargeFiles, AFileTwoEncodingsReadAlikeSaysWhichReadingIsShown) {
+  // Czech whose only letters below 0xC0 are š and ž, the letters ą and ľ in Windows-1250.
+  const QByteArray undecided("P\xF8\xEDli\xB9 \xBE\xE1" "dn\xE9 \xE8\xEDsla, \xBE" "ena a \xB9\xE9" "f: v\xEC" "c je "
+                             "hotov\xE1, \xF8" "ekl mu\xBE. \xC8" "esk\xFD text bez dal\xB9\xED" "ch p\xEDsmen.\n");
+  WriteBytes(Path("undecided.txt"), undecided);
+  WriteBytes(Path("plain.txt"), "plain text\n");
+  TestApp app;
+  app.OnFileNew();
+  auto* frame = static_cast<CMainFrame*>(app.m_pMainWnd);
+  ASSERT_NE(app.OpenDocumentFile(Path("undecided.txt").toUtf8()), nullptr);
+  const QByteArray taken = app.View()->GetTextFormat().legacyName;
+  const QString other = taken == "ISO-8859-2" ? "Windows-1250" : "ISO-8859-2";
+  EXPECT_EQ(MessagePane(frame), QString("Read as %1. %2 would read this file too, with other letters; nothing in the "
+                                        "text tells which it was written in.")
+                                    .arg(QString::fromLatin1(taken), other));
+  ASSERT_NE(app.OpenDocumentFile(Path("plain.txt").toUtf8()), nullptr);
+  EXPECT_EQ(MessagePane(frame), QString("Ready"));
+  ASSERT_NE(app.OpenDocumentFile(Path("undecided.txt").toUtf8()), nullptr);
+  EXPECT_NE(MessagePane(frame), QString("Ready"));
+  app.OnFileNew();
+  EXPECT_EQ(MessagePane(frame), QString("Ready"));
+}
+
 // Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines
 // and before a byte-order mark: the lines are those of the file read whole, and saving gives
 // the file back.
@@ -257,6 +282,20 @@ TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForBy
   } cases[] = {
       {"mixed line ends, UTF-8", MixedText(400)},
       {"with a byte-order mark", "\xEF\xBB\xBF" + MixedText(100)},
+      {"a mark, then U+FEFF", "\xEF\xBB\xBF\xEF\xBB\xBF" + MixedText(100)},
+      // UTF-16 and UTF-32 with their marks: chunks end inside code units and surrogate pairs.
+      {"UTF-16LE", [] {
+         QByteArray out;
+         for (QChar c : u"\uFEFF"_qs + QString::fromUtf8(MixedText(100)))
+           out.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+         return out;
+       }()},
+      {"UTF-32BE", [] {
+         QByteArray out;
+         for (char32_t c : (u"\uFEFF"_qs + QString::fromUtf8(MixedText(60))).toUcs4())
+           for (int shift : {24, 16, 8, 0}) out.append(static_cast<char>(c >> shift));
+         return out;
+       }()},
       {"Windows-1252", all + "\r\n" + all},
       {"empty lines", QByteArray(20000, '\n')},
       {"short CR LF lines", QByteArray("abcdefghi\r\n").repeated(5000)},

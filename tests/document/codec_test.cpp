@@ -1,10 +1,17 @@
-// The text codec: every byte sequence decodes and encodes back to itself.
+// The text codec: every byte sequence decodes and encodes back to itself; and in the editor, a
+// file's encoding and mark stay what they were, whatever is edited.
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QStringDecoder>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
 #include <random>
 #include <set>
 
+#include "DocTestSupport.h"
+#include "files/TextChunkDecoder.h"
 #include "files/TextCodec.h"
 
 namespace {
@@ -40,7 +47,9 @@ std::vector<Fixture> Fixtures() {
       {"utf-8 bom", B("\xEF\xBB\xBFhello\n"), TextEncoding::Utf8, true, LineEnd::LF, 2},
       {"only a bom", B("\xEF\xBB\xBF"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
       {"bom twice", B("\xEF\xBB\xBF\xEF\xBB\xBFx"), TextEncoding::Utf8, true, LineEnd::CRLF, 1},
-      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"utf-16le bom", B("\xFF\xFEh\0i\0", 6), TextEncoding::Utf16LE, true, LineEnd::CRLF, 1},
+      {"utf-16le, odd length", B("\xFF\xFEh\0i", 5), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
+      {"utf-8 bom then U+FEFF", B("\xEF\xBB\xBF\xEF\xBB\xBFx\n"), TextEncoding::Utf8, true, LineEnd::LF, 2},
       {"bom then invalid", B("\xEF\xBB\xBF\xE9t\xE9"), TextEncoding::Windows1252, false, LineEnd::CRLF, 1},
       {"latin-1 accents", B("caf\xE9\r\n"), TextEncoding::Windows1252, false, LineEnd::CRLF, 2},
       {"utf-8 accents and emoji", B("caf\xC3\xA9 \xF0\x9F\x8E\xB5\n"), TextEncoding::Utf8, false, LineEnd::LF, 2},
@@ -290,6 +299,78 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
   }
 }
 
+// ISO-8859-2 and Windows-1250 give the same bytes back for most Central European text; the
+// reading taken is the one whose letters the text uses, and where its letters read as letters
+// in both, the detector's, with the other named.
+TEST(TextCodec, CentralEuropeanTextIsReadInTheEncodingWhoseLettersItUses) {
+  const QString polish = u"Zażółć gęślą jaźń. Świętokrzyskie województwo, źdźbło, pszczoła, ściana, żaba. Wąż się "
+                         u"ślizga po łące, a jeż śpi pod źródłem.\n"_qs;
+  const QString czech = u"Příliš žluťoučký kůň úpěl ďábelské ódy. Šťastný že se vrátil, šest švestek, ťuk ťuk, "
+                        u"žížala.\n"_qs;
+  const QString slovak = u"Kŕdeľ ďatľov učí koňa žrať kôru. Ľúbostný šťastný ľad ľudia šálka.\n"_qs;
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    const char* encoding;
+    QString text;
+  } const cases[] = {
+      {"Polish in ISO-8859-2",
+       B("Za\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1. \xA6wi\xEAtokrzyskie wojew\xF3" "dztwo, \xBC" "d\xBC"
+         "b\xB3o, pszczo\xB3" "a, \xB6" "ciana, \xBF" "aba. W\xB1\xBF si\xEA \xB6lizga po \xB3\xB1" "ce, a je\xBF "
+         "\xB6pi pod \xBCr\xF3" "d\xB3" "em.\x0A"),
+       "ISO-8859-2", polish},
+      {"Polish in Windows-1250",
+       B("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1. \x8Cwi\xEAtokrzyskie wojew\xF3" "dztwo, \x9F" "d\x9F"
+         "b\xB3o, pszczo\xB3" "a, \x9C" "ciana, \xBF" "aba. W\xB9\xBF si\xEA \x9Clizga po \xB3\xB9" "ce, a je\xBF "
+         "\x9Cpi pod \x9Fr\xF3" "d\xB3" "em.\x0A"),
+       "Windows-1250", polish},
+      {"Czech in ISO-8859-2",
+       B("P\xF8\xEDli\xB9 \xBElu\xBBou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy. \xA9\xBB"
+         "astn\xFD \xBE" "e se vr\xE1til, \xB9" "est \xB9vestek, \xBBuk \xBBuk, \xBE\xED\xBE" "ala.\x0A"),
+       "ISO-8859-2", czech},
+      {"Czech in Windows-1250",
+       B("P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy. \x8A\x9D"
+         "astn\xFD \x9E" "e se vr\xE1til, \x9A" "est \x9Avestek, \x9Duk \x9Duk, \x9E\xED\x9E" "ala.\x0A"),
+       "Windows-1250", czech},
+      {"Slovak in ISO-8859-2",
+       B("K\xE0" "de\xB5 \xEF" "at\xB5ov u\xE8\xED ko\xF2" "a \xBEra\xBB k\xF4ru. \xA5\xFA" "bostn\xFD \xB9\xBB"
+         "astn\xFD \xB5" "ad \xB5udia \xB9\xE1lka.\x0A"),
+       "ISO-8859-2", slovak},
+      {"Slovak in Windows-1250",
+       B("K\xE0" "de\xBE \xEF" "at\xBEov u\xE8\xED ko\xF2" "a \x9Era\x9D k\xF4ru. \xBC\xFA" "bostn\xFD \x9A\x9D"
+         "astn\xFD \xBE" "ad \xBEudia \x9A\xE1lka.\x0A"),
+       "Windows-1250", slovak},
+      // Two a detector takes for Windows-1250, where they read "©patnì, «ava" and "Cze¶æ, W±¿ ¶pi".
+      {"Czech capitals in ISO-8859-2",
+       B("\xA9patn\xEC, \xF8\xEDk\xE1 \xA9\xBB" "astn\xFD. \xAE\xE1" "dn\xE9 \xBBuknut\xED, \xBE\xE1" "dn\xFD \xB9\xBB"
+         "astn\xFD den. \xAB" "ava, \xBE" "ena, \xB9\xE1lka.\x0A"),
+       "ISO-8859-2", u"Špatně, říká Šťastný. Žádné ťuknutí, žádný šťastný den. Ťava, žena, šálka.\n"_qs},
+      {"a Polish line in ISO-8859-2", B("Cze\xB6\xE6, \xB6wiat! W\xB1\xBF \xB6pi. \xA6limak \xB1\xB1\xB1.\x0A"),
+       "ISO-8859-2", u"Cześć, świat! Wąż śpi. Ślimak ąąą.\n"_qs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
+    EXPECT_EQ(d.format.encoding, TextEncoding::Legacy);
+    EXPECT_EQ(d.format.legacyName, QByteArray(c.encoding));
+    EXPECT_EQ(d.text, c.text);
+    EXPECT_TRUE(d.format.otherReading.isEmpty()) << d.format.otherReading.constData();
+    EXPECT_EQ(TextCodec::Encode(d), c.bytes);
+  }
+
+  // Czech whose only letters below 0xC0 are š and ž (0xB9 0xBE), which Windows-1250 reads as the
+  // letters ą and ľ: nothing decides, and the reading not taken is named.
+  const QByteArray undecided("P\xF8\xEDli\xB9 \xBE\xE1" "dn\xE9 \xE8\xEDsla, \xBE" "ena a \xB9\xE9" "f: v\xEC" "c je "
+                             "hotov\xE1, \xF8" "ekl mu\xBE. \xC8" "esk\xFD text bez dal\xB9\xED" "ch p\xEDsmen.\n");
+  const DecodedText d = TextCodec::Decode(undecided);
+  ASSERT_EQ(d.format.encoding, TextEncoding::Legacy);
+  const QByteArray taken = d.format.legacyName;
+  ASSERT_TRUE(taken == "ISO-8859-2" || taken == "Windows-1250") << taken.constData();
+  EXPECT_EQ(d.format.otherReading, QByteArray(taken == "ISO-8859-2" ? "Windows-1250" : "ISO-8859-2"));
+  EXPECT_EQ(d.text, QStringDecoder(taken.constData()).decode(undecided));
+  EXPECT_EQ(TextCodec::Encode(d), undecided);
+}
+
 TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
   TextFormat sjis;
   sjis.encoding = TextEncoding::Legacy;
@@ -309,6 +390,192 @@ TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
   const QByteArray bytes = enc.Take();
   EXPECT_TRUE(bytes.startsWith("\x93\xFA\x96{\x8C\xEA\r\nx")) << bytes.toHex().constData();
   EXPECT_TRUE(bytes.endsWith("y\n\x8C\xEA")) << bytes.toHex().constData();
+}
+
+// Text in UTF-16 or UTF-32 as another program writes it: each code unit in the given byte order.
+QByteArray InUnits(const QString& text, int unit, bool bigEndian) {
+  QByteArray out;
+  auto put = [&](char32_t v) {
+    for (int k = 0; k < unit; ++k) out.append(static_cast<char>(v >> (8 * (bigEndian ? unit - 1 - k : k))));
+  };
+  if (unit == 2) {
+    for (QChar c : text) put(c.unicode());
+  } else {
+    for (char32_t c : text.toUcs4()) put(c);
+  }
+  return out;
+}
+
+struct UnitForm {
+  const char* name;
+  TextEncoding encoding;
+  int unit;
+  bool bigEndian;
+};
+constexpr UnitForm kUnitForms[] = {{"UTF-16LE", TextEncoding::Utf16LE, 2, false},
+                                   {"UTF-16BE", TextEncoding::Utf16BE, 2, true},
+                                   {"UTF-32LE", TextEncoding::Utf32LE, 4, false},
+                                   {"UTF-32BE", TextEncoding::Utf32BE, 4, true}};
+
+// A file with a UTF-16 or UTF-32 byte-order mark is read in that encoding: the mark is a flag,
+// a U+FEFF after it is text, every line end is kept, and the file comes back byte for byte.
+TEST(TextCodec, MarkedUtf16AndUtf32AreReadInTheirEncodingAndComeBack) {
+  struct Case {
+    const char* name;
+    QString text;     // as written, after the mark
+    QString lines;    // as read: the lines joined by '\n'
+    std::vector<LineEnd> ends;
+    LineEnd usual;
+  } const cases[] = {
+      {"letters, a clef, CR LF", u"G\u00FC\u0161 \U0001D11E\r\nend"_qs, u"G\u00FC\u0161 \U0001D11E\nend"_qs,
+       {LineEnd::CRLF}, LineEnd::CRLF},
+      {"U+FEFF right after the mark", u"\uFEFFx\n"_qs, u"\uFEFFx\n"_qs, {LineEnd::LF}, LineEnd::LF},
+      {"every line end", u"a\rb\nc\r\nd\u2029e\uFDD0f"_qs, u"a\nb\nc\nd\ne\nf"_qs,
+       {LineEnd::CR, LineEnd::LF, LineEnd::CRLF, LineEnd::ParagraphSeparator, LineEnd::Fdd0}, LineEnd::CR},
+      {"nothing but the mark", QString(), QString(), {}, LineEnd::CRLF},
+      {"NUL and units whose bytes look like line ends", u"\u0A0D\u0D0A\0\u010A"_qs, u"\u0A0D\u0D0A\0\u010A"_qs, {},
+       LineEnd::CRLF},
+  };
+  for (const UnitForm& form : kUnitForms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << form.name << ", " << c.name);
+      const QByteArray bytes = InUnits(u"\uFEFF"_qs + c.text, form.unit, form.bigEndian);
+      const DecodedText d = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+      EXPECT_EQ(d.format.encoding, form.encoding);
+      EXPECT_TRUE(d.format.byteOrderMark);
+      EXPECT_EQ(d.format.usualLineEnd, c.usual);
+      EXPECT_EQ(d.text, c.lines);
+      EXPECT_EQ(d.ends, c.ends);
+      EXPECT_EQ(TextCodec::EncodingName(d.format), QString::fromLatin1(form.name));
+      UnencodableChar bad;
+      EXPECT_EQ(TextCodec::Encode(d, &bad).toHex(), bytes.toHex());
+      EXPECT_FALSE(bad.found);
+    }
+  }
+}
+
+// What is not valid in the encoding its mark names is read byte for byte like any other file.
+TEST(TextCodec, BrokenUtf16AndUtf32FallBackToTheByteExactReading) {
+  const QByteArray cases[] = {
+      B("\xFF\xFE" "a\0b", 5),                       // an odd byte at the end
+      B("\xFF\xFE" "a\0\x34\xD8", 6),                // a high surrogate at the end
+      B("\xFF\xFE\x34\xD8" "a\0", 6),                // a high surrogate before a letter
+      B("\xFE\xFF\xDD\x1E\0a", 6),                  // a low surrogate first
+      B("\0\0\xFE\xFF\0\x11\0\0", 8),             // above U+10FFFF
+      B("\xFF\xFE\0\0\0\xD8\0\0", 8),             // UTF-32 holds no surrogates; as UTF-16 this is valid
+      B("\0\0\xFE\xFF\0\0\0a\0", 9),              // not a whole number of units
+  };
+  for (const QByteArray& bytes : cases) {
+    SCOPED_TRACE(bytes.toHex().constData());
+    const DecodedText d = TextCodec::Decode(bytes);
+    EXPECT_NE(d.format.encoding, TextEncoding::Utf32LE);
+    EXPECT_NE(d.format.encoding, TextEncoding::Utf32BE);
+    if (d.format.encoding == TextEncoding::Utf16LE) {
+      EXPECT_EQ(bytes, B("\xFF\xFE\0\0\0\xD8\0\0", 8)) << "only the one that is valid UTF-16";
+    } else {
+      EXPECT_EQ(d.format.encoding, TextEncoding::Windows1252);
+    }
+    EXPECT_EQ(TextCodec::Encode(d).toHex(), bytes.toHex());
+  }
+}
+
+TEST(TextCodec, Utf16And32WriteEveryCharacterButHalfAPair) {
+  for (const UnitForm& form : kUnitForms) {
+    SCOPED_TRACE(form.name);
+    TextFormat format;
+    format.encoding = form.encoding;
+    format.byteOrderMark = true;
+    TextCodec::Encoder enc(format);
+    EXPECT_TRUE(enc.AppendLine(u"\u20AC\U0001F3B5"));
+    enc.AppendEnd(LineEnd::ParagraphSeparator);
+    const char16_t half[] = {u'a', u'b', 0xD834, u'c'};  // half a pair
+    EXPECT_FALSE(enc.AppendLine(QStringView(half, 4)));
+    EXPECT_TRUE(enc.Unencodable().found);
+    EXPECT_EQ(enc.Unencodable().codePoint, 0xD834u);
+    EXPECT_EQ(enc.Unencodable().line, 1);
+    EXPECT_EQ(enc.Unencodable().column, 2);
+    EXPECT_EQ(enc.Take().toHex(),
+              InUnits(u"\uFEFF\u20AC\U0001F3B5\u2029ab\uFFFDc"_qs, form.unit, form.bigEndian).toHex());
+  }
+}
+
+// A file read a chunk at a time gives the text, line ends and format of the file read whole,
+// wherever the chunks end: inside a UTF-8 sequence, a UTF-16 code unit or surrogate pair, a
+// UTF-32 unit, a CR LF, or right after a byte-order mark that a U+FEFF follows.
+TEST(TextChunkDecoder, ChunksJoinToTheWholeWhereverTheyEnd) {
+  const QString text = u"\uFEFFa\U0001D11E\u00E9\r\n\U0001F3B5\U0001F3B5\r\rz\u2029\uFEFF\r\n"_qs.repeated(5);
+  QByteArray windows1252;
+  for (int i = 0; i < 300; ++i) windows1252.append(static_cast<char>(i * 7 % 256));
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8()},
+      {"UTF-8 without", text.toUtf8()},
+      {"Windows-1252", windows1252 + "\r\n" + windows1252},
+      {"UTF-16LE", InUnits(u"\uFEFF"_qs + text, 2, false)},
+      {"UTF-16BE", InUnits(u"\uFEFF"_qs + text, 2, true)},
+      {"UTF-32LE", InUnits(u"\uFEFF"_qs + text, 4, false)},
+      {"UTF-32BE", InUnits(u"\uFEFF"_qs + text, 4, true)},
+  };
+  for (const Case& c : cases) {
+    const DecodedText whole = TextCodec::Decode(c.bytes);
+    ASSERT_EQ(TextCodec::Encode(whole), c.bytes) << c.name;
+    for (qsizetype chunk = 8; chunk <= 64; ++chunk) {
+      for (qsizetype lines : {1, 1000}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk << " bytes, " << lines << " lines");
+        TextChunkDecoder decoder(c.bytes, chunk, lines, 0);
+        DecodedText joined;
+        joined.format = decoder.Format();
+        while (!decoder.AtEnd()) {
+          const DecodedText part = decoder.Next();
+          joined.text += part.text;
+          joined.ends.insert(joined.ends.end(), part.ends.begin(), part.ends.end());
+        }
+        EXPECT_EQ(joined.format.encoding, whole.format.encoding);
+        EXPECT_EQ(joined.format.byteOrderMark, whole.format.byteOrderMark);
+        EXPECT_EQ(joined.format.usualLineEnd, whole.format.usualLineEnd);
+        ASSERT_EQ(joined.text, whole.text);
+        ASSERT_EQ(joined.ends, whole.ends);
+      }
+    }
+  }
+}
+
+// Opened (a chunk at a time) and saved unchanged, a file comes back byte for byte; its mark is
+// no character of the text, so deleting and retyping the first letter leaves the mark as it was.
+TEST(TextCodecInTheEditor, TheMarkStaysWhenTheFirstLetterIsEdited) {
+  struct Form {
+    const char* name;
+    QByteArray (*bytes)(const QString& text);
+  } const forms[] = {
+      {"UTF-8", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
+      {"UTF-16LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, false); }},
+      {"UTF-16BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, true); }},
+      {"UTF-32LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, false); }},
+      {"UTF-32BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, true); }},
+  };
+  for (const Form& f : forms) {
+    for (const QString& first : {u"\u0160kala"_qs, u"\uFEFF\u0160kala"_qs}) {
+      SCOPED_TRACE(testing::Message() << f.name << (first.startsWith(u'\uFEFF') ? ", U+FEFF first" : ""));
+      DocHarness h;
+      const QString text = first + u"\r\nC D E \U0001D11E\r\n"_qs;
+      WriteFile(h.P("in.txt"), f.bytes(text));
+      ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("in.txt").toUtf8()));
+      EXPECT_EQ(h.edit()->toPlainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("same.txt").toUtf8()));
+      EXPECT_EQ(ReadFile(h.P("same.txt")).toHex(), f.bytes(text).toHex());
+
+      // Backspace at the very start does nothing; Delete takes the first character, whatever it is.
+      h.edit()->setFocus();
+      h.edit()->moveCursor(QTextCursor::Start);
+      QTest::keyClick(h.edit(), Qt::Key_Backspace);
+      QTest::keyClick(h.edit(), Qt::Key_Delete);
+      QTest::keyClicks(h.edit(), "Z");
+      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("edited.txt").toUtf8()));
+      EXPECT_EQ(ReadFile(h.P("edited.txt")).toHex(), f.bytes(u"Z"_qs + text.mid(1)).toHex());
+    }
+  }
 }
 
 TEST(TextCodec, SplitTextCutsPastedTextAtEveryKindOfBreak) {

@@ -2,6 +2,7 @@
 // the text the editor hands to the writer, and when the document's kept text comes and goes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +14,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <future>
 #include <memory>
 
 #include "framework/docview/CAutoRecovery.h"
+#include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
 #include "recovery/TextSnapshot.h"
 #include "app/CTonvistaRecovery.h"
@@ -126,6 +132,56 @@ TEST_F(RecoveryStoreTest, DamagedOrHalfWrittenCopiesAreNotOffered) {
   EXPECT_TRUE(QFile::exists(Folder() + "/2-dead.recovery"));
   EXPECT_FALSE(QFile::exists(Folder() + "/3-dead.recovery.tmp"));
   EXPECT_FALSE(QFile::exists(Folder() + "/3-dead.lock"));
+}
+
+// Whatever else sits in the folder under a copy's or a lock's name (a FIFO, a link to one, a
+// folder) is passed over without waiting on it, and the real copies beside it are still offered.
+TEST_F(RecoveryStoreTest, NamesThatAreNoRegularFileAreSkippedWithoutWaiting) {
+  struct Planted {
+    const char* name;
+    void (*plant)(const QString& path, const QString& scratch);
+  } const planted[] = {
+      {"a FIFO as the copy", [](const QString& p, const QString&) { ASSERT_EQ(::mkfifo(QFile::encodeName(p + ".recovery"), 0600), 0); }},
+      {"a FIFO as the lock", [](const QString& p, const QString&) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(p + ".lock"), 0600), 0);
+         WriteFile((p + ".recovery").toStdString(), "recovery-file 1\nsize 1\n\nx");
+       }},
+      {"a link to a FIFO as the copy", [](const QString& p, const QString& scratch) {
+         ASSERT_EQ(::mkfifo(QFile::encodeName(scratch), 0600), 0);
+         ASSERT_TRUE(QFile::link(scratch, p + ".recovery"));
+       }},
+      {"a folder as the copy", [](const QString& p, const QString&) { ASSERT_TRUE(QDir().mkpath(p + ".recovery")); }},
+  };
+  for (const Planted& c : planted) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("recovery");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    c.plant(folder + "/1-aaaa", dir.filePath("fifo"));
+    {
+      RecoveryStore ended(folder);
+      ASSERT_TRUE(ended.Open());
+      ASSERT_TRUE(ended.Write(ended.Generation(), "/tmp/real.txt", "real text"));
+    }
+    RecoveryStore store(folder);
+    ASSERT_TRUE(store.Open());
+    std::future<std::vector<RecoveryStore::Entry>> claimed =
+        std::async(std::launch::async, [&store] { return store.ClaimOrphans(); });
+    if (claimed.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "waiting on what sits at the name";
+      // Let the stuck open go on: a writer on every FIFO there.
+      for (const QString& f : {folder + "/1-aaaa.recovery", folder + "/1-aaaa.lock", dir.filePath("fifo")}) {
+        const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+      }
+    }
+    const std::vector<RecoveryStore::Entry> offered = claimed.get();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].path, QByteArray("/tmp/real.txt"));
+    QByteArray text;
+    EXPECT_TRUE(store.ReadText(offered[0], text));
+    EXPECT_EQ(text, QByteArray("real text"));
+  }
 }
 
 // ---- the copy of the text --------------------------------------------------------------------
@@ -304,6 +360,89 @@ TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   m_recovery->OfferKeptText();
   EXPECT_TRUE(WithSuffix(Folder(), ".recovery").isEmpty());
   EXPECT_FALSE(h.doc()->IsModified());
+}
+
+// The worker has written what it had, and the window has heard how it went.
+void WaitUntilWritten(CAutoRecovery& autoRecovery) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !autoRecovery.IsBusy(); }, 10000));
+  QCoreApplication::processEvents();
+}
+
+// A copy that cannot be written is told once, with the reason, and not again until a copy has
+// been written; a folder at the name the copy is first written under makes the failure here.
+TEST_F(DocumentRecovery, ACopyThatCannotBeWrittenIsToldOnceUntilOneIsWrittenAgain) {
+  const QString blocker = OwnFile() + ".tmp";
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  Type("a");  // before the long operation, which holds keys back
+  {
+    // Work that holds the input back (a load, say) would take no answer: nothing is asked
+    // while it runs, but right after it.
+    CLongOperation work(nullptr, 0, false);
+    m_recovery->AutoRecovery()->Keep();
+    WaitUntilWritten(*m_recovery->AutoRecovery());
+    QTest::qWait(600);  // past a few of the retries
+    EXPECT_TRUE(h.messages().texts.empty()) << "asked while a long operation ran";
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !h.messages().texts.empty(); }, 10000)) << "nothing said";
+  const std::string& told = h.messages().texts[0];
+  EXPECT_EQ(told.rfind("The unsaved changes to Untitled are no longer being kept", 0), 0u) << told;
+  EXPECT_NE(told.find(Folder().toStdString()), std::string::npos) << told;
+  EXPECT_NE(told.find(std::strerror(EISDIR)), std::string::npos) << told;
+  EXPECT_EQ(h.messages().types[0], UINT(MB_OK | MB_ICONWARNING));
+
+  for (const char* more : {"b", "b", "b"}) {
+    Type(more);
+    m_recovery->AutoRecovery()->Keep();
+    WaitUntilWritten(*m_recovery->AutoRecovery());
+  }
+  EXPECT_EQ(h.messages().texts.size(), 1u) << "told again while the copies went on failing";
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+
+  // A copy written ends the run of failures; the next failure is told again.
+  ASSERT_TRUE(QDir(blocker).removeRecursively());
+  Type("c");
+  WaitForKept("abbbc");
+  WaitUntilWritten(*m_recovery->AutoRecovery());
+  EXPECT_EQ(h.messages().texts.size(), 1u);
+  ASSERT_TRUE(QDir().mkpath(blocker));
+  Type("d");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return h.messages().texts.size() == 2; }, 10000));
+  EXPECT_EQ(h.messages().texts.size(), 2u);
+}
+
+// The same on a file system that is full, run by the recovery_full_disk test in a small one of
+// its own (TONVISTA_FULL_DISK names where it is mounted).
+TEST(RecoveryOnAFullDisk, TheUserIsToldWhyOnceAndTheCopiesGoOnOnceThereIsRoom) {
+  const QString mount = qEnvironmentVariable("TONVISTA_FULL_DISK");
+  if (mount.isEmpty()) GTEST_SKIP() << "needs a small file system of its own (the recovery_full_disk test)";
+  AfxSetResourceTable(&TonvistaResources());
+  DocHarness h;
+  const QString folder = mount + "/recovery";
+  CTonvistaRecovery recovery(*h.doc(), *h.view(), folder);
+  ASSERT_TRUE(recovery.Start());
+  const QByteArray filler = QFile::encodeName(mount + "/filler");
+  const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  const QByteArray block(4096, 'x');
+  while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+  }
+  ASSERT_EQ(errno, ENOSPC) << "the file system did not fill";
+  ::close(fd);
+
+  h.edit()->setFocus();
+  QTest::keyClicks(h.edit(), "unsaved");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !h.messages().texts.empty(); }, 10000)) << "nothing said";
+  EXPECT_NE(h.messages().texts[0].find(std::strerror(ENOSPC)), std::string::npos) << h.messages().texts[0];
+  QTest::keyClicks(h.edit(), " more");
+  recovery.AutoRecovery()->Keep();
+  WaitUntilWritten(*recovery.AutoRecovery());
+  EXPECT_EQ(h.messages().texts.size(), 1u);
+
+  ASSERT_EQ(::unlink(filler.constData()), 0);
+  QTest::keyClicks(h.edit(), "!");
+  const QString own = folder + '/' + recovery.Store()->OwnName();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadFile(own.toStdString()).endsWith("unsaved more!"); }, 10000));
+  EXPECT_EQ(h.messages().texts.size(), 1u);
 }
 
 // ---- the file on disk after a crash ----------------------------------------------------------

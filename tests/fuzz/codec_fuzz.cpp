@@ -1,10 +1,12 @@
 // The text codec: any bytes decode, and encode back to exactly those bytes, whatever the limit
 // on line length; the joined text and the chosen encoding do not depend on that limit; the text
-// written out as UTF-8 reads back as the same text.
+// written out as UTF-8 reads back as the same text; read a chunk at a time it is the same text.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "files/TextChunkDecoder.h"
 #include "files/TextCodec.h"
 #include "FuzzCheck.h"
 
@@ -52,6 +54,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const DecodedText reread = TextCodec::Decode(again);
     FUZZ_CHECK(reread.format.encoding == whole.format.encoding, "decoding the output chose another encoding");
   }
+
+  // A chunk at a time, wherever the chunks end, the same text, line ends and format.
+  TextChunkDecoder chunks(bytes, 8 + data[0] % 61, 1 + (data[0] >> 5), 0);
+  QString text;
+  std::vector<LineEnd> ends;
+  while (!chunks.AtEnd()) {
+    const DecodedText part = chunks.Next();
+    text += part.text;
+    ends.insert(ends.end(), part.ends.begin(), part.ends.end());
+  }
+  FUZZ_CHECK(chunks.Format().encoding == whole.format.encoding && chunks.Format().byteOrderMark == whole.format.byteOrderMark &&
+                 chunks.Format().usualLineEnd == whole.format.usualLineEnd,
+             "read in chunks, the format differs");
+  FUZZ_CHECK(text == whole.text && ends == whole.ends, "read in chunks, the text differs");
 
   // Converting to UTF-8 (what "save as UTF-8" does) keeps every character and line end.
   DecodedText utf8 = whole;
