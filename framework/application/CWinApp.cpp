@@ -28,6 +28,7 @@
 #include "analysis/TextOutput.h"
 #include "framework/docview/CDocTemplate.h"
 #include "framework/windows/CFrameWnd.h"
+#include "framework/windows/CLongOperation.h"
 #include "framework/printing/CPrintInfo.h"
 #include "settings/ProfileFile.h"
 #include "framework/application/CRecentFileList.h"
@@ -295,7 +296,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 // ---- the session manager ---------------------------------------------------------------------
 
 BOOL CWinApp::OnSessionEnding(BOOL bMayAsk) {
-  if (bMayAsk) return SaveAllModified();
+  // While a file is being opened or saved its input gate would hold back the answer.
+  if (bMayAsk && !CLongOperation::IsRunning()) return SaveAllModified();
   // Without a way to ask, unsaved text keeps the session from ending.
   for (CDocTemplate* t : m_templates) {
     POSITION pos = t->GetFirstDocPosition();

@@ -86,7 +86,7 @@ class CWinApp : public CCmdTarget {
 
   // ---- the session manager --------------------------------------------------------------------
   // The desktop session is ending: unsaved text goes through the save prompt when the user may
-  // be asked, and the logout is refused when not. FALSE: ask the session manager to cancel.
+  // be asked, and the logout is refused when not (nor while a file is being opened or saved). FALSE: ask the session manager to cancel.
   virtual BOOL OnSessionEnding(BOOL bMayAsk);
 
   // ---- the old platform's look (nothing to do here) --------------------------------------------

@@ -14,6 +14,7 @@
 #include "framework/core/CArchive.h"
 #include "framework/core/CFile.h"
 #include "framework/docview/CView.h"
+#include "framework/windows/CLongOperation.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
 
@@ -284,6 +285,8 @@ BOOL CDocument::ConfirmSaveOverDiskChanges(const CString& path) {
 }
 
 void CDocument::CheckDiskFile() {
+  // A question now could not be answered: the long work holds input back (the frame asks again).
+  if (CLongOperation::IsRunning()) return;
   if (m_bCheckingDisk || m_strDiskPath.IsEmpty() || !m_diskState.exists || m_strDiskPath != m_strPathName) return;
   FileState now = GetFileState(m_strPathName);
   if (now == m_diskState || now == m_toldState) return;

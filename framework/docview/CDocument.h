@@ -79,7 +79,8 @@ class CDocument : public CCmdTarget {
   virtual BOOL DoFileSave();
 
   // Looks whether another program changed, replaced or deleted the file since it was read or
-  // last written (the frame asks when it becomes active again). Each change is told once: an
+  // last written (the frame asks when it becomes active again, and not while a file is being
+  // opened or saved: nothing is asked then). Each change is told once: an
   // unmodified document offers to reload; a modified one is warned; a deleted file leaves the
   // document modified, so it is not closed without the save prompt.
   virtual void CheckDiskFile();

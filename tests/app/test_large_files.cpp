@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -243,6 +245,125 @@ TEST_F(LargeFiles, ClosingTheWindowWhileAFileComesInCancelsTheOpenThenCloses) {
   }
   EXPECT_TRUE(window.isNull());
   EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+// Another program writes the open file while a new one comes in, and the window is left and
+// entered again: no question opens while the load holds input back (it could not be answered).
+// Once the load is over, a file that replaced the changed one needs no question; a cancelled load
+// brings the changed file back, and that is told then. The session ending meanwhile asks nothing.
+TEST_F(LargeFiles, AFileChangedWhileAnotherComesInIsToldOnlyOnceTheLoadIsOver) {
+  struct Case {
+    const char* name;
+    bool unsavedEdit;  // the first file has an edit the user chose not to save
+    bool escape;       // the load is cancelled
+    const char* toldAfter;  // what is said once the load is over (nothing when empty)
+  } cases[] = {
+      {"the new file replaces it", false, false, ""},
+      {"cancelled: the changed file is back", false, true, "Another program has changed this file.\n\nReload it?"},
+      {"cancelled, with unsaved edits", true, true, "the changes made here are not saved yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp app;
+    WriteBytes(Path("doc1.txt"), "one\r\n");
+    ASSERT_NE(app.OpenDocumentFile(Path("doc1.txt").toUtf8()), nullptr);
+    CMainFrame* frame = app.Frame();
+    QMainWindow* window = frame->GetMainWindow();
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(window->isActiveWindow());
+    CTonvistaView* view = app.View();
+    if (c.unsavedEdit) {
+      QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+      QApplication::sendEvent(view->GetEditCtrl(), &typed);
+    }
+    WriteBytes(Path("big.txt"), MixedText(3000));
+
+    struct Asked {
+      QString text;
+      bool whileLoading;
+    };
+    QList<Asked> asked;
+    bool opening = false;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      const QString text = QString::fromUtf8(m.text);
+      // The save prompt before the open: No, the edit stays unsaved.
+      if (!opening && text.startsWith("Save changes")) return Prompts::Answer::No;
+      asked.append({text, CLongOperation::IsRunning() != FALSE});
+      return m.buttons == Prompts::Buttons::YesNo ? Prompts::Answer::Yes : Prompts::Answer::Ok;
+    };
+    int steps = 0;
+    bool sessionEndRefused = false;
+    CDocument* opened = WhileOpening(
+        [&] {
+          if (!CLongOperation::IsRunning()) return;
+          opening = true;
+          ++steps;
+          if (steps == 1) {
+            WriteBytes(Path("doc1.txt"), "one, then theirs\r\n");
+            // Out of the window and back in.
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(window, &activation);
+            sessionEndRefused = !app.OnSessionEnding(TRUE);
+          }
+          if (steps == 5 && c.escape) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(view->GetEditCtrl(), &esc);
+          }
+        },
+        [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+    ASSERT_GE(steps, 5);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+
+    for (const Asked& a : asked) EXPECT_FALSE(a.whileLoading) << a.text.toStdString();
+    // A document with unsaved edits keeps the session from ending rather than ask during a load.
+    EXPECT_EQ(sessionEndRefused, c.unsavedEdit);
+    EXPECT_EQ(opened == nullptr, c.escape);
+    if (!*c.toldAfter) {
+      EXPECT_TRUE(asked.isEmpty()) << asked.value(0).text.toStdString();
+      EXPECT_EQ(FirstDifference(view->GetTextBytes(), MixedText(3000)), "");
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(c.toldAfter)) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.contains(Path("doc1.txt"))) << asked[0].text.toStdString();
+    // Yes to the reload: the other program's text.
+    EXPECT_EQ(view->GetTextBytes(), c.unsavedEdit ? QByteArray("one\r\nx") : QByteArray("one, then theirs\r\n"));
+  }
+}
+
+// A modal window that some code opens while a file comes in gets its keys, so it can be answered.
+TEST_F(LargeFiles, AModalWindowOpenedDuringALoadCanBeAnswered) {
+  TestApp app;
+  app.OnFileNew();
+  QMainWindow* window = app.Frame()->GetMainWindow();
+  window->show();
+  WriteBytes(Path("big.txt"), MixedText(2000));
+  bool opened = false;
+  int result = -1;
+  CDocument* doc = WhileOpening(
+      [&] {
+        if (opened || !CLongOperation::IsRunning()) return;
+        opened = true;
+        QDialog box(window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        // Enter on the box, as a user would press it; the box goes anyway after a while.
+        QTimer::singleShot(50, &box, [&] {
+          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          QApplication::sendEvent(ok, &enter);
+          QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          QApplication::sendEvent(ok, &release);
+        });
+        QTimer::singleShot(3000, &box, &QDialog::reject);
+        result = box.exec();
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_NE(doc, nullptr);
 }
 
 // Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines
