@@ -224,7 +224,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, const CFileExcepti
   CString text = AfxFormatString(bSaving ? AfxTranslate("CDocument", "Cannot save %1.\n\n%2")
                                          : AfxTranslate("CDocument", "Cannot open %1.\n\n%2"),
                                  {lpszPathName, e.GetErrorMessage()});
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR, {CString(lpszPathName)});
 }
 
 void CDocument::OnCloseDocument() {
