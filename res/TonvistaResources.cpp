@@ -139,6 +139,14 @@ std::map<UINT, std::string> StringTable() {
                          "Recover it? No deletes the kept text; Cancel keeps it for the next start.")},
       {IDS_RECOVER_UNREADABLE, QT_TRANSLATE_NOOP("StringTable", "The kept text of %1 cannot be read. It stays in %2.")},
       {IDS_RECOVER_NO_FOLDER, QT_TRANSLATE_NOOP("StringTable", "Unsaved changes cannot be kept for recovery in %1: %2")},
+      // A start that opens a file leaves the kept text of other documents for a later start.
+      {IDS_RECOVER_KEPT_ONE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.")},
+      {IDS_RECOVER_KEPT_MANY,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to "
+                         "recover them.")},
 
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},

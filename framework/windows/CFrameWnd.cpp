@@ -513,6 +513,11 @@ void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
     bar->SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
 }
 
+CString CFrameWnd::GetMessageText() const {
+  auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  return bar ? bar->GetPaneText(0) : CString();
+}
+
 // ---- closing ---------------------------------------------------------------------------------
 
 BOOL CFrameWnd::CanCloseFrame() {

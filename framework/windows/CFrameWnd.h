@@ -106,6 +106,8 @@ class CFrameWnd : public CWnd {
   void RemoveControlBar(CControlBar* pBar);
   // The status bar's message pane: a prompt, or the idle text when lpszText is null.
   void SetMessageText(LPCTSTR lpszText);
+  // What the message pane shows when no prompt is up (empty without a status bar).
+  CString GetMessageText() const;
 
   // ---- closing --------------------------------------------------------------------------------
   // Asks the document to save; TRUE when the frame may close. Closing then destroys the window.

@@ -120,6 +120,14 @@ void CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
   m_panes[static_cast<std::size_t>(nIndex)].label->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
 }
 
+CString CStatusBar::GetPaneText(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCount()) return CString();
+  // While long work shows its progress, the text it will put back.
+  const int message = CommandToIndex(ID_SEPARATOR);
+  const QString text = nIndex == message && m_pSavedText ? *m_pSavedText : m_panes[static_cast<std::size_t>(nIndex)].label->text();
+  return CString(text.toUtf8().toStdString());
+}
+
 void CStatusBar::UpdateIndicators() {
   for (Pane& pane : m_panes) {
     LockKey key;

@@ -814,6 +814,14 @@ Wiederherstellen? „Nein“ löscht den aufbewahrten Text; „Abbrechen“ beh�
         <translation>Ungespeicherte Änderungen können nicht zur Wiederherstellung in %1 aufbewahrt werden: %2</translation>
     </message>
     <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Aus einer früheren Sitzung aufbewahrt: der ungespeicherte Text von %1. Starten Sie tonvista ohne Datei, um ihn wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Aus einer früheren Sitzung aufbewahrt: der ungespeicherte Text von %1 Dokumenten. Starten Sie tonvista ohne Datei, um ihn wiederherzustellen.</translation>
+    </message>
+    <message>
         <source>Opening the file... (Esc to cancel)</source>
         <translation>Die Datei wird geöffnet … (Esc bricht ab)</translation>
     </message>
