@@ -94,6 +94,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
       // lays its panes out 2 px in, below 3 px and above 2 px of spacing: these margins put
       // "Ready" where the prompts are, so the text does not jump on every highlight.
       label->setContentsMargins(4, 0, 0, 1);
+      // A long message (a note naming a file) is cut at the window's edge, never widens it.
+      label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
       bar->addWidget(label, 1);
     } else {
       // An indicator keeps the width of its text, so the bar does not jump when it shows.

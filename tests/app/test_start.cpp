@@ -57,6 +57,8 @@ class Start : public ::testing::Test {
 TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater) {
   const QByteArray file = QFile::encodeName(Path("file.txt"));
   const QByteArray other = QFile::encodeName(Path("oth\ner.txt"));
+  // A long name is shown cut short rather than widening the window past the screen.
+  const QByteArray longName = QFile::encodeName(Path((std::string(200, 'n') + ".txt").c_str()));
   struct Kept {
     QByteArray path;  // empty: an untitled document
     QByteArray text;
@@ -72,6 +74,10 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       {"another file's", {{other, "other text"}}, false,
        "Kept from an earlier session: the unsaved text of %1/oth\\ner.txt. Start tonvista without a file to recover "
        "it."},
+      {"another file's, of a long name", {{longName, "other text"}}, false,
+       "Kept from an earlier session: the unsaved text of %1/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+       "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+       "nnnnnnnnnnnnnnnnnnnnnnnnnnnnn.txt. Start tonvista without a file to recover it."},
       {"two others'", {{"", "untitled text"}, {other, "other text"}}, false,
        "Kept from an earlier session: the unsaved text of 2 documents. Start tonvista without a file to recover "
        "them."},
@@ -111,6 +117,11 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
         EXPECT_FALSE(doc->IsModified());
       }
       EXPECT_EQ(MessagePane(app.Frame()), QString::fromUtf8(c.note).replace("%1", m_dir.path()));
+      QMainWindow* window = app.Frame()->GetMainWindow();
+      window->show();
+      QCoreApplication::processEvents();
+      EXPECT_LT(window->minimumSizeHint().width(), 640);
+      EXPECT_LT(window->width(), 1200);
       recovery.Finish();
     }
 
