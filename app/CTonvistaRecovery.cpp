@@ -124,7 +124,7 @@ void CTonvistaRecovery::TellKeptElsewhere(std::size_t count, const QByteArray& p
   const CString shown = frame->GetMessageText();
   if (!shown.IsEmpty() && shown != AfxLoadString(AFX_IDS_IDLEMESSAGE))
     note = QString::fromUtf8(shown.str()) + QStringLiteral("  ") + note;
-  frame->SetMessageText(ToCString(note));
+  frame->SetMessageNote(ToCString(note));
 }
 
 QString CTonvistaRecovery::DefaultFolder() { return RecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }

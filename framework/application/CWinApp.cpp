@@ -248,8 +248,25 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
       return m_pMainWnd != nullptr;
 
-    case CCommandLineInfo::FileOpen:
-      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      const int cancelled = CLongOperation::CancelledCount();
+      const int closed = CLongOperation::ClosedCount();
+      if (OpenDocumentFile(rCmdInfo.m_strFileName) && m_pMainWnd) return TRUE;
+      // The window closed while the file came in: the user is done, and nothing went wrong.
+      if (CLongOperation::ClosedCount() != closed) {
+        m_bShellCommandEnded = TRUE;
+        return FALSE;
+      }
+      // Escape: the user stopped the load, not the program. An empty document, and a word on
+      // what happened.
+      if (CLongOperation::CancelledCount() == cancelled || m_pMainWnd) return FALSE;
+      if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
+      auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+      if (!frame) return FALSE;
+      const CString name(EscapeControlChars(rCmdInfo.m_strFileName.str()));
+      frame->SetMessageNote(AfxFormatString(AfxTranslate("CWinApp", "Opening %1 was cancelled."), {name}));
+      return TRUE;
+    }
 
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {

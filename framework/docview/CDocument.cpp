@@ -14,6 +14,7 @@
 #include "framework/core/CArchive.h"
 #include "framework/core/CFile.h"
 #include "framework/docview/CView.h"
+#include "framework/windows/CFrameWnd.h"
 #include "framework/windows/CLongOperation.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
@@ -159,6 +160,7 @@ BOOL CDocument::OnNewDocument() {
   m_diskState = m_toldState = FileState{};
   SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
+  ClearFrameNotes();
   return TRUE;
 }
 
@@ -190,7 +192,14 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   m_strDiskPath = AbsolutePathOf(path);
   m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
+  ClearFrameNotes();
   return TRUE;
+}
+
+void CDocument::ClearFrameNotes() {
+  // A note about what was there before (an open that was cancelled) no longer applies.
+  for (CView* view : m_viewList)
+    if (auto* frame = dynamic_cast<CFrameWnd*>(view->GetParentFrameWnd())) frame->ClearMessageNote();
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {

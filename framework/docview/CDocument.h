@@ -115,6 +115,8 @@ class CDocument : public CCmdTarget {
   static const AFX_MSGMAP_ENTRY_OF<CDocument> messageEntries[];
   // The one place a new path reaches the application's recent-file list.
   void AddToRecentFileList();
+  // The document was replaced (New, Open): the frames' notes about the old one go.
+  void ClearFrameNotes();
   // Before writing over the file read or last written: TRUE when it is unchanged on disk or the
   // user chose to save anyway.
   BOOL ConfirmSaveOverDiskChanges(const CString& path);

@@ -505,12 +505,22 @@ void CFrameWnd::OnBarCheck(UINT nID) {
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+  m_bMessageNote = false;
   auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
   if (!bar) return;
   if (lpszText)
     bar->SetPaneText(0, lpszText);
   else
     bar->SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+void CFrameWnd::SetMessageNote(LPCTSTR lpszText) {
+  SetMessageText(lpszText);
+  m_bMessageNote = lpszText != nullptr;
+}
+
+void CFrameWnd::ClearMessageNote() {
+  if (m_bMessageNote) SetMessageText(nullptr);
 }
 
 CString CFrameWnd::GetMessageText() const {

@@ -108,6 +108,11 @@ class CFrameWnd : public CWnd {
   void SetMessageText(LPCTSTR lpszText);
   // What the message pane shows when no prompt is up (empty without a status bar).
   CString GetMessageText() const;
+  // A note in the message pane (what the start could not do, what it left for later) that stays
+  // until the document is replaced: ClearMessageNote puts the idle text back then, unless the
+  // pane shows something else by now.
+  void SetMessageNote(LPCTSTR lpszText);
+  void ClearMessageNote();
 
   // ---- closing --------------------------------------------------------------------------------
   // Asks the document to save; TRUE when the frame may close. Closing then destroys the window.
@@ -151,4 +156,5 @@ class CFrameWnd : public CWnd {
   // frame goes, while the window's children (whose signals still fire) may outlive the frame.
   QObject* m_pGuard = nullptr;
   bool m_bClosing = false;
+  bool m_bMessageNote = false;
 };

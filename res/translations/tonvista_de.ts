@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>%1 kann nicht geöffnet werden.
 Die Datei ist nicht mehr vorhanden und wurde daher aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

@@ -107,6 +107,15 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
          " / " + b.mid(std::max<qsizetype>(0, i - 8), 24).toPercentEncoding().toStdString();
 }
 
+// The frame of the document being opened (not yet the application's main window).
+CMainFrame* FrameOfTheDocument(CWinApp& app) {
+  POSITION pos = app.GetDocTemplates().front()->GetFirstDocPosition();
+  CDocument* doc = app.GetDocTemplates().front()->GetNextDoc(pos);
+  POSITION views = doc ? doc->GetFirstViewPosition() : nullptr;
+  CView* view = doc ? doc->GetNextView(views) : nullptr;
+  return view ? dynamic_cast<CMainFrame*>(view->GetParentFrameWnd()) : nullptr;
+}
+
 QString MessagePane(CMainFrame* frame) {
   return frame->GetMainWindow()->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"))->text();
 }
@@ -364,6 +373,59 @@ TEST_F(LargeFiles, AModalWindowOpenedDuringALoadCanBeAnswered) {
   EXPECT_TRUE(opened);
   EXPECT_EQ(result, QDialog::Accepted);
   EXPECT_NE(doc, nullptr);
+}
+
+// The file named on the command line, and the user stops its load: Escape leaves a new, empty
+// document and says what happened (until another document takes its place); closing the window
+// ends the program, without counting as a failure. Either way nothing is asked.
+TEST_F(LargeFiles, StoppingTheLoadOfTheFileNamedAtTheStart) {
+  WriteBytes(Path("big\nfile.txt"), MixedText(3000));
+  WriteBytes(Path("small.txt"), "small\r\n");
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "the window closed" : "Escape");
+    TestApp app;
+    QStringList asked;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return Prompts::Answer::Cancel;
+    };
+    CCommandLineInfo line;
+    line.ParseArguments({Path("big\nfile.txt").toStdString()});
+    ASSERT_EQ(line.m_nShellCommand, CCommandLineInfo::FileOpen);
+    bool stopped = false;
+    const BOOL done = WhileOpening(
+        [&] {
+          CMainFrame* frame = FrameOfTheDocument(app);
+          if (stopped || !frame || !ProgressOf(frame) || !ProgressOf(frame)->isVisible()) return;
+          stopped = true;
+          if (close) {
+            frame->GetMainWindow()->close();
+          } else {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(frame->GetMainWindow(), &esc);
+          }
+        },
+        [&] { return app.ProcessShellCommand(line); });
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+    if (close) {
+      EXPECT_FALSE(done);
+      EXPECT_TRUE(app.m_bShellCommandEnded) << "the program ends, and not as a failure";
+      EXPECT_EQ(app.m_pMainWnd, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(app.m_bShellCommandEnded);
+    ASSERT_NE(app.View(), nullptr);
+    CDocument* doc = app.View()->GetDocument();
+    EXPECT_TRUE(doc->GetPathName().IsEmpty());
+    EXPECT_EQ(app.View()->GetTextBytes(), QByteArray());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(MessagePane(app.Frame()), "Opening " + Path("big\\nfile.txt") + " was cancelled.");
+    // Another document in its place: the word about the cancelled one goes.
+    ASSERT_NE(app.OpenDocumentFile(Path("small.txt").toUtf8()), nullptr);
+    EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
+  }
 }
 
 // Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines
