@@ -55,7 +55,8 @@ CTonvistaRecovery::~CTonvistaRecovery() {
 bool CTonvistaRecovery::Start() {
   if (!m_pStore->Open()) {
     const QString message = Text(IDS_RECOVER_NO_FOLDER).arg(m_pStore->Folder(), m_pStore->ErrorString());
-    std::fprintf(stderr, "tonvista: %s\n", message.toLocal8Bit().constData());
+    // One line whatever the folder's name holds (XDG_STATE_HOME is outside text).
+    std::fprintf(stderr, "tonvista: %s\n", EscapeControlChars(message.toUtf8().toStdString()).c_str());
     return false;
   }
   m_pAuto = std::make_unique<CAutoRecovery>(*m_pStore, m_view, m_doc);

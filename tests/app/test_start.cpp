@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -144,6 +145,22 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
     }
   }
+}
+
+// A recovery folder that cannot be made is told on standard error in one line, whatever its
+// name holds; the program runs on without recovery.
+TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
+  WriteBytes(Path("in\nthe way"), "a file, not a folder\n");
+  TestApp app;
+  app.OnFileNew();
+  CTonvistaView* view = app.View();
+  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(recovery.Start());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("tonvista: Unsaved changes cannot be kept for recovery in ", 0), 0u) << said;
+  EXPECT_NE(said.find("in\\nthe way/recovery: "), std::string::npos) << said;
 }
 
 }  // namespace
