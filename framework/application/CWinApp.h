@@ -88,7 +88,8 @@ class CWinApp : public CCmdTarget {
 
   // ---- the session manager --------------------------------------------------------------------
   // The desktop session is ending: unsaved text goes through the save prompt when the user may
-  // be asked, and the logout is refused when not (nor while a file is being opened or saved). FALSE: ask the session manager to cancel.
+  // be asked, and the logout is refused when not (nor while a file is being opened or saved,
+  // when nobody could answer). FALSE: ask the session manager to cancel.
   virtual BOOL OnSessionEnding(BOOL bMayAsk);
 
   // ---- the old platform's look (nothing to do here) --------------------------------------------
