@@ -15,7 +15,11 @@ focus_out_and_in() {
   root=$(xdotool search --maxdepth 0 --name '' 2>/dev/null | head -n1 || true)
   [ -n "$root" ] || e2e_fail "no root window to give the keyboard to"
   xdotool windowfocus "$root"
-  sleep 0.3
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  while [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; do
+    [ $SECONDS -le $deadline ] || e2e_fail "the keyboard did not leave window $1"
+    sleep 0.1
+  done
   e2e_focus "$1"
 }
 
@@ -42,6 +46,7 @@ for ending in opened cancelled; do
   open_big
   printf 'first, then theirs\n' >"$HOME/doc1.txt"
   focus_out_and_in "$win"
+  # Time for a question to come up, were one asked now (the load goes on for seconds).
   sleep 0.5
   no_box "while $ending"
   e2e_title "$win" | grep -q '^doc1\.txt - tonvista$' || e2e_fail "the big file was already open: make it bigger"
