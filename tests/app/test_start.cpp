@@ -147,6 +147,28 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
   }
 }
 
+// The start's open was cancelled (an empty document, and a note saying so): nothing is offered,
+// and the word about the kept text follows the note.
+TEST_F(Start, AfterACancelledOpenAllKeptTextStaysAndBothAreSaid) {
+  Leave(QFile::encodeName(Path("file.txt")), "own kept text");
+  QStringList asked;
+  prompts.onMessage = [&](const Prompts::Message& m) { return asked << QString::fromUtf8(m.text), Prompts::Answer::Yes; };
+  TestApp app;
+  app.OnFileNew();
+  app.Frame()->SetMessageNote("Opening file.txt was cancelled.");
+  CTonvistaView* view = app.View();
+  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+  ASSERT_TRUE(recovery.Start());
+  recovery.OfferKeptText(true);
+  EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+  EXPECT_EQ(MessagePane(app.Frame()), "Opening file.txt was cancelled.  Kept from an earlier session: the unsaved text of " +
+                                          Path("file.txt") + ". Start tonvista without a file to recover it.");
+  EXPECT_EQ(KeptCount(), 1);
+  // A new document: the notes about the start go.
+  app.OnFileNew();
+  EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
+}
+
 // A recovery folder that cannot be made is told on standard error in one line, whatever its
 // name holds; the program runs on without recovery.
 TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
