@@ -41,11 +41,12 @@ BOOL CTonvistaApp::InitInstance() {
   if (!m_pMainWnd) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
-  StartRecovery();
+  // A start that names a file shows that file: only its own kept text is offered.
+  StartRecovery(cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen);
   return TRUE;
 }
 
-void CTonvistaApp::StartRecovery() {
+void CTonvistaApp::StartRecovery(bool bStartNamedFile) {
   if (GetDocTemplates().empty()) return;
   POSITION pos = GetDocTemplates().front()->GetFirstDocPosition();
   auto* doc = dynamic_cast<CTonvistaDoc*>(GetDocTemplates().front()->GetNextDoc(pos));
@@ -55,7 +56,7 @@ void CTonvistaApp::StartRecovery() {
   m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CTonvistaRecovery::DefaultFolder());
   if (!m_pRecovery->Start()) return;
   m_pRecovery->KeepOnTermSignals();
-  m_pRecovery->OfferKeptText();
+  m_pRecovery->OfferKeptText(bStartNamedFile);
 }
 
 int CTonvistaApp::ExitInstance() {

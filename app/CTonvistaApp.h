@@ -27,7 +27,8 @@ class CTonvistaApp : public CWinApp {
   static const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> messageEntries[];
 
   // Keeps the document's unsaved text for the next start, offers what an earlier run kept, and
-  // writes it before SIGTERM, SIGHUP or SIGINT end the program.
-  void StartRecovery();
+  // writes it before SIGTERM, SIGHUP or SIGINT end the program. After a start that named a file,
+  // only that file's kept text is offered.
+  void StartRecovery(bool bStartNamedFile);
   std::unique_ptr<CTonvistaRecovery> m_pRecovery;
 };

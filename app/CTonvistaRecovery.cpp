@@ -8,6 +8,8 @@
 #include "recovery/TermSignals.h"
 #include "framework/docview/CAutoRecovery.h"
 #include "framework/docview/CEditView.h"
+#include "framework/windows/CFrameWnd.h"
+#include "analysis/TextEscape.h"
 #include "recovery/RecoveryStore.h"
 #include "app/CTonvistaDoc.h"
 #include "res/resource.h"
@@ -53,7 +55,8 @@ CTonvistaRecovery::~CTonvistaRecovery() {
 bool CTonvistaRecovery::Start() {
   if (!m_pStore->Open()) {
     const QString message = Text(IDS_RECOVER_NO_FOLDER).arg(m_pStore->Folder(), m_pStore->ErrorString());
-    std::fprintf(stderr, "tonvista: %s\n", message.toLocal8Bit().constData());
+    // One line whatever the folder's name holds (XDG_STATE_HOME is outside text).
+    std::fprintf(stderr, "tonvista: %s\n", EscapeControlChars(message.toUtf8().toStdString()).c_str());
     return false;
   }
   m_pAuto = std::make_unique<CAutoRecovery>(*m_pStore, m_view, m_doc);
@@ -66,11 +69,18 @@ bool CTonvistaRecovery::Start() {
   return true;
 }
 
-void CTonvistaRecovery::OfferKeptText() {
+void CTonvistaRecovery::OfferKeptText(bool bOnlyOpenFile) {
   if (!m_pStore->IsOpen()) return;
   const std::vector<RecoveryStore::Entry> kept = m_pStore->ClaimOrphans();
+  const QByteArray openFile = QByteArray::fromStdString(m_doc.GetPathName().str());
+  std::vector<const RecoveryStore::Entry*> others;
   bool asking = !m_doc.IsModified();
   for (const RecoveryStore::Entry& entry : kept) {
+    if (bOnlyOpenFile && (openFile.isEmpty() || entry.path != openFile)) {
+      others.push_back(&entry);
+      m_pStore->Release(entry);
+      continue;
+    }
     if (!asking) {
       m_pStore->Release(entry);
       continue;
@@ -105,6 +115,21 @@ void CTonvistaRecovery::OfferKeptText() {
     if (!m_pStore->Adopt(entry) && m_pAuto) m_pAuto->Schedule();
     asking = false;
   }
+  if (!others.empty()) TellKeptElsewhere(others.size(), others.front()->path);
+}
+
+void CTonvistaRecovery::TellKeptElsewhere(std::size_t count, const QByteArray& path) {
+  auto* frame = dynamic_cast<CFrameWnd*>(m_view.GetParentFrameWnd());
+  if (!frame) return;
+  // One line in the status bar: a name's control characters written out.
+  const QString name = path.isEmpty() ? QString::fromUtf8(AfxTranslate("CDocument", "Untitled").str())
+                                      : QString::fromStdString(EscapeControlChars(path.toStdString()));
+  QString note = count == 1 ? Text(IDS_RECOVER_KEPT_ONE).arg(name) : Text(IDS_RECOVER_KEPT_MANY).arg(count);
+  // Whatever the start had to say already (an open that was cancelled) stays in front.
+  const CString shown = frame->GetMessageText();
+  if (!shown.IsEmpty() && shown != AfxLoadString(AFX_IDS_IDLEMESSAGE))
+    note = QString::fromUtf8(shown.str()) + QStringLiteral("  ") + note;
+  frame->SetMessageNote(ToCString(note));
 }
 
 QString CTonvistaRecovery::DefaultFolder() { return RecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }

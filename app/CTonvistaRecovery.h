@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <memory>
 
 class CAutoRecovery;
@@ -26,7 +27,10 @@ class CTonvistaRecovery {
   // Asks about the text of each instance that ended without saving it, newest first. Yes (the
   // default) makes it the document: modified, bound to its old path. No deletes it; Cancel
   // leaves it, and anything not yet asked about, for the next start.
-  void OfferKeptText();
+  // bOnlyOpenFile (a start that named a file): only the text kept for the document's own file is
+  // offered, so the file the user asked for stays; the text of other documents is left for a
+  // later start, and the status bar says it is there.
+  void OfferKeptText(bool bOnlyOpenFile = false);
   // Keeps the unsaved text now (a signal ends the program).
   void WriteNow();
   // From here on SIGTERM, SIGHUP and SIGINT keep the unsaved text, then end the program as the
@@ -39,6 +43,10 @@ class CTonvistaRecovery {
   CAutoRecovery* AutoRecovery() const { return m_pAuto.get(); }
 
  private:
+  // The status bar's word that count documents' kept text waits for a later start (the first's
+  // path given).
+  void TellKeptElsewhere(std::size_t count, const QByteArray& path);
+
   CTonvistaDoc& m_doc;
   CEditView& m_view;
   std::unique_ptr<RecoveryStore> m_pStore;

@@ -9,10 +9,35 @@
 ConsolePrompts::ConsolePrompts(QString program, Prompts& others) : m_program(std::move(program)), m_others(others) {}
 
 Prompts::Answer ConsolePrompts::ShowMessage(const Message& message) {
-  // One line: the box's lines joined, controls in names escaped.
+  // One line: the box's lines joined by spaces, controls in names escaped. A quoted name is
+  // taken whole, so a line break in it is escaped rather than taken for one of the message's.
   QByteArray line;
-  for (const QByteArray& part : message.text.split('\n')) {
-    if (!part.isEmpty()) line += (line.isEmpty() ? "" : " ") + part;
+  bool space = false;
+  auto add = [&](char ch) {
+    if (space) line += ' ';
+    space = false;
+    line += ch;
+  };
+  const QByteArray& text = message.text;
+  qsizetype at = 0;
+  while (at < text.size()) {
+    // The next quoted name (the longest of those that start there).
+    qsizetype next = text.size();
+    qsizetype length = 0;
+    for (const QByteArray& name : message.quoted) {
+      const qsizetype found = name.isEmpty() ? -1 : text.indexOf(name, at);
+      if (found >= 0 && (found < next || (found == next && name.size() > length))) {
+        next = found;
+        length = name.size();
+      }
+    }
+    for (; at < next; ++at) {
+      if (text[at] == '\n')
+        space = !line.isEmpty();
+      else
+        add(text[at]);
+    }
+    for (; at < next + length; ++at) add(text[at]);
   }
   std::fprintf(stderr, "%s: %s\n", m_program.toStdString().c_str(), EscapeControlChars(line.toStdString()).c_str());
   std::fflush(stderr);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,9 @@ class Prompts {
     // Plain text, never markup, in UTF-8; "\n" breaks lines. Bytes rather than a QString: a file
     // name quoted in it may hold bytes that are not UTF-8, which the console writes out escaped.
     QByteArray text;
+    // Outside text quoted in `text` (a file name, say): its line breaks are its own, not the
+    // message's, and a console writes them escaped within its one line.
+    QList<QByteArray> quoted;
     QString caption;  // the window title: the program's name
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::Information;
@@ -80,7 +84,7 @@ class QtPrompts : public Prompts {
 
 // For runs without a window, such as printing from the command line: a message box is not shown,
 // its text goes to standard error as one line, "PROGRAM: TEXT" (its lines joined by spaces,
-// control characters escaped), and it is answered Ok, No or Cancel: what leaves things as they
+// control characters escaped, a quoted name's line breaks too), and it is answered Ok, No or Cancel: what leaves things as they
 // are. Every other prompt goes to `others` (by default the prompts current when this is made).
 class ConsolePrompts : public Prompts {
  public:

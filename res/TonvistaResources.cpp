@@ -149,6 +149,14 @@ std::map<UINT, std::string> StringTable() {
        QT_TRANSLATE_NOOP("StringTable",
                          "Read as %1. %2 would read this file too, with other letters; nothing in the text tells which "
                          "it was written in.")},
+      // A start that opens a file leaves the kept text of other documents for a later start.
+      {IDS_RECOVER_KEPT_ONE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.")},
+      {IDS_RECOVER_KEPT_MANY,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to "
+                         "recover them.")},
 
       // Status-bar indicators.
       {ID_INDICATOR_EXT, QT_TRANSLATE_NOOP("StringTable", "EXT")},

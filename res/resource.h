@@ -36,3 +36,5 @@
 
 // The encoding a file was read in, where another would read it too.
 #define IDS_READ_AS_ONE_OF_TWO 3130
+#define IDS_RECOVER_KEPT_ONE 3105
+#define IDS_RECOVER_KEPT_MANY 3106

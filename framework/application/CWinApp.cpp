@@ -28,6 +28,7 @@
 #include "analysis/TextOutput.h"
 #include "framework/docview/CDocTemplate.h"
 #include "framework/windows/CFrameWnd.h"
+#include "framework/windows/CLongOperation.h"
 #include "framework/printing/CPrintInfo.h"
 #include "settings/ProfileFile.h"
 #include "framework/application/CRecentFileList.h"
@@ -247,8 +248,25 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
       if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
       return m_pMainWnd != nullptr;
 
-    case CCommandLineInfo::FileOpen:
-      return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr && m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen: {
+      const int cancelled = CLongOperation::CancelledCount();
+      const int closed = CLongOperation::ClosedCount();
+      if (OpenDocumentFile(rCmdInfo.m_strFileName) && m_pMainWnd) return TRUE;
+      // The window closed while the file came in: the user is done, and nothing went wrong.
+      if (CLongOperation::ClosedCount() != closed) {
+        m_bShellCommandEnded = TRUE;
+        return FALSE;
+      }
+      // Escape: the user stopped the load, not the program. An empty document, and a word on
+      // what happened.
+      if (CLongOperation::CancelledCount() == cancelled || m_pMainWnd) return FALSE;
+      if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr)) OnFileNew();
+      auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+      if (!frame) return FALSE;
+      const CString name(EscapeControlChars(rCmdInfo.m_strFileName.str()));
+      frame->SetMessageNote(AfxFormatString(AfxTranslate("CWinApp", "Opening %1 was cancelled."), {name}));
+      return TRUE;
+    }
 
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
@@ -295,7 +313,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
 // ---- the session manager ---------------------------------------------------------------------
 
 BOOL CWinApp::OnSessionEnding(BOOL bMayAsk) {
-  if (bMayAsk) return SaveAllModified();
+  // While a file is being opened or saved its input gate would hold back the answer.
+  if (bMayAsk && !CLongOperation::IsRunning()) return SaveAllModified();
   // Without a way to ask, unsaved text keeps the session from ending.
   for (CDocTemplate* t : m_templates) {
     POSITION pos = t->GetFirstDocPosition();

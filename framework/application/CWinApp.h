@@ -77,16 +77,19 @@ class CWinApp : public CCmdTarget {
   // Carries it out: a new document, a file opened, or a file printed (by the view's Print
   // Direct, ID_FILE_PRINT_DIRECT, on the printer the command line names or the current one),
   // after which the program ends without a window. FALSE when it failed; the reason has been
-  // shown.
+  // shown. A file whose opening the user cancels with Escape leaves a new, empty document, and
+  // the status bar says so; closing the window meanwhile ends the program (not a failure).
   BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
-  // Set by ProcessShellCommand when it did its whole job without a main window (printing).
+  // Set by ProcessShellCommand when it did its whole job without a main window (printing), or
+  // the user closed the window while the file named came in.
   BOOL m_bShellCommandEnded = FALSE;
   // The exit status ExitInstance returns (a print job that failed sets it, say).
   int m_nExitCode = 0;
 
   // ---- the session manager --------------------------------------------------------------------
   // The desktop session is ending: unsaved text goes through the save prompt when the user may
-  // be asked, and the logout is refused when not. FALSE: ask the session manager to cancel.
+  // be asked, and the logout is refused when not (nor while a file is being opened or saved,
+  // when nobody could answer). FALSE: ask the session manager to cancel.
   virtual BOOL OnSessionEnding(BOOL bMayAsk);
 
   // ---- the old platform's look (nothing to do here) --------------------------------------------

@@ -6,9 +6,13 @@
 #include "prompts/Prompts.h"
 #include "framework/windows/CWnd.h"
 
-int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) { return AfxMessageBox(lpszText, nType, std::vector<CString>{}); }
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, const std::vector<CString>& quoted) {
   Prompts::Message message;
   message.text = QByteArray(lpszText ? lpszText : "");
+  for (const CString& name : quoted)
+    message.quoted.append(QByteArray(name.str().data(), static_cast<qsizetype>(name.str().size())));
   message.caption = QApplication::applicationDisplayName();
   switch (nType & 0xF0) {
     case MB_ICONERROR: message.icon = Prompts::Icon::Error; break;

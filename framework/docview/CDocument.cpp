@@ -14,6 +14,8 @@
 #include "framework/core/CArchive.h"
 #include "framework/core/CFile.h"
 #include "framework/docview/CView.h"
+#include "framework/windows/CFrameWnd.h"
+#include "framework/windows/CLongOperation.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
 
@@ -158,6 +160,7 @@ BOOL CDocument::OnNewDocument() {
   m_diskState = m_toldState = FileState{};
   SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
+  ClearFrameNotes();
   return TRUE;
 }
 
@@ -189,7 +192,14 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
   m_strDiskPath = AbsolutePathOf(path);
   m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
+  ClearFrameNotes();
   return TRUE;
+}
+
+void CDocument::ClearFrameNotes() {
+  // A note about what was there before (an open that was cancelled) no longer applies.
+  for (CView* view : m_viewList)
+    if (auto* frame = dynamic_cast<CFrameWnd*>(view->GetParentFrameWnd())) frame->ClearMessageNote();
 }
 
 BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
@@ -223,7 +233,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, const CFileExcepti
   CString text = AfxFormatString(bSaving ? AfxTranslate("CDocument", "Cannot save %1.\n\n%2")
                                          : AfxTranslate("CDocument", "Cannot open %1.\n\n%2"),
                                  {lpszPathName, e.GetErrorMessage()});
-  AfxMessageBox(text, MB_OK | MB_ICONERROR);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR, {CString(lpszPathName)});
 }
 
 void CDocument::OnCloseDocument() {
@@ -284,6 +294,8 @@ BOOL CDocument::ConfirmSaveOverDiskChanges(const CString& path) {
 }
 
 void CDocument::CheckDiskFile() {
+  // A question now could not be answered: the long work holds input back (the frame asks again).
+  if (CLongOperation::IsRunning()) return;
   if (m_bCheckingDisk || m_strDiskPath.IsEmpty() || !m_diskState.exists || m_strDiskPath != m_strPathName) return;
   FileState now = GetFileState(m_strPathName);
   if (now == m_diskState || now == m_toldState) return;

@@ -79,7 +79,8 @@ class CDocument : public CCmdTarget {
   virtual BOOL DoFileSave();
 
   // Looks whether another program changed, replaced or deleted the file since it was read or
-  // last written (the frame asks when it becomes active again). Each change is told once: an
+  // last written (the frame asks when it becomes active again, and not while a file is being
+  // opened or saved: nothing is asked then). Each change is told once: an
   // unmodified document offers to reload; a modified one is warned; a deleted file leaves the
   // document modified, so it is not closed without the save prompt.
   virtual void CheckDiskFile();
@@ -114,6 +115,8 @@ class CDocument : public CCmdTarget {
   static const AFX_MSGMAP_ENTRY_OF<CDocument> messageEntries[];
   // The one place a new path reaches the application's recent-file list.
   void AddToRecentFileList();
+  // The document was replaced (New, Open): the frames' notes about the old one go.
+  void ClearFrameNotes();
   // Before writing over the file read or last written: TRUE when it is unchanged on disk or the
   // user chose to save anyway.
   BOOL ConfirmSaveOverDiskChanges(const CString& path);

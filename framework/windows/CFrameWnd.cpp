@@ -63,15 +63,28 @@ class CFrameWnd::Window : public QMainWindow {
     QMainWindow::changeEvent(event);
     // Back in the window: another program may have changed the file meanwhile. Asked once the
     // activation is over, so a question it raises does not nest inside it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_owner) {
-      QTimer::singleShot(0, this, [this] {
-        if (CDocument* doc = m_owner ? m_owner->GetActiveDocument() : nullptr) doc->CheckDiskFile();
-      });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_owner && !m_bCheckWaiting) {
+      m_bCheckWaiting = true;
+      QTimer::singleShot(0, this, [this] { CheckDiskFile(); });
     }
   }
 
  private:
+  // Not while a file is being opened or saved: its input gate would hold back the answer, and
+  // a reload would pull the text from under it. Once the work is over the document asks (a file
+  // opened meanwhile has replaced the one that changed: nothing to ask then).
+  void CheckDiskFile() {
+    if (CLongOperation::IsRunning()) {
+      CLongOperation::WhenIdle(this, [this] { CheckDiskFile(); });
+      return;
+    }
+    m_bCheckWaiting = false;
+    if (!isActiveWindow()) return;  // left again meanwhile: the next return asks
+    if (CDocument* doc = m_owner ? m_owner->GetActiveDocument() : nullptr) doc->CheckDiskFile();
+  }
+
   CFrameWnd* m_owner;
+  bool m_bCheckWaiting = false;
 };
 
 namespace {
@@ -492,12 +505,27 @@ void CFrameWnd::OnBarCheck(UINT nID) {
 }
 
 void CFrameWnd::SetMessageText(LPCTSTR lpszText) {
+  m_bMessageNote = false;
   auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
   if (!bar) return;
   if (lpszText)
     bar->SetPaneText(0, lpszText);
   else
     bar->SetPaneText(0, AfxLoadString(AFX_IDS_IDLEMESSAGE));
+}
+
+void CFrameWnd::SetMessageNote(LPCTSTR lpszText) {
+  SetMessageText(lpszText);
+  m_bMessageNote = lpszText != nullptr;
+}
+
+void CFrameWnd::ClearMessageNote() {
+  if (m_bMessageNote) SetMessageText(nullptr);
+}
+
+CString CFrameWnd::GetMessageText() const {
+  auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+  return bar ? bar->GetPaneText(0) : CString();
 }
 
 // ---- closing ---------------------------------------------------------------------------------

@@ -106,6 +106,13 @@ class CFrameWnd : public CWnd {
   void RemoveControlBar(CControlBar* pBar);
   // The status bar's message pane: a prompt, or the idle text when lpszText is null.
   void SetMessageText(LPCTSTR lpszText);
+  // What the message pane shows when no prompt is up (empty without a status bar).
+  CString GetMessageText() const;
+  // A note in the message pane (what the start could not do, what it left for later) that stays
+  // until the document is replaced: ClearMessageNote puts the idle text back then, unless the
+  // pane shows something else by now.
+  void SetMessageNote(LPCTSTR lpszText);
+  void ClearMessageNote();
 
   // ---- closing --------------------------------------------------------------------------------
   // Asks the document to save; TRUE when the frame may close. Closing then destroys the window.
@@ -149,4 +156,5 @@ class CFrameWnd : public CWnd {
   // frame goes, while the window's children (whose signals still fire) may outlive the frame.
   QObject* m_pGuard = nullptr;
   bool m_bClosing = false;
+  bool m_bMessageNote = false;
 };

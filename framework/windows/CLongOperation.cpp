@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
+#include <vector>
 
 #include "framework/core/AfxRes.h"
 #include "framework/windows/CFrameWnd.h"
@@ -16,6 +20,9 @@ namespace {
 CLongOperation* g_current = nullptr;
 int g_showDelayMsec = 500;
 int g_answerEveryMsec = 25;
+int g_cancelled = 0;
+int g_closed = 0;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_whenIdle;
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -58,6 +65,13 @@ class CLongOperation::InputGate : public QObject {
       return true;
     }
     if (!IsUserInput(type)) return false;
+    // A modal window that opened while the work runs gets its input, so that it can always be
+    // answered (none of ours opens then: see WhenIdle).
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_op->m_modalAtStart) {
+      // Input reaches the window's QWindow first, then its widgets.
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget ? widget->window() == modal : watched == modal->windowHandle()) return false;
+    }
     if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
         m_op->m_bCancellable)
       m_op->m_bCancelled = true;
@@ -71,6 +85,7 @@ class CLongOperation::InputGate : public QObject {
 CLongOperation::CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable)
     : m_pFrame(pFrame), m_nIDText(nIDText), m_bCancellable(bCancellable), m_pOuter(g_current) {
   m_window = pFrame ? pFrame->GetWidget() : nullptr;
+  m_modalAtStart = QApplication::activeModalWidget();
   m_clock.start();
   m_pGate = new InputGate(this);
   g_current = this;
@@ -79,11 +94,17 @@ CLongOperation::CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellabl
 CLongOperation::~CLongOperation() {
   delete m_pGate;
   g_current = m_pOuter;
+  if (m_bCancelled) ++g_cancelled;
+  if (m_bCloseAsked) ++g_closed;
   if (m_bShown && m_window) {
     if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR))) bar->EndProgress();
   }
   // The close the user asked for while the work ran goes ahead now.
   if (m_bCloseAsked && m_window) QMetaObject::invokeMethod(m_window, &QWidget::close, Qt::QueuedConnection);
+  if (!g_current) {
+    for (auto& [context, fn] : std::exchange(g_whenIdle, {}))
+      if (context) QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+  }
 }
 
 BOOL CLongOperation::Step(qint64 done, qint64 total) {
@@ -112,6 +133,17 @@ void CLongOperation::ShowFrame() {
 }
 
 BOOL CLongOperation::IsRunning() { return g_current != nullptr; }
+
+void CLongOperation::WhenIdle(QObject* context, std::function<void()> fn) {
+  if (!context) return;
+  if (g_current)
+    g_whenIdle.emplace_back(context, std::move(fn));
+  else
+    QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+}
+
+int CLongOperation::CancelledCount() { return g_cancelled; }
+int CLongOperation::ClosedCount() { return g_closed; }
 
 void CLongOperation::SetTimings(int nShowAfterMsec, int nAnswerEveryMsec) {
   g_showDelayMsec = nShowAfterMsec;

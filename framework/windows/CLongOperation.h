@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <functional>
 
 #include "framework/core/AfxTypes.h"
 
@@ -30,6 +31,14 @@ class CLongOperation {
 
   // Whether some long operation is running now (commands wait for it).
   static BOOL IsRunning();
+  // Runs fn on the event loop once no long operation runs (soon, when none runs now), unless
+  // context is gone by then. A question must wait so: while the work holds input back, nobody
+  // could answer it.
+  static void WhenIdle(QObject* context, std::function<void()> fn);
+  // How many long operations the user has cancelled so far, and how many of those by closing the
+  // window: compared before and after, they tell work the user stopped from work that failed.
+  static int CancelledCount();
+  static int ClosedCount();
   // How long work runs before its progress shows (half a second), and how often between steps
   // the window gets to paint and answer (every 25 ms: more often only slows the work down).
   // Tests shorten both.
@@ -47,5 +56,6 @@ class CLongOperation {
   QElapsedTimer m_clock;
   qint64 m_lastAnswer = -1;
   InputGate* m_pGate;
+  QPointer<QWidget> m_modalAtStart;
   CLongOperation* m_pOuter;
 };

@@ -94,6 +94,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount) {
       // lays its panes out 2 px in, below 3 px and above 2 px of spacing: these margins put
       // "Ready" where the prompts are, so the text does not jump on every highlight.
       label->setContentsMargins(4, 0, 0, 1);
+      // A long message (a note naming a file) is cut at the window's edge, never widens it.
+      label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
       bar->addWidget(label, 1);
     } else {
       // An indicator keeps the width of its text, so the bar does not jump when it shows.
@@ -118,6 +120,14 @@ int CStatusBar::CommandToIndex(UINT nIDFind) const {
 void CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText) {
   if (nIndex < 0 || nIndex >= GetCount()) return;
   m_panes[static_cast<std::size_t>(nIndex)].label->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const {
+  if (nIndex < 0 || nIndex >= GetCount()) return CString();
+  // While long work shows its progress, the text it will put back.
+  const int message = CommandToIndex(ID_SEPARATOR);
+  const QString text = nIndex == message && m_pSavedText ? *m_pSavedText : m_panes[static_cast<std::size_t>(nIndex)].label->text();
+  return CString(text.toUtf8().toStdString());
 }
 
 void CStatusBar::UpdateIndicators() {

@@ -29,6 +29,7 @@ class CStatusBar : public CControlBar {
   int GetCount() const { return static_cast<int>(m_panes.size()); }
   int CommandToIndex(UINT nIDFind) const;
   void SetPaneText(int nIndex, LPCTSTR lpszNewText);
+  CString GetPaneText(int nIndex) const;
 
   // Reads the lock keys again and shows their panes.
   void UpdateIndicators();

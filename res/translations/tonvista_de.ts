@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>%1 kann nicht geöffnet werden.
 Die Datei ist nicht mehr vorhanden und wurde daher aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Das Öffnen von %1 wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -824,6 +828,14 @@ Save them to keep them, on another disk if this one is full.</source>
         <translation>Die ungespeicherten Änderungen an %1 werden nicht mehr für eine Wiederherstellung nach einem Absturz aufbewahrt: Sie können nicht in %2 geschrieben werden (%3).
 
 Speichern Sie sie, um sie zu behalten – auf einem anderen Datenträger, falls dieser voll ist.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Aus einer früheren Sitzung aufbewahrt: der ungespeicherte Text von %1. Starten Sie tonvista ohne Datei, um ihn wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Aus einer früheren Sitzung aufbewahrt: der ungespeicherte Text von %1 Dokumenten. Starten Sie tonvista ohne Datei, um sie wiederherzustellen.</translation>
     </message>
     <message>
         <source>Opening the file... (Esc to cancel)</source>

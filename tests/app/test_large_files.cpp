@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -103,6 +105,15 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
   if (i == a.size() && i == b.size()) return {};
   return "at " + std::to_string(i) + ": " + a.mid(std::max<qsizetype>(0, i - 8), 24).toPercentEncoding().toStdString() +
          " / " + b.mid(std::max<qsizetype>(0, i - 8), 24).toPercentEncoding().toStdString();
+}
+
+// The frame of the document being opened (not yet the application's main window).
+CMainFrame* FrameOfTheDocument(CWinApp& app) {
+  POSITION pos = app.GetDocTemplates().front()->GetFirstDocPosition();
+  CDocument* doc = app.GetDocTemplates().front()->GetNextDoc(pos);
+  POSITION views = doc ? doc->GetFirstViewPosition() : nullptr;
+  CView* view = doc ? doc->GetNextView(views) : nullptr;
+  return view ? dynamic_cast<CMainFrame*>(view->GetParentFrameWnd()) : nullptr;
 }
 
 QString MessagePane(CMainFrame* frame) {
@@ -268,6 +279,178 @@ TEST_F(LargeFiles, AFileTwoEncodingsReadAlikeSaysWhichReadingIsShown) {
   EXPECT_NE(MessagePane(frame), QString("Ready"));
   app.OnFileNew();
   EXPECT_EQ(MessagePane(frame), QString("Ready"));
+}
+
+// Another program writes the open file while a new one comes in, and the window is left and
+// entered again: no question opens while the load holds input back (it could not be answered).
+// Once the load is over, a file that replaced the changed one needs no question; a cancelled load
+// brings the changed file back, and that is told then. The session ending meanwhile asks nothing.
+TEST_F(LargeFiles, AFileChangedWhileAnotherComesInIsToldOnlyOnceTheLoadIsOver) {
+  struct Case {
+    const char* name;
+    bool unsavedEdit;  // the first file has an edit the user chose not to save
+    bool escape;       // the load is cancelled
+    const char* toldAfter;  // what is said once the load is over (nothing when empty)
+  } cases[] = {
+      {"the new file replaces it", false, false, ""},
+      {"cancelled: the changed file is back", false, true, "Another program has changed this file.\n\nReload it?"},
+      {"cancelled, with unsaved edits", true, true, "the changes made here are not saved yet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestApp app;
+    WriteBytes(Path("doc1.txt"), "one\r\n");
+    ASSERT_NE(app.OpenDocumentFile(Path("doc1.txt").toUtf8()), nullptr);
+    CMainFrame* frame = app.Frame();
+    QMainWindow* window = frame->GetMainWindow();
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(window->isActiveWindow());
+    CTonvistaView* view = app.View();
+    if (c.unsavedEdit) {
+      QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+      QApplication::sendEvent(view->GetEditCtrl(), &typed);
+    }
+    WriteBytes(Path("big.txt"), MixedText(3000));
+
+    struct Asked {
+      QString text;
+      bool whileLoading;
+    };
+    QList<Asked> asked;
+    bool opening = false;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      const QString text = QString::fromUtf8(m.text);
+      // The save prompt before the open: No, the edit stays unsaved.
+      if (!opening && text.startsWith("Save changes")) return Prompts::Answer::No;
+      asked.append({text, CLongOperation::IsRunning() != FALSE});
+      return m.buttons == Prompts::Buttons::YesNo ? Prompts::Answer::Yes : Prompts::Answer::Ok;
+    };
+    int steps = 0;
+    bool sessionEndRefused = false;
+    CDocument* opened = WhileOpening(
+        [&] {
+          if (!CLongOperation::IsRunning()) return;
+          opening = true;
+          ++steps;
+          if (steps == 1) {
+            WriteBytes(Path("doc1.txt"), "one, then theirs\r\n");
+            // Out of the window and back in.
+            QEvent activation(QEvent::ActivationChange);
+            QApplication::sendEvent(window, &activation);
+            sessionEndRefused = !app.OnSessionEnding(TRUE);
+          }
+          if (steps == 5 && c.escape) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(view->GetEditCtrl(), &esc);
+          }
+        },
+        [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+    ASSERT_GE(steps, 5);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+
+    for (const Asked& a : asked) EXPECT_FALSE(a.whileLoading) << a.text.toStdString();
+    // A document with unsaved edits keeps the session from ending rather than ask during a load.
+    EXPECT_EQ(sessionEndRefused, c.unsavedEdit);
+    EXPECT_EQ(opened == nullptr, c.escape);
+    if (!*c.toldAfter) {
+      EXPECT_TRUE(asked.isEmpty()) << asked.value(0).text.toStdString();
+      EXPECT_EQ(FirstDifference(view->GetTextBytes(), MixedText(3000)), "");
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].text.contains(c.toldAfter)) << asked[0].text.toStdString();
+    EXPECT_TRUE(asked[0].text.contains(Path("doc1.txt"))) << asked[0].text.toStdString();
+    // Yes to the reload: the other program's text.
+    EXPECT_EQ(view->GetTextBytes(), c.unsavedEdit ? QByteArray("one\r\nx") : QByteArray("one, then theirs\r\n"));
+  }
+}
+
+// A modal window that some code opens while a file comes in gets its keys, so it can be answered.
+TEST_F(LargeFiles, AModalWindowOpenedDuringALoadCanBeAnswered) {
+  TestApp app;
+  app.OnFileNew();
+  QMainWindow* window = app.Frame()->GetMainWindow();
+  window->show();
+  WriteBytes(Path("big.txt"), MixedText(2000));
+  bool opened = false;
+  int result = -1;
+  CDocument* doc = WhileOpening(
+      [&] {
+        if (opened || !CLongOperation::IsRunning()) return;
+        opened = true;
+        QDialog box(window);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+        // Enter on the box, as a user would press it; the box goes anyway after a while.
+        QTimer::singleShot(50, &box, [&] {
+          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          QApplication::sendEvent(ok, &enter);
+          QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          QApplication::sendEvent(ok, &release);
+        });
+        QTimer::singleShot(3000, &box, &QDialog::reject);
+        result = box.exec();
+      },
+      [&] { return app.OpenDocumentFile(Path("big.txt").toUtf8()); });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_NE(doc, nullptr);
+}
+
+// The file named on the command line, and the user stops its load: Escape leaves a new, empty
+// document and says what happened (until another document takes its place); closing the window
+// ends the program, without counting as a failure. Either way nothing is asked.
+TEST_F(LargeFiles, StoppingTheLoadOfTheFileNamedAtTheStart) {
+  WriteBytes(Path("big\nfile.txt"), MixedText(3000));
+  WriteBytes(Path("small.txt"), "small\r\n");
+  for (const bool close : {false, true}) {
+    SCOPED_TRACE(close ? "the window closed" : "Escape");
+    TestApp app;
+    QStringList asked;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return Prompts::Answer::Cancel;
+    };
+    CCommandLineInfo line;
+    line.ParseArguments({Path("big\nfile.txt").toStdString()});
+    ASSERT_EQ(line.m_nShellCommand, CCommandLineInfo::FileOpen);
+    bool stopped = false;
+    const BOOL done = WhileOpening(
+        [&] {
+          CMainFrame* frame = FrameOfTheDocument(app);
+          if (stopped || !frame || !ProgressOf(frame) || !ProgressOf(frame)->isVisible()) return;
+          stopped = true;
+          if (close) {
+            frame->GetMainWindow()->close();
+          } else {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(frame->GetMainWindow(), &esc);
+          }
+        },
+        [&] { return app.ProcessShellCommand(line); });
+    ASSERT_TRUE(stopped);
+    EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+    if (close) {
+      EXPECT_FALSE(done);
+      EXPECT_TRUE(app.m_bShellCommandEnded) << "the program ends, and not as a failure";
+      EXPECT_EQ(app.m_pMainWnd, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(app.m_bShellCommandEnded);
+    ASSERT_NE(app.View(), nullptr);
+    CDocument* doc = app.View()->GetDocument();
+    EXPECT_TRUE(doc->GetPathName().IsEmpty());
+    EXPECT_EQ(app.View()->GetTextBytes(), QByteArray());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(MessagePane(app.Frame()), "Opening " + Path("big\\nfile.txt") + " was cancelled.");
+    // Another document in its place: the word about the cancelled one goes.
+    ASSERT_NE(app.OpenDocumentFile(Path("small.txt").toUtf8()), nullptr);
+    EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
+  }
 }
 
 // Chunks of every size, so that their ends fall inside characters, CR LF pairs, long lines

@@ -35,6 +35,26 @@ e2e_wait_exit
 [ "$E2E_STATUS" -ne 0 ] || e2e_fail "exit status 0 after a file that cannot be opened"
 grep -q . "$E2E_OUT" && e2e_log "output: $(cat "$E2E_OUT")"
 
+# Escape while the file named comes in: an empty untitled window stays (the status bar says
+# the open was cancelled), and the program ends as usual.
+awk 'BEGIN { for (i = 0; i < 1500000; i++) printf "line %d of a big file, with some words in it\n", i }' >"$HOME/big.txt"
+e2e_start "$HOME/big.txt"
+win=$(e2e_wait_window 'tonvista$')
+e2e_focus "$win"
+e2e_keys Escape
+win=$(e2e_wait_window '^Untitled - tonvista$')
+e2e_shot open-cancelled
+e2e_running
+e2e_focus "$win"
+e2e_type 'typed'
+e2e_wait_title "$win" '^Untitled\* - tonvista$'
+e2e_wm_close "$win"
+e2e_wait_dialog '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+e2e_expect_eq "exit status after a cancelled open" 0 "$E2E_STATUS"
+rm -f "$HOME/big.txt"
+
 # A name that starts like an option, after "--".
 printf 'dash\n' >"$HOME/-p"
 cd "$HOME"

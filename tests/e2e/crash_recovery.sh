@@ -184,6 +184,36 @@ for sig in HUP INT; do
   e2e_wait_exit
 done
 
+# --- a start that names a file shows that file: an untitled document's kept text is left for a
+# later start without a file, and the status bar says so ------------------------------------------
+e2e_open '^Untitled - tonvista$'
+win=$E2E_WIN
+e2e_type 'kept untitled'
+wait_kept 'kept untitled'
+kill -KILL "$E2E_PID"
+e2e_wait_exit
+printf 'the file\n' >"$HOME/named.txt"
+e2e_open '^named.txt - tonvista$' "$HOME/named.txt"
+win=$E2E_WIN
+e2e_shot named-file-start
+# The keys reach the file, not an offer.
+e2e_keys ctrl+End
+e2e_type 'typed'
+e2e_wait_title "$win" '^named.txt\* - tonvista$'
+e2e_expect_eq "the named file's text" "$(printf 'the file\ntyped')" "$(e2e_editor_text)"
+e2e_wm_close "$win"
+e2e_wait_dialog '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+grep -qF 'kept untitled' "$folder"/*.recovery || e2e_fail "the untitled text is no longer kept"
+recover '^Untitled\* - tonvista$' after-named
+e2e_focus "$win"
+e2e_expect_eq "untitled text recovered later" "kept untitled" "$(e2e_editor_text)"
+e2e_wm_close "$win"
+e2e_wait_dialog '^tonvista$' >/dev/null
+e2e_keys alt+n
+e2e_wait_exit
+
 # Two running instances keep apart: the second is not offered the first one's text, and once
 # the first is killed a third start offers its text, not the second's.
 e2e_start

@@ -53,6 +53,9 @@ for switch in --print -p /p; do
 done
 expect_one_line "--print-to nothere.txt" "$(E2E_TIMEOUT=10 e2e_run --print-to "$HOME/nothere.txt" somewhere)" 1 \
   "^tonvista: Cannot open $HOME/nothere.txt"
+# A line break in the name is the name's: escaped, not a space.
+expect_one_line "--print a name with a line break" "$(E2E_TIMEOUT=10 e2e_run --print "$HOME/not"$'\n'"here.txt")" 1 \
+  "^tonvista: Cannot open $HOME/not\\\\nhere.txt\. The file does not exist\.$"
 
 # Control characters in arguments are echoed escaped.
 expect_one_line "an escape sequence" "$(e2e_run $'-\e[2J\e]0;x\a')" 2 "^tonvista: unknown option '-\\\\x1b\[2J\\\\x1b\]0;x\\\\x07'"

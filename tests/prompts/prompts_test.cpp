@@ -55,6 +55,31 @@ TEST(ConsolePrompts, AnswersWhatLeavesThingsAsTheyAreAndTellsTheBoxOnOneLine) {
             "tonvista: Cannot open /m/caf\\xe9\\x1b[2J.txt. The file\\tno longer exists.\n");
 }
 
+// A line break in a quoted name is the name's own: escaped, where the message's join the line.
+TEST(ConsolePrompts, WritesTheLineBreaksOfAQuotedNameEscaped) {
+  ConsolePrompts console("tonvista");
+  const struct {
+    const char* text;
+    QList<QByteArray> quoted;
+    const char* line;
+  } cases[] = {
+      {"Cannot open /m/a\nb.txt.\n\nThe file does not exist.", {"/m/a\nb.txt"},
+       "Cannot open /m/a\\nb.txt. The file does not exist."},
+      {"\n/m/x\n\n\n", {"/m/x\n"}, "/m/x\\n"},
+      {"/m/\n and /m/\n\n again", {"/m/\n", "/m/\n\n"}, "/m/\\n and /m/\\n\\n again"},
+      {"not quoted: /m/a\nb", {"/m/c\nd"}, "not quoted: /m/a b"},
+      {"a name with\r\n", {"with\r\n"}, "a name with\\r\\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Prompts::Message message = Box(c.text, Buttons::Ok);
+    message.quoted = c.quoted;
+    testing::internal::CaptureStderr();
+    console.ShowMessage(message);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("tonvista: ") + c.line + "\n");
+  }
+}
+
 // Only message boxes go to the console: every other prompt goes to the prompts it was made over.
 TEST(ConsolePrompts, LeavesEveryOtherPromptToThePromptsUnderIt) {
   ScriptedPrompts user;

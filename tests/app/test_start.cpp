@@ -1,0 +1,188 @@
+// What a start offers back of the text earlier runs kept: a start that names a file shows that
+// file, offers only that file's own kept text, and leaves every other document's for a later
+// start, saying in the status bar that it is there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AfxPrompts.h"
+#include "ShellTestApp.h"
+#include "app/CTonvistaRecovery.h"
+#include "recovery/RecoveryStore.h"
+#include "res/TonvistaResources.h"
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+QString MessagePane(CMainFrame* frame) {
+  return frame->GetMainWindow()->statusBar()->findChild<QLabel*>(QStringLiteral("messagePane"))->text();
+}
+
+class Start : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    AfxSetResourceTable(&TonvistaResources());
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  }
+  QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+  QString Folder() const { return Path("recovery"); }
+  // What an instance that ended without saving left behind.
+  void Leave(const QByteArray& path, const QByteArray& text) {
+    RecoveryStore ended(Folder());
+    ASSERT_TRUE(ended.Open());
+    ASSERT_TRUE(ended.Write(ended.Generation(), path, text));
+  }
+  int KeptCount() const { return QDir(Folder()).entryList({"*.recovery"}, QDir::Files).size(); }
+
+  QTemporaryDir m_dir;
+  ScriptedPrompts prompts;
+};
+
+TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater) {
+  const QByteArray file = QFile::encodeName(Path("file.txt"));
+  const QByteArray other = QFile::encodeName(Path("oth\ner.txt"));
+  // A long name is shown cut short rather than widening the window past the screen.
+  const QByteArray longName = QFile::encodeName(Path((std::string(200, 'n') + ".txt").c_str()));
+  struct Kept {
+    QByteArray path;  // empty: an untitled document
+    QByteArray text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Kept> kept;
+    bool ownOffered;   // the named file's own kept text is offered (and taken)
+    const char* note;  // the status bar's message pane then
+  } cases[] = {
+      {"an untitled document's", {{"", "untitled text"}}, false,
+       "Kept from an earlier session: the unsaved text of Untitled. Start tonvista without a file to recover it."},
+      {"another file's", {{other, "other text"}}, false,
+       "Kept from an earlier session: the unsaved text of %1/oth\\ner.txt. Start tonvista without a file to recover "
+       "it."},
+      {"another file's, of a long name", {{longName, "other text"}}, false,
+       "Kept from an earlier session: the unsaved text of %1/nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+       "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn"
+       "nnnnnnnnnnnnnnnnnnnnnnnnnnnnn.txt. Start tonvista without a file to recover it."},
+      {"two others'", {{"", "untitled text"}, {other, "other text"}}, false,
+       "Kept from an earlier session: the unsaved text of 2 documents. Start tonvista without a file to recover "
+       "them."},
+      {"the file's own and another's", {{file, "own kept text"}, {"", "untitled text"}}, true,
+       "Kept from an earlier session: the unsaved text of Untitled. Start tonvista without a file to recover it."},
+      {"the file's own alone", {{file, "own kept text"}}, true, "Ready"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(Folder()).removeRecursively();
+    for (const Kept& k : c.kept) Leave(k.path, k.text);
+    WriteBytes(Path("file.txt"), "on disk\n");
+    QStringList asked;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return Prompts::Answer::Yes;  // Enter, the default
+    };
+    {
+      TestApp app;
+      ASSERT_NE(app.OpenDocumentFile(file), nullptr);
+      CTonvistaView* view = app.View();
+      auto* doc = dynamic_cast<CTonvistaDoc*>(view->GetDocument());
+      CTonvistaRecovery recovery(*doc, *view, Folder());
+      ASSERT_TRUE(recovery.Start());
+      recovery.OfferKeptText(true);
+
+      // The file named is what the window shows.
+      EXPECT_EQ(doc->GetPathName().str(), file.toStdString());
+      if (c.ownOffered) {
+        ASSERT_EQ(asked.size(), 1) << asked.join("|").toStdString();
+        EXPECT_TRUE(asked[0].contains(Path("file.txt"))) << asked[0].toStdString();
+        EXPECT_EQ(view->GetTextBytes(), QByteArray("own kept text"));
+        EXPECT_TRUE(doc->IsModified());
+      } else {
+        EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+        EXPECT_EQ(view->GetTextBytes(), QByteArray("on disk\n"));
+        EXPECT_FALSE(doc->IsModified());
+      }
+      EXPECT_EQ(MessagePane(app.Frame()), QString::fromUtf8(c.note).replace("%1", m_dir.path()));
+      QMainWindow* window = app.Frame()->GetMainWindow();
+      window->show();
+      QCoreApplication::processEvents();
+      EXPECT_LT(window->minimumSizeHint().width(), 640);
+      EXPECT_LT(window->width(), 1200);
+      recovery.Finish();
+    }
+
+    // Nothing was lost: a later start without a file offers every text still kept (the file's
+    // own, recovered but not saved, kept again).
+    EXPECT_EQ(KeptCount(), static_cast<int>(c.kept.size()));
+    asked.clear();
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return Prompts::Answer::No;
+    };
+    {
+      TestApp app;
+      app.OnFileNew();
+      CTonvistaView* view = app.View();
+      CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+      ASSERT_TRUE(recovery.Start());
+      recovery.OfferKeptText();
+      EXPECT_EQ(asked.size(), static_cast<int>(c.kept.size())) << asked.join("|").toStdString();
+      EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
+    }
+  }
+}
+
+// The start's open was cancelled (an empty document, and a note saying so): nothing is offered,
+// and the word about the kept text follows the note.
+TEST_F(Start, AfterACancelledOpenAllKeptTextStaysAndBothAreSaid) {
+  Leave(QFile::encodeName(Path("file.txt")), "own kept text");
+  QStringList asked;
+  prompts.onMessage = [&](const Prompts::Message& m) { return asked << QString::fromUtf8(m.text), Prompts::Answer::Yes; };
+  TestApp app;
+  app.OnFileNew();
+  app.Frame()->SetMessageNote("Opening file.txt was cancelled.");
+  CTonvistaView* view = app.View();
+  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+  ASSERT_TRUE(recovery.Start());
+  recovery.OfferKeptText(true);
+  EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
+  EXPECT_EQ(MessagePane(app.Frame()), "Opening file.txt was cancelled.  Kept from an earlier session: the unsaved text of " +
+                                          Path("file.txt") + ". Start tonvista without a file to recover it.");
+  EXPECT_EQ(KeptCount(), 1);
+  // A new document: the notes about the start go.
+  app.OnFileNew();
+  EXPECT_EQ(MessagePane(app.Frame()), QString("Ready"));
+}
+
+// A recovery folder that cannot be made is told on standard error in one line, whatever its
+// name holds; the program runs on without recovery.
+TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
+  WriteBytes(Path("in\nthe way"), "a file, not a folder\n");
+  TestApp app;
+  app.OnFileNew();
+  CTonvistaView* view = app.View();
+  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(recovery.Start());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.rfind("tonvista: Unsaved changes cannot be kept for recovery in ", 0), 0u) << said;
+  EXPECT_NE(said.find("in\\nthe way/recovery: "), std::string::npos) << said;
+}
+
+}  // namespace
