@@ -77,13 +77,15 @@ class CFrameWnd::Window : public QMainWindow {
 namespace {
 QString FromBytes(const CString& s) { return QString::fromUtf8(s.str()); }
 
-// The desktop's style with one change: a lone Alt reaches the menu bar on every platform.
-class MenuBarStyle : public QProxyStyle {
+// The desktop's style with two changes, on every platform: a lone Alt reaches the menu bar, and
+// a grayed menu item is highlighted like the others (by the pointer and the arrow keys), so the
+// status bar shows its prompt too and the user learns what the item would do.
+class MenuStyle : public QProxyStyle {
  public:
-  explicit MenuBarStyle(QObject* parent) { setParent(parent); }
+  explicit MenuStyle(QObject* parent) { setParent(parent); }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };
@@ -347,7 +349,9 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
           if (item.IsSeparator()) {
             menu->addSeparator();
           } else if (item.IsPopup()) {
-            fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+            QMenu* submenu = menu->addMenu(QString::fromStdString(item.text));
+            submenu->setStyle(menu->style());
+            fill(submenu, item.items);
           } else if (QAction* action = GetCommandAction(item.nID)) {
             // The menu shows an item's first key as its shortcut; the text's "\t" part only
             // says the same where the accelerators bind it, and a screen reader would read it
@@ -366,11 +370,14 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
   // A lone Alt and F10 take the keyboard to the menu bar, the Action menu without a mnemonic
   // included. Qt's bar does Alt only where its style says so: this bar's style always does.
   auto* menuBar = new QMenuBar(window);
-  menuBar->setStyle(new MenuBarStyle(window));
+  auto* style = new MenuStyle(window);
+  menuBar->setStyle(style);
   window->setMenuBar(menuBar);
   for (const CMenuItemResource& popup : resource->items) {
     if (!popup.IsPopup()) continue;
-    fill(menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items);
+    QMenu* menu = menuBar->addMenu(QString::fromUtf8(popup.text));
+    menu->setStyle(style);  // a widget's style is not its children's
+    fill(menu, popup.items);
   }
   // F10 opens the first menu, as on other desktops' programs.
   auto* f10 = new QAction(window);

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QPalette>
 #include <QFile>
@@ -352,6 +354,54 @@ TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
   QApplication::processEvents();
   EXPECT_EQ(InkStart(bar), ready);
   bar->clearMessage();
+}
+
+// The message pane follows the menu's highlight, grayed items included: Undo in a new document,
+// the first item of the Edit menu opened with Alt+E, Cut below it, and the pointer on either.
+TEST_F(Shell, TheHighlightedMenuItemShowsItsPromptEvenWhenGrayed) {
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  window->resize(640, 480);
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  frame->UpdateCmdUI();
+  QStatusBar* bar = window->statusBar();
+  QMenu* edit = window->menuBar()->actions()[1]->menu();
+  ASSERT_NE(edit, nullptr);
+  QAction* undo = frame->FindCommandAction(ID_EDIT_UNDO);
+  QAction* cut = frame->FindCommandAction(ID_EDIT_CUT);
+  QAction* paste = frame->FindCommandAction(ID_EDIT_PASTE);
+
+  QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->isVisible());
+  ASSERT_FALSE(undo->isEnabled());
+  ASSERT_FALSE(cut->isEnabled());
+  EXPECT_EQ(edit->activeAction(), undo);
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Undo the last action");
+
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(edit->activeAction(), cut);
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Cut the selection and put it on the Clipboard");
+
+  struct Case {
+    QAction* item;
+    const char* prompt;
+  };
+  for (const Case& c : {Case{paste, "Insert Clipboard contents"}, Case{undo, "Undo the last action"},
+                        Case{cut, "Cut the selection and put it on the Clipboard"}}) {
+    QTest::mouseMove(edit, edit->actionGeometry(c.item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(edit->activeAction(), c.item) << c.prompt;
+    EXPECT_EQ(bar->currentMessage().toStdString(), c.prompt);
+  }
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->currentMessage().toStdString(), "");  // the message pane's "Ready" again
 }
 
 TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
