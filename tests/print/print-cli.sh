@@ -94,6 +94,11 @@ printed PDF "/pt PDF"
 run printto2 --print-to "$FILE" Second
 ((STATUS == 0)) || fail "--print-to Second: exit status $STATUS: $ERR"
 printed Second "--print-to Second"
+# The older form names the printer's driver and port too; the printer alone decides.
+run printto4 /pt "$FILE" PDF winspool LPT1:
+((STATUS == 0)) || fail "/pt PDF DRIVER PORT: exit status $STATUS: $ERR"
+[[ -z $ERR ]] || fail "/pt PDF DRIVER PORT: standard error: $ERR"
+printed PDF "/pt PDF DRIVER PORT"
 
 # A printer that is not there, and one that refuses jobs.
 run missing /pt "$FILE" Nowhere
