@@ -100,7 +100,11 @@ desktop="$root/usr/share/applications/$id.desktop"
 { out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; } || fail "desktop-file-validate: $out"
 grep -qx 'Exec=tonvista %f' "$desktop" || fail "desktop entry Exec: $(grep '^Exec' "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry Icon: $(grep '^Icon' "$desktop")"
-grep -qx 'MimeType=text/plain;' "$desktop" || fail "desktop entry MimeType"
+# It claims no file type: a claim makes it the opener of every such file where a desktop has no
+# default of its own.
+grep -q '^MimeType' "$desktop" && fail "desktop entry claims a file type: $(grep '^MimeType' "$desktop")"
+# The program ends the launch feedback (Qt does, as its first window shows).
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry StartupNotify: $(grep '^StartupNotify' "$desktop")"
 
 # The metainfo of each package: valid, and naming what that package installs.
 check_metainfo() {  # check_metainfo PACKAGE_FILES ID
