@@ -212,6 +212,7 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
   m_pRecentFileList->Add(lpszPathName);
   // Stored at once, so the list survives a crash or a second instance that exits later.
   m_pRecentFileList->WriteList(*GetSettings());
+  AfxAddToDesktopRecentFiles(lpszPathName, GetProgramName().c_str());
 }
 
 BOOL CWinApp::SaveAllModified() {

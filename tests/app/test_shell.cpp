@@ -87,6 +87,8 @@ class Shell : public ::testing::Test {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    // The desktop's list of recent files too: not the user's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings.path() + "/data"));
   }
   ScriptedPrompts prompts;
 
