@@ -459,6 +459,9 @@ int AfxWinMain(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = split;
 
+  // Qt takes the window's place given here out of the arguments: the frame is told first.
+  AfxSetWindowPlacedByCommandLine(AfxArgumentsPlaceWindow(qtArgc, qtArgv.data()));
+
   CStartupMessages startup{program, {}, {}};
   g_startup = &startup;
   const QtMessageHandler previousHandler = qInstallMessageHandler(StartupMessageHandler);

@@ -19,6 +19,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "framework/core/AfxRes.h"
 #include "framework/core/CActionCmdUI.h"
@@ -32,6 +34,8 @@
 #include "framework/docview/CView.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileFormat.h"
 
 const CRuntimeClass CFrameWnd::runtimeClass = MakeRuntimeClass<CFrameWnd, CWnd>("CFrameWnd", 0xFFFF);
 const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
@@ -90,9 +94,25 @@ class MenuStyle : public QProxyStyle {
   }
 };
 
+constexpr char kGeometrySection[] = "Settings";
+constexpr char kGeometryKey[] = "WindowGeometry";
+bool g_placedByCommandLine = false;
+
 // "[*]" is Qt's place for the unsaved mark; one that is part of a file name is written twice.
 QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
 }  // namespace
+
+bool AfxArgumentsPlaceWindow(int argc, char** argv) {
+  for (int i = 1; i < argc && argv[i]; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--") break;  // file names follow
+    if (a.rfind("--", 0) == 0) a.remove_prefix(1);  // Qt takes its options with two dashes too
+    if (a == "-qwindowgeometry" || a == "-geometry") return true;
+  }
+  return false;
+}
+
+void AfxSetWindowPlacedByCommandLine(bool bPlaced) { g_placedByCommandLine = bPlaced; }
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -135,6 +155,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     window->resize(std::clamp(room.width() * 2 / 3, std::min(640, room.width()), 1200),
                    std::clamp(room.height() * 2 / 3, std::min(480, room.height()), 900));
   }
+
+  RestoreWindowGeometry();
 
   m_pGuard = new QObject;
   m_pIdleTimer = new QTimer(window);
@@ -521,10 +543,44 @@ void CFrameWnd::OnClose() {
   if (!CanCloseFrame() || !alive) return;
   // The view comes back before the window goes, so it ends its printing as it would otherwise.
   if (m_pPreview) m_pPreview->OnPreviewClose();
+  SaveWindowGeometry();
   m_bClosing = true;
   window->hide();
   // Not at once: the close may have come from one of the window's own menu items.
   window->deleteLater();
+}
+
+// ---- size and place across runs ----------------------------------------------------------------
+
+// The main window only: a second frame would move the first one's place around.
+void CFrameWnd::RestoreWindowGeometry() {
+  CWinApp* app = AfxGetApp();
+  QWidget* window = GetWidget();
+  if (!app || !window || g_placedByCommandLine || (app->m_pMainWnd && app->m_pMainWnd != this)) return;
+  const ProfileEntry* entry = app->GetSettings()->Find(kGeometrySection, kGeometryKey);
+  if (!entry) return;
+  const ProfileValue value = DecodeProfileValue(entry->raw);
+  // Qt checks what it reads and brings the window onto a screen there is now; anything else in
+  // the value leaves the window as it was.
+  if (value.kind != ProfileValue::Other)
+    window->restoreGeometry(QByteArray(value.bytes.data(), static_cast<qsizetype>(value.bytes.size())));
+}
+
+void CFrameWnd::SaveWindowGeometry() {
+  CWinApp* app = AfxGetApp();
+  QWidget* window = GetWidget();
+  if (!app || !window || g_placedByCommandLine || app->m_pMainWnd != this || !window->isVisible()) return;
+  const QByteArray geometry = window->saveGeometry();
+  const std::string raw = EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
+  app->GetSettings()->Update([&raw](std::vector<ProfileEntry>& entries) {
+    auto it = std::find_if(entries.begin(), entries.end(), [](const ProfileEntry& e) {
+      return e.section == kGeometrySection && e.key == kGeometryKey;
+    });
+    if (it != entries.end())
+      it->raw = raw;
+    else
+      entries.push_back({kGeometrySection, kGeometryKey, raw});
+  });
 }
 
 void CFrameWnd::PostNcDestroy() {

@@ -39,6 +39,7 @@
 #include "ShellTestApp.h"
 #include "framework/application/CWinApp.h"
 #include "res/TonvistaResources.h"
+#include "settings/ProfileFile.h"
 
 // The frame's window styles keep the old values, bit for bit.
 static_assert((WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ==
@@ -404,6 +405,65 @@ TEST_F(Shell, TheHighlightedMenuItemShowsItsPromptEvenWhenGrayed) {
   QTest::keyClick(window->menuBar(), Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_EQ(bar->currentMessage().toStdString(), "");  // the message pane's "Ready" again
+}
+
+// The main window's size is kept when it closes and given back to the next one; a value that is
+// not one Qt wrote leaves the window as it would be; a window the command line placed keeps
+// nothing.
+TEST_F(Shell, TheWindowsSizeLastsAcrossRunsUnlessTheCommandLinePlacedIt) {
+  auto run = [&](QSize resizeTo) {
+    ShellApp app(RUNTIME_CLASS(CMainFrame));
+    CMainFrame* frame = NewMainFrame(app);
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return QSize();
+    QMainWindow* window = frame->GetMainWindow();
+    const QSize opened = window->size();
+    window->show();
+    QApplication::processEvents();
+    if (resizeTo.isValid()) window->resize(resizeTo);
+    QApplication::processEvents();
+    frame->OnClose();
+    QApplication::processEvents();
+    return opened;
+  };
+  AfxSetWindowPlacedByCommandLine(false);
+  const QSize fresh = run(QSize(512, 345));
+  EXPECT_EQ(run(QSize()), QSize(512, 345));
+  AfxSetWindowPlacedByCommandLine(true);
+  EXPECT_EQ(run(QSize(400, 300)), fresh);  // not given back while the command line places it
+  AfxSetWindowPlacedByCommandLine(false);
+  EXPECT_EQ(run(QSize()), QSize(512, 345));  // nor kept
+
+  for (const char* value : {"@ByteArray(not a geometry)", "12", "@Variant(\\0\\0\\0\\x7f)"}) {
+    {
+      ShellApp app(RUNTIME_CLASS(CMainFrame));
+      ASSERT_TRUE(app.GetSettings()->Update([value](std::vector<ProfileEntry>& entries) {
+        std::erase_if(entries, [](const ProfileEntry& e) { return e.key == "WindowGeometry"; });
+        entries.push_back({"Settings", "WindowGeometry", value});
+      }));
+    }
+    ShellApp app(RUNTIME_CLASS(CMainFrame));
+    CMainFrame* frame = NewMainFrame(app);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetMainWindow()->size(), fresh) << value;
+  }
+}
+
+TEST(CommandLinePlacesTheWindow, QtsGeometryOptionsBeforeTheFileNames) {
+  struct Case {
+    std::vector<std::string> args;
+    bool placed;
+  };
+  for (const Case& c : {Case{{"-qwindowgeometry", "300x200+5+5"}, true}, Case{{"--qwindowgeometry", "300x200"}, true},
+                        Case{{"notes.txt", "-geometry", "+10+10"}, true}, Case{{"--geometry", "80x60"}, true},
+                        Case{{"notes.txt"}, false}, Case{{"--", "-geometry"}, false},
+                        Case{{"-qwindowgeometryx"}, false}, Case{{}, false}}) {
+    std::vector<char*> argv{const_cast<char*>("tonvista")};
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    EXPECT_EQ(AfxArgumentsPlaceWindow(static_cast<int>(argv.size()) - 1, argv.data()), c.placed)
+        << (c.args.empty() ? "(none)" : c.args.front());
+  }
 }
 
 TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {
