@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # The validators are part of the check wherever it runs (scripts/packages.txt installs them).
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf groff python3; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the packages of scripts/packages.txt"
 done
 [ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install appstream-compose"
@@ -160,20 +160,11 @@ while read -r file width height; do
   fi
 done <<<"$shots"
 
-# The man pages are readable troff, and fit a terminal of 80 columns: every line, examples too.
+# The man pages are readable troff (what they say, and their width: check_man_pages.sh).
 for page in tonvista tonvista-report; do
   # (Whole outputs into variables: "grep -q" leaving a pipe early would fail its writer.)
   text=$(zcat "$root/usr/share/man/man1/$page.1.gz")
   grep -q "^\.TH ${page^^} 1" <<<"$text" || fail "man page $page"
-  shown=$(groff -man -Tutf8 -rLL=80n -P-cbou 2>&1 <<<"$text") || fail "man page $page: groff: $shown"
-  wide=$(LC_ALL=C.UTF-8 grep -nE '^.{81,}' <<<"$shown") || true
-  [ -z "$wide" ] || fail "man page $page is wider than 80 columns:"$'\n'"$wide"
-done
-# What each page must tell: the environment the window program reads, where it keeps its files.
-text=$(zcat "$root/usr/share/man/man1/tonvista.1.gz")
-for name in LANG LANGUAGE XDG_CONFIG_HOME XDG_STATE_HOME XDG_DATA_HOME tonvista/recovery tonvista/inplace \
-            recently-used.xbel; do
-  grep -qF -- "$name" <<<"${text//\\/}" || fail "man page tonvista does not name $name"
 done
 
 # Dependencies: each package's Depends names the package of every library its program loads,
