@@ -571,7 +571,9 @@ void CFrameWnd::SaveWindowGeometry() {
   QWidget* window = GetWidget();
   if (!app || !window || g_placedByCommandLine || app->m_pMainWnd != this || !window->isVisible()) return;
   const QByteArray geometry = window->saveGeometry();
-  const std::string raw = EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
+  // Qt's bytes, as QSettings would keep them (@ByteArray).
+  const std::string raw =
+      EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
   app->GetSettings()->Update([&raw](std::vector<ProfileEntry>& entries) {
     auto it = std::find_if(entries.begin(), entries.end(), [](const ProfileEntry& e) {
       return e.section == kGeometrySection && e.key == kGeometryKey;

@@ -30,9 +30,9 @@ class QTimer;
 // The main window opens with the size and place it was left at in the last run (the settings'
 // "Settings/WindowGeometry"), unless the command line places it: Qt's -qwindowgeometry, or
 // -geometry on X11, whose place is for that run alone and is not kept.
-// Whether argv (before Qt takes its options out) places the window, ...
+// AfxArgumentsPlaceWindow: whether argv, before Qt takes its options out, holds one of those.
+// AfxWinMain tells the frames with AfxSetWindowPlacedByCommandLine.
 bool AfxArgumentsPlaceWindow(int argc, char** argv);
-// ... and the frame's way to know (AfxWinMain tells it).
 void AfxSetWindowPlacedByCommandLine(bool bPlaced);
 
 // Frame style: the caption shows the document's title.
