@@ -24,7 +24,7 @@ cleanup() {
     rm -rf "$TMP"
 }
 trap cleanup EXIT
-export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config
+export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config XDG_DATA_HOME=$TMP/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME"
 
 # A private X server, and a log of every window mapped on it: printing must map none.
