@@ -341,8 +341,9 @@ CResourceTable BuildTable() {
   t.dialogs[IDD_ABOUTBOX] = AboutBox();
   t.bitmaps[IDR_MAINFRAME] = ":/res/toolbar.bmp";
   t.icons[IDR_MAINFRAME] = ":/res/mainframe.ico";
-  t.largeIcons[IDR_MAINFRAME] = {":/res/mainframe-48.png", ":/res/mainframe-64.png", ":/res/mainframe-128.png",
-                                 ":/res/mainframe-256.png"};
+  // Besides the ICO's 16 and 32: the desktop's drawings at its other sizes.
+  t.largeIcons[IDR_MAINFRAME] = {":/res/mainframe-22.png", ":/res/mainframe-24.png", ":/res/mainframe-48.png",
+                                 ":/res/mainframe-64.png", ":/res/mainframe-128.png", ":/res/mainframe-256.png"};
   t.icons[IDR_DOCTYPE] = ":/res/doctype.ico";
   t.version = VersionBlock();
   return t;

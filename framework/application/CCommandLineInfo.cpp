@@ -26,6 +26,8 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
   m_nShellCommand = FileNew;
   m_strFileName.Empty();
   m_strPrinterName.Empty();
+  m_strDriverName.Empty();
+  m_strPortName.Empty();
   m_bShowHelp = m_bShowVersion = FALSE;
   m_strError.Empty();
 
@@ -82,7 +84,8 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
     operands.push_back(a);
   }
 
-  std::size_t wanted = printSwitch == Switch::PrintTo ? 2 : 1;
+  // FILE, or FILE PRINTER [DRIVER [PORT]]
+  std::size_t wanted = printSwitch == Switch::PrintTo ? 4 : 1;
   if (operands.size() > wanted) {
     fail("unexpected argument " + Quoted(operands[wanted]) +
          (printSwitch == Switch::None && !m_strProgramName.IsEmpty()
@@ -109,6 +112,8 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
       m_nShellCommand = FilePrintTo;
       m_strFileName = CString(operands[0]);
       m_strPrinterName = CString(operands[1]);
+      if (operands.size() > 2) m_strDriverName = CString(operands[2]);
+      if (operands.size() > 3) m_strPortName = CString(operands[3]);
       break;
   }
 }
@@ -117,12 +122,16 @@ CString CCommandLineInfo::UsageText(LPCTSTR lpszProgram) {
   std::string p = lpszProgram ? lpszProgram : "";
   return CString("Usage: " + p + " [FILE]\n" +
                  "       " + p + " --print FILE\n" +
-                 "       " + p + " --print-to FILE PRINTER\n" +
+                 "       " + p + " --print-to FILE PRINTER [DRIVER PORT]\n" +
                  "Opens FILE in the editor window, or a new, empty document without one.\n"
                  "\n"
                  "  -p, --print FILE            print FILE on the default printer, then quit\n"
-                 "      --print-to FILE PRINTER print FILE on PRINTER, then quit\n"
-                 "  /p FILE, /pt FILE PRINTER   the same, in the older spelling\n"
+                 "      --print-to FILE PRINTER [DRIVER PORT]\n"
+                 "                              print FILE on PRINTER, then quit; the printer's\n"
+                 "                              DRIVER and PORT, which older callers give, are\n"
+                 "                              accepted and not needed\n"
+                 "  /p FILE, /pt FILE PRINTER [DRIVER PORT]\n"
+                 "                              the same, in the older spelling\n"
                  "  -h, --help                  show this help, then quit\n"
                  "      --version               show the version, then quit\n"
                  "  --                          what follows is a file name, even if it\n"

@@ -3,7 +3,9 @@
 //   APP                          a new, empty document (APP: the program's name)
 //   APP FILE                     FILE opened
 //   APP /p FILE                  FILE printed on the default printer (also -p, --print)
-//   APP /pt FILE PRINTER         FILE printed on PRINTER (also --print-to)
+//   APP /pt FILE PRINTER [DRIVER [PORT]]
+//                                FILE printed on PRINTER (also --print-to); older callers name the
+//                                printer's driver and port too, which are kept and not needed
 //   APP --help | --version       text on standard output
 //   APP -- FILE                  FILE even when its name looks like an option
 //
@@ -32,6 +34,8 @@ class CCommandLineInfo : public CObject {
   ShellCommand m_nShellCommand = FileNew;
   CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo: the file, as given
   CString m_strPrinterName;  // FilePrintTo: the printer, as given
+  CString m_strDriverName;   // FilePrintTo: the driver, as given, or empty (the printer's name decides)
+  CString m_strPortName;     // FilePrintTo: the port, as given, or empty (likewise)
 
   // Beyond the old parser: answers that end the program before any window.
   BOOL m_bShowHelp = FALSE;

@@ -9,8 +9,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string_view>
 
+#include "desktop/RecentlyUsed.h"
 #include "settings/ProfileFormat.h"
 #include "framework/core/CActionCmdUI.h"
 #include "settings/ProfileFile.h"
@@ -160,6 +163,17 @@ BOOL CRecentFileList::WriteList(ProfileFile& settings) {
   m_strNewest.Empty();
   m_bUnsaved = false;
   return TRUE;
+}
+
+void AfxAddToDesktopRecentFiles(LPCTSTR lpszPathName, LPCTSTR lpszProgram) {
+  const CString path = CRecentFileList::NormalizePath(lpszPathName);
+  const std::string program = lpszProgram ? lpszProgram : "";
+  if (path.IsEmpty() || program.empty()) return;
+  // One list a program for the run, so each reason it cannot be written is told once.
+  static std::map<std::string, std::unique_ptr<RecentlyUsedList>> lists;
+  auto& list = lists[program];
+  if (!list) list = std::make_unique<RecentlyUsedList>(program, program, program + " %f");
+  list->Add(path.str());
 }
 
 QString AfxRecentFileDisplayName(const QString& fullPath, int nMaxLength) {

@@ -18,6 +18,11 @@ class ProfileFile;
 // name that alone is too long is shown alone.
 QString AfxRecentFileDisplayName(const QString& path, int nMaxLength);
 
+// Puts a file opened or saved in the desktop's list of recently used files too, where file
+// choosers and desktops show it (desktop/RecentlyUsed.h), for lpszProgram with the command
+// "PROGRAM %f". The program's own list (below) stays as it is.
+void AfxAddToDesktopRecentFiles(LPCTSTR lpszPathName, LPCTSTR lpszProgram);
+
 class CRecentFileList {
  public:
   // nStart: the command id of the first entry (ID_FILE_MRU_FILE1); lpszSection and

@@ -213,6 +213,7 @@ void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
   m_pRecentFileList->Add(lpszPathName);
   // Stored at once, so the list survives a crash or a second instance that exits later.
   m_pRecentFileList->WriteList(*GetSettings());
+  AfxAddToDesktopRecentFiles(lpszPathName, GetProgramName().c_str());
 }
 
 BOOL CWinApp::SaveAllModified() {
@@ -430,6 +431,11 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     startup.cause = name.empty() ? "no display (DISPLAY is not set)" : "cannot open display " + name;
   } else if (startup.cause.empty() && text.rfind("Could not find the Qt platform plugin", 0) == 0) {
     startup.cause = "unknown platform plugin \"" + Between(text, "\"", "\"") + "\"";
+  } else if (startup.cause.empty() && text.rfind("Failed to create wl_display", 0) == 0) {
+    // Qt's fatal line would then advise reinstalling the program, which cannot help.
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    startup.cause = display.isEmpty() ? "no Wayland compositor was found (WAYLAND_DISPLAY is not set)"
+                                      : "no Wayland compositor was found at \"" + display.toStdString() + "\"";
   }
   const std::string category = context.category && std::strcmp(context.category, "default") != 0 ? context.category : "";
   startup.held.push_back(category.empty() ? text : category + ": " + text);
@@ -471,6 +477,9 @@ int AfxWinMain(int argc, char** argv) {
   std::vector<char*> qtArgv(argv, argv + split);
   qtArgv.push_back(nullptr);
   int qtArgc = split;
+
+  // Qt takes the window's place given here out of the arguments: the frame is told first.
+  AfxSetWindowPlacedByCommandLine(AfxArgumentsPlaceWindow(qtArgc, qtArgv.data()));
 
   CStartupMessages startup{program, {}, {}};
   g_startup = &startup;

@@ -119,8 +119,8 @@ struct CResourceTable {
   std::map<UINT, CDialogResource> dialogs;
   std::map<UINT, std::string> bitmaps;  // Qt resource paths (":/res/toolbar.bmp")
   std::map<UINT, std::string> icons;    // Qt resource paths, one file holding every size
-  // Larger images of an icon, each drawn for its own size (PNG), for scaled screens and the
-  // desktop's large icons; the file above stays the icon's own.
+  // More images of an icon, each drawn for its own size (PNG), for the desktop's other sizes and
+  // scaled screens; the file above stays the icon's own.
   std::map<UINT, std::vector<std::string>> largeIcons;
   CVersionResource version;
 };

@@ -425,12 +425,32 @@ void CEditView::SetWindowText(LPCTSTR lpszString) {
   SetTextBytes(lpszString ? QByteArray(lpszString) : QByteArray());
 }
 
+// The usual line end as one step of the undo history: the blocks without a line end of their
+// own mean the usual one, so the old text comes back with the old usual end, the new with the new.
+class CEditView::UsualLineEndStep : public QAbstractUndoItem {
+ public:
+  UsualLineEndStep(CEditView* view, LineEnd before, LineEnd after) : m_view(view), m_before(before), m_after(after) {}
+  void undo() override { m_view->m_format.usualLineEnd = m_before; }
+  void redo() override { m_view->m_format.usualLineEnd = m_after; }
+
+ private:
+  CEditView* m_view;  // the history goes with the editor's document, which goes before the view
+  LineEnd m_before;
+  LineEnd m_after;
+};
+
 void CEditView::ReplaceAllText(const QByteArray& bytes) {
   Editor* edit = Edit();
   if (!edit) return;
   DecodedText decoded = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
   QTextCursor c(edit->document());
   c.beginEditBlock();
+  // Lines typed next end as the new text's lines do (its first line end); text without one
+  // keeps the document's.
+  if (!decoded.ends.empty() && decoded.format.usualLineEnd != m_format.usualLineEnd) {
+    edit->document()->appendUndoItem(new UsualLineEndStep(this, m_format.usualLineEnd, decoded.format.usualLineEnd));
+    m_format.usualLineEnd = decoded.format.usualLineEnd;
+  }
   c.select(QTextCursor::Document);
   c.removeSelectedText();
   c.setBlockFormat(WithoutLineEnd(c.blockFormat()));

@@ -57,7 +57,8 @@ class CEditView : public CView {
   QStringList GetTextLines() const;
 
   // Replaces the whole text with these bytes as one step that Undo takes back, keeping the
-  // document's encoding and usual line end; each line keeps the end it has in the bytes.
+  // document's encoding; each line keeps the end it has in the bytes, and the usual line end
+  // (the one new lines take) becomes the bytes' first one (Undo brings the old one back).
   void ReplaceAllText(const QByteArray& bytes);
   // The block property that holds a line end other than the usual one (a LineEnd), for code
   // that reads the editor's document itself.
@@ -123,6 +124,7 @@ class CEditView : public CView {
   BOOL AskToSaveAsUtf8(const UnencodableChar& bad);
   qsizetype LineOf(const UnencodableChar& bad) const;
 
+  class UsualLineEndStep;
   TextFormat m_format;
   bool m_loading = false;
   std::vector<std::pair<QPointer<QObject>, std::function<void(QTextDocument*)>>> m_documentWatchers;

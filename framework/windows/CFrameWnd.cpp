@@ -19,6 +19,8 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "framework/core/AfxRes.h"
 #include "framework/core/CActionCmdUI.h"
@@ -32,6 +34,8 @@
 #include "framework/docview/CView.h"
 #include "framework/application/CWinApp.h"
 #include "framework/core/afxres.h"
+#include "settings/ProfileFile.h"
+#include "settings/ProfileFormat.h"
 
 const CRuntimeClass CFrameWnd::runtimeClass = MakeRuntimeClass<CFrameWnd, CWnd>("CFrameWnd", 0xFFFF);
 const CRuntimeClass* CFrameWnd::GetRuntimeClass() const { return &runtimeClass; }
@@ -90,20 +94,38 @@ class CFrameWnd::Window : public QMainWindow {
 namespace {
 QString FromBytes(const CString& s) { return QString::fromUtf8(s.str()); }
 
-// The desktop's style with one change: a lone Alt reaches the menu bar on every platform.
-class MenuBarStyle : public QProxyStyle {
+// The desktop's style with two changes, on every platform: a lone Alt reaches the menu bar, and
+// a grayed menu item is highlighted like the others (by the pointer and the arrow keys), so the
+// status bar shows its prompt too and the user learns what the item would do.
+class MenuStyle : public QProxyStyle {
  public:
-  explicit MenuBarStyle(QObject* parent) { setParent(parent); }
+  explicit MenuStyle(QObject* parent) { setParent(parent); }
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
-    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };
 
+constexpr char kGeometrySection[] = "Settings";
+constexpr char kGeometryKey[] = "WindowGeometry";
+bool g_placedByCommandLine = false;
+
 // "[*]" is Qt's place for the unsaved mark; one that is part of a file name is written twice.
 QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
 }  // namespace
+
+bool AfxArgumentsPlaceWindow(int argc, char** argv) {
+  for (int i = 1; i < argc && argv[i]; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--") break;  // file names follow
+    if (a.rfind("--", 0) == 0) a.remove_prefix(1);  // Qt takes its options with two dashes too
+    if (a == "-qwindowgeometry" || a == "-geometry") return true;
+  }
+  return false;
+}
+
+void AfxSetWindowPlacedByCommandLine(bool bPlaced) { g_placedByCommandLine = bPlaced; }
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -146,6 +168,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
     window->resize(std::clamp(room.width() * 2 / 3, std::min(640, room.width()), 1200),
                    std::clamp(room.height() * 2 / 3, std::min(480, room.height()), 900));
   }
+
+  RestoreWindowGeometry();
 
   m_pGuard = new QObject;
   m_pIdleTimer = new QTimer(window);
@@ -360,7 +384,9 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
           if (item.IsSeparator()) {
             menu->addSeparator();
           } else if (item.IsPopup()) {
-            fill(menu->addMenu(QString::fromStdString(item.text)), item.items);
+            QMenu* submenu = menu->addMenu(QString::fromStdString(item.text));
+            submenu->setStyle(menu->style());
+            fill(submenu, item.items);
           } else if (QAction* action = GetCommandAction(item.nID)) {
             // The menu shows an item's first key as its shortcut; the text's "\t" part only
             // says the same where the accelerators bind it, and a screen reader would read it
@@ -379,11 +405,14 @@ void CFrameWnd::BuildMenu(UINT nIDResource) {
   // A lone Alt and F10 take the keyboard to the menu bar, the Action menu without a mnemonic
   // included. Qt's bar does Alt only where its style says so: this bar's style always does.
   auto* menuBar = new QMenuBar(window);
-  menuBar->setStyle(new MenuBarStyle(window));
+  auto* style = new MenuStyle(window);
+  menuBar->setStyle(style);
   window->setMenuBar(menuBar);
   for (const CMenuItemResource& popup : resource->items) {
     if (!popup.IsPopup()) continue;
-    fill(menuBar->addMenu(QString::fromUtf8(popup.text)), popup.items);
+    QMenu* menu = menuBar->addMenu(QString::fromUtf8(popup.text));
+    menu->setStyle(style);  // a widget's style is not its children's
+    fill(menu, popup.items);
   }
   // F10 opens the first menu, as on other desktops' programs.
   auto* f10 = new QAction(window);
@@ -542,10 +571,46 @@ void CFrameWnd::OnClose() {
   if (!CanCloseFrame() || !alive) return;
   // The view comes back before the window goes, so it ends its printing as it would otherwise.
   if (m_pPreview) m_pPreview->OnPreviewClose();
+  SaveWindowGeometry();
   m_bClosing = true;
   window->hide();
   // Not at once: the close may have come from one of the window's own menu items.
   window->deleteLater();
+}
+
+// ---- size and place across runs ----------------------------------------------------------------
+
+// The main window only: a second frame would move the first one's place around.
+void CFrameWnd::RestoreWindowGeometry() {
+  CWinApp* app = AfxGetApp();
+  QWidget* window = GetWidget();
+  if (!app || !window || g_placedByCommandLine || (app->m_pMainWnd && app->m_pMainWnd != this)) return;
+  const ProfileEntry* entry = app->GetSettings()->Find(kGeometrySection, kGeometryKey);
+  if (!entry) return;
+  const ProfileValue value = DecodeProfileValue(entry->raw);
+  // Qt checks what it reads and brings the window onto a screen there is now; anything else in
+  // the value leaves the window as it was.
+  if (value.kind != ProfileValue::Other)
+    window->restoreGeometry(QByteArray(value.bytes.data(), static_cast<qsizetype>(value.bytes.size())));
+}
+
+void CFrameWnd::SaveWindowGeometry() {
+  CWinApp* app = AfxGetApp();
+  QWidget* window = GetWidget();
+  if (!app || !window || g_placedByCommandLine || app->m_pMainWnd != this || !window->isVisible()) return;
+  const QByteArray geometry = window->saveGeometry();
+  // Qt's bytes, as QSettings would keep them (@ByteArray).
+  const std::string raw =
+      EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
+  app->GetSettings()->Update([&raw](std::vector<ProfileEntry>& entries) {
+    auto it = std::find_if(entries.begin(), entries.end(), [](const ProfileEntry& e) {
+      return e.section == kGeometrySection && e.key == kGeometryKey;
+    });
+    if (it != entries.end())
+      it->raw = raw;
+    else
+      entries.push_back({kGeometrySection, kGeometryKey, raw});
+  });
 }
 
 void CFrameWnd::PostNcDestroy() {

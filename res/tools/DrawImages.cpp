@@ -3,7 +3,8 @@
 // pixel, so every pixel is chosen; the large desktop icons are painted from a vector outline.
 //
 //   tonvista-draw-images REPO_ROOT      writes res/images, res/icons and docs/ under REPO_ROOT
-//   tonvista-draw-images --check REPO   exits 1 when a committed BMP or ICO differs from the maps
+//   tonvista-draw-images --check REPO   exits 1 when a committed BMP, ICO, small PNG or the SVG
+//                                       differs from what the drawings make
 //
 // BMP and ICO are written by hand (Qt writes neither in 16 colours); PNG through QImage.
 
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QStringList>
+#include <QTransform>
 
 #include <algorithm>
 #include <array>
@@ -243,6 +246,59 @@ const char* const kMain16[16] = {
     "wwwwwkkkwwwwwwww",
 };
 
+// The desktop's small icons, drawn for their pixels rather than scaled from a larger one: a
+// card with a grey edge, staff lines three pixels apart, the clef one pixel wide.
+const char* const kMain22[22] = {
+    "  gggggggggggggggggg  ",
+    " gwwwwwwwwwwkwwwwwwwg ",
+    "gwwwwwwwwwwkwkwwwwwwwg",
+    "gwwwwwwwwwwkwkwwwwwwwg",
+    "gwwwwwwwwwwkwkwwwwwwwg",
+    "gwgggggggggkkgggggggwg",
+    "gwwwwwwwwwkkwwwwwwwwwg",
+    "gwwwwwwwwkwkwwwwwwwwwg",
+    "gwggggggkggkggggggggwg",
+    "gwwwwwwkwwwkwwwwwwwwwg",
+    "gwwwwwkwwwwkwwwwwwwwwg",
+    "gwgggkgggkkkkgggggggwg",
+    "gwwwwkkwkwwkwkwwwwwwwg",
+    "gwwwwkkwkwwkwwkwwwwwwg",
+    "gwgggkkgkggkggkgggggwg",
+    "gwwwwwkwwwwkwwkwwwwwwg",
+    "gwwwwwwkwwwkwkwwwwwwwg",
+    "gwggggggkkkkkgggggggwg",
+    "gwwwwwwwwwwkwwwwwwwwwg",
+    "gwwwwwwkkwwkwwwwwwwwwg",
+    " gwwwwwkkkkwwwwwwwwwg ",
+    "  gggggggggggggggggg  ",
+};
+const char* const kMain24[24] = {
+    "  gggggggggggggggggggg  ",
+    " gwwwwwwwwwwwwwwwwwwwwg ",
+    "gwwwwwwwwwwwwkwwwwwwwwwg",
+    "gwwwwwwwwwwwkwkwwwwwwwwg",
+    "gwwwwwwwwwwwkwkwwwwwwwwg",
+    "gwwwwwwwwwwwkwkwwwwwwwwg",
+    "gwggggggggggkkggggggggwg",
+    "gwwwwwwwwwwkkwwwwwwwwwwg",
+    "gwwwwwwwwwkwkwwwwwwwwwwg",
+    "gwgggggggkggkgggggggggwg",
+    "gwwwwwwwkwwwkwwwwwwwwwwg",
+    "gwwwwwwkwwwwkwwwwwwwwwwg",
+    "gwggggkgggkkkkggggggggwg",
+    "gwwwwwkkwkwwkwkwwwwwwwwg",
+    "gwwwwwkkwkwwkwwkwwwwwwwg",
+    "gwggggkkgkggkggkggggggwg",
+    "gwwwwwwkwwwwkwwkwwwwwwwg",
+    "gwwwwwwwkwwwkwkwwwwwwwwg",
+    "gwgggggggkkkkkggggggggwg",
+    "gwwwwwwwwwwwkwwwwwwwwwwg",
+    "gwwwwwwwwwwwkwwwwwwwwwwg",
+    "gwwwwwwwkkwwkwwwwwwwwwwg",
+    " gwwwwwwkkkkwwwwwwwwwwg ",
+    "  gggggggggggggggggggg  ",
+};
+
 // The document icon: a sheet of paper with its corner turned down.
 const char* const kDoc16[16] = {
     "                ",
@@ -396,6 +452,58 @@ QImage PaintAppIcon(int size) {
   painter.setBrush(Qt::black);
   painter.drawEllipse(toStaff.map(QPointF(-0.35, 5.45)), 0.42 * space, 0.42 * space);
   return image;
+}
+
+// The application icon as a scalable drawing, from the same outline as PaintAppIcon at the large
+// sizes, in the 32-unit square the outline is laid out in.
+QString Number(double v) {
+  QString text = QString::number(v, 'f', 3);
+  while (text.contains('.') && (text.endsWith('0') || text.endsWith('.'))) text.chop(1);
+  return text == "-0" ? QStringLiteral("0") : text;
+}
+
+QString SvgPath(const QPainterPath& path) {
+  QStringList parts;
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    const QString point = Number(e.x) + ' ' + Number(e.y);
+    switch (e.type) {
+      case QPainterPath::MoveToElement: parts << "M" + point; break;
+      case QPainterPath::LineToElement: parts << "L" + point; break;
+      case QPainterPath::CurveToElement: parts << "C" + point; break;
+      case QPainterPath::CurveToDataElement: parts << point; break;
+    }
+  }
+  return parts.join(' ');
+}
+
+QByteArray AppIconSvg() {
+  const double space = 4.0, top = 9.0;
+  QTransform toStaff;
+  toStaff.translate(15.5, top);
+  toStaff.scale(space, space);
+  const QPainterPath clef = toStaff.map(SmoothPath(kClefLine));
+  const QPainterPath bowl = toStaff.map(SmoothPath({{-0.50, 2.65}, {-0.80, 3.25}, {-0.45, 3.95}, {0.35, 4.10}}));
+  const QPointF dot = toStaff.map(QPointF(-0.35, 5.45));
+  QString out;
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n";
+  out += "  <title>tonvista</title>\n";
+  out += "  <rect x=\"1\" y=\"1\" width=\"30\" height=\"30\" rx=\"3\" ry=\"3\" fill=\"#ffffff\" stroke=\"#808080\" "
+         "stroke-width=\"1\"/>\n";
+  out += "  <g stroke=\"#000000\" stroke-width=\"0.9\">\n";
+  for (int line = 0; line < 5; ++line) {
+    const QString y = Number(top + line * space + 0.45);
+    out += "    <line x1=\"3\" y1=\"" + y + "\" x2=\"29\" y2=\"" + y + "\"/>\n";
+  }
+  out += "  </g>\n";
+  out += "  <g fill=\"none\" stroke=\"#000000\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+  out += "    <path stroke-width=\"" + Number(0.36 * space) + "\" d=\"" + SvgPath(clef) + "\"/>\n";
+  out += "    <path stroke-width=\"" + Number(0.55 * space) + "\" d=\"" + SvgPath(bowl) + "\"/>\n";
+  out += "  </g>\n";
+  out += "  <circle cx=\"" + Number(dot.x()) + "\" cy=\"" + Number(dot.y()) + "\" r=\"" + Number(0.42 * space) +
+         "\" fill=\"#000000\"/>\n";
+  out += "</svg>\n";
+  return out.toUtf8();
 }
 
 // The painted icon brought down to the palette's greys, for the 16-colour 32x32 icon.
@@ -591,17 +699,39 @@ int main(int argc, char** argv) {
   const Indexed doc32 = FromMap(kDoc32, 32, 32);
   const Indexed doc16 = FromMap(kDoc16, 16, 16);
 
+  const QString icons = root + "/res/icons/hicolor/";
+  auto desktopIcon = [&icons](int size) { return QString("%1%2x%2/apps/tonvista.png").arg(icons).arg(size); };
+  const QString scalable = icons + "scalable/apps/tonvista.svg";
+  const QByteArray svg = AppIconSvg();
+
   const std::vector<std::pair<QString, Bytes>> files = {
       {images + "toolbar.bmp", Bmp4(strip)},
       {images + "mainframe.ico", Ico4({main32, main16})},
       {images + "doctype.ico", Ico4({doc32, doc16})},
+      {scalable, Bytes(svg.begin(), svg.end())},
+  };
+  // The desktop's small icons are the pixel maps (the window's own 16 and 32 among them); the
+  // larger ones are painted.
+  const std::vector<std::pair<int, QImage>> small = {
+      {16, ToQImage(main16)},
+      {22, ToQImage(FromMap(kMain22, 22, 22))},
+      {24, ToQImage(FromMap(kMain24, 24, 24))},
+      {32, ToQImage(main32)},
   };
 
   if (check) {
     int stale = 0;
     for (const auto& [path, bytes] : files) {
       if (!SamePrint(path, bytes)) {
-        std::fprintf(stderr, "%s is not what the pixel maps draw\n", qPrintable(path));
+        std::fprintf(stderr, "%s is not what the drawings make\n", qPrintable(path));
+        ++stale;
+      }
+    }
+    // PNG bytes depend on the compressor: the pixels are compared.
+    for (const auto& [size, image] : small) {
+      const QImage committed(desktopIcon(size));
+      if (committed.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32)) {
+        std::fprintf(stderr, "%s is not what the pixel map draws\n", qPrintable(desktopIcon(size)));
         ++stale;
       }
     }
@@ -610,14 +740,14 @@ int main(int argc, char** argv) {
 
   bool ok = true;
   for (const auto& [path, bytes] : files) ok = WriteFile(path, bytes) && ok;
-  for (int size : {48, 64, 128, 256}) {
-    const QString dir = QString("%1/res/icons/hicolor/%2x%2/apps/").arg(root).arg(size);
-    ok = WritePng(dir + "tonvista.png", PaintAppIcon(size)) && ok;
-  }
+  for (const auto& [size, image] : small) ok = WritePng(desktopIcon(size), image) && ok;
+  for (int size : {48, 64, 128, 256}) ok = WritePng(desktopIcon(size), PaintAppIcon(size)) && ok;
   const QString docs = root + "/docs/";
   ok = WritePng(docs + "toolbar-8x.png", Enlarged(ToQImage(strip), 8)) && ok;
   ok = WritePng(docs + "icon-mainframe-8x.png", Enlarged(ToQImage(main32), 8)) && ok;
   ok = WritePng(docs + "icon-mainframe-16-8x.png", Enlarged(ToQImage(main16), 8)) && ok;
+  ok = WritePng(docs + "icon-mainframe-22-8x.png", Enlarged(small[1].second, 8)) && ok;
+  ok = WritePng(docs + "icon-mainframe-24-8x.png", Enlarged(small[2].second, 8)) && ok;
   ok = WritePng(docs + "icon-doctype-8x.png", Enlarged(ToQImage(doc32), 8)) && ok;
   ok = WritePng(docs + "icon-doctype-16-8x.png", Enlarged(ToQImage(doc16), 8)) && ok;
   if (!ok) std::fprintf(stderr, "could not write every image under %s\n", qPrintable(root));

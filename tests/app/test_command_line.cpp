@@ -19,6 +19,8 @@ struct Good {
   std::string printer;
   bool help = false;
   bool version = false;
+  std::string driver = "";
+  std::string port = "";
 };
 
 std::string Joined(const std::vector<std::string>& args) {
@@ -38,6 +40,8 @@ TEST_P(GoodLines, ParsedAsAsked) {
   EXPECT_EQ(info.m_nShellCommand, c.command);
   EXPECT_EQ(info.m_strFileName.str(), c.file);
   EXPECT_EQ(info.m_strPrinterName.str(), c.printer);
+  EXPECT_EQ(info.m_strDriverName.str(), c.driver);
+  EXPECT_EQ(info.m_strPortName.str(), c.port);
   EXPECT_EQ(info.m_bShowHelp != FALSE, c.help);
   EXPECT_EQ(info.m_bShowVersion != FALSE, c.version);
 }
@@ -65,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
         Good{{"-p", "--", "-odd.txt"}, false, Cmd::FilePrint, "-odd.txt", ""},
         Good{{"/pt", "a.txt", "Office Laser"}, false, Cmd::FilePrintTo, "a.txt", "Office Laser"},
         Good{{"--print-to", "/home/u/a.txt", "pdf"}, false, Cmd::FilePrintTo, "/home/u/a.txt", "pdf"},
+        // Older callers name the printer's driver and port too: read, and not needed here.
+        Good{{"/pt", "a.txt", "lp", "winspool", "LPT1:"}, false, Cmd::FilePrintTo, "a.txt", "lp", false, false,
+             "winspool", "LPT1:"},
+        Good{{"--print-to", "a.txt", "lp", "", ""}, false, Cmd::FilePrintTo, "a.txt", "lp"},
+        Good{{"/pt", "a.txt", "lp", "winspool"}, false, Cmd::FilePrintTo, "a.txt", "lp", false, false, "winspool"},
+        Good{{"/PT", "a.txt", "lp", "winspool", "NE00:"}, true, Cmd::FilePrintTo, "a.txt", "lp", false, false,
+             "winspool", "NE00:"},
         // Where "/" cannot start a path, switches are any case and "/?" asks for help.
         Good{{"/P", "a.txt"}, true, Cmd::FilePrint, "a.txt", ""},
         Good{{"/PT", "a.txt", "lp"}, true, Cmd::FilePrintTo, "a.txt", "lp"},
@@ -107,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadLines,
                                            Bad{{"--print"}, "--print"},
                                            Bad{{"-p", "a.txt", "b.txt"}, "b.txt"},
                                            Bad{{"/pt", "a.txt"}, "/pt"},
-                                           Bad{{"--print-to", "a.txt", "lp", "more"}, "more"},
+                                           Bad{{"--print-to", "a.txt", "lp", "drv", "port", "more"}, "more"},
+                                           Bad{{"/p", "a.txt", "lp"}, "lp"},
                                            Bad{{"-p", "a.txt", "--print-to", "b", "lp"}, "--print-to"},
                                            Bad{{""}, "empty"},
                                            Bad{{"--print-to", "a.txt", ""}, "printer"},
@@ -134,7 +146,7 @@ TEST(CommandLine, ParsingAgainStartsFromScratch) {
 
 TEST(CommandLine, UsageNamesEverySwitchAndTheExitStatusesWithin80Columns) {
   std::string usage = CCommandLineInfo::UsageText("tonvista").str();
-  for (const char* s : {"--print", "--print-to", "/p", "/pt", "-h,", "--help", "--version", "Exit status: 0", "1 when",
+  for (const char* s : {"--print", "--print-to", "/p", "/pt", "PRINTER [DRIVER PORT]", "-h,", "--help", "--version", "Exit status: 0", "1 when",
                         "2 when"})
     EXPECT_NE(usage.find(s), std::string::npos) << s;
   for (std::size_t start = 0, end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1)

@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QPalette>
 #include <QFile>
@@ -37,6 +39,7 @@
 #include "ShellTestApp.h"
 #include "framework/application/CWinApp.h"
 #include "res/TonvistaResources.h"
+#include "settings/ProfileFile.h"
 
 // The frame's window styles keep the old values, bit for bit.
 static_assert((WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC) ==
@@ -85,6 +88,8 @@ class Shell : public ::testing::Test {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    // The desktop's list of recent files too: not the user's.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings.path() + "/data"));
   }
   ScriptedPrompts prompts;
 
@@ -352,6 +357,113 @@ TEST_F(Shell, TheStatusBarMessageStaysInPlaceBetweenReadyAndThePrompts) {
   QApplication::processEvents();
   EXPECT_EQ(InkStart(bar), ready);
   bar->clearMessage();
+}
+
+// The message pane follows the menu's highlight, grayed items included: Undo in a new document,
+// the first item of the Edit menu opened with Alt+E, Cut below it, and the pointer on either.
+TEST_F(Shell, TheHighlightedMenuItemShowsItsPromptEvenWhenGrayed) {
+  ShellApp app(RUNTIME_CLASS(CMainFrame));
+  CMainFrame* frame = NewMainFrame(app);
+  ASSERT_NE(frame, nullptr);
+  QMainWindow* window = frame->GetMainWindow();
+  window->resize(640, 480);
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  frame->UpdateCmdUI();
+  QStatusBar* bar = window->statusBar();
+  QMenu* edit = window->menuBar()->actions()[1]->menu();
+  ASSERT_NE(edit, nullptr);
+  QAction* undo = frame->FindCommandAction(ID_EDIT_UNDO);
+  QAction* cut = frame->FindCommandAction(ID_EDIT_CUT);
+  QAction* paste = frame->FindCommandAction(ID_EDIT_PASTE);
+
+  QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(edit->isVisible());
+  ASSERT_FALSE(undo->isEnabled());
+  ASSERT_FALSE(cut->isEnabled());
+  EXPECT_EQ(edit->activeAction(), undo);
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Undo the last action");
+
+  QTest::keyClick(edit, Qt::Key_Down);
+  EXPECT_EQ(edit->activeAction(), cut);
+  EXPECT_EQ(bar->currentMessage().toStdString(), "Cut the selection and put it on the Clipboard");
+
+  struct Case {
+    QAction* item;
+    const char* prompt;
+  };
+  for (const Case& c : {Case{paste, "Insert Clipboard contents"}, Case{undo, "Undo the last action"},
+                        Case{cut, "Cut the selection and put it on the Clipboard"}}) {
+    QTest::mouseMove(edit, edit->actionGeometry(c.item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(edit->activeAction(), c.item) << c.prompt;
+    EXPECT_EQ(bar->currentMessage().toStdString(), c.prompt);
+  }
+  QTest::keyClick(edit, Qt::Key_Escape);
+  QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->currentMessage().toStdString(), "");  // the message pane's "Ready" again
+}
+
+// The main window's size is kept when it closes and given back to the next one; a value that is
+// not one Qt wrote leaves the window as it would be; a window the command line placed keeps
+// nothing.
+TEST_F(Shell, TheWindowsSizeLastsAcrossRunsUnlessTheCommandLinePlacedIt) {
+  auto run = [&](QSize resizeTo) {
+    ShellApp app(RUNTIME_CLASS(CMainFrame));
+    CMainFrame* frame = NewMainFrame(app);
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return QSize();
+    QMainWindow* window = frame->GetMainWindow();
+    const QSize opened = window->size();
+    window->show();
+    QApplication::processEvents();
+    if (resizeTo.isValid()) window->resize(resizeTo);
+    QApplication::processEvents();
+    frame->OnClose();
+    QApplication::processEvents();
+    return opened;
+  };
+  AfxSetWindowPlacedByCommandLine(false);
+  const QSize fresh = run(QSize(512, 345));
+  EXPECT_EQ(run(QSize()), QSize(512, 345));
+  AfxSetWindowPlacedByCommandLine(true);
+  EXPECT_EQ(run(QSize(400, 300)), fresh);  // not given back while the command line places it
+  AfxSetWindowPlacedByCommandLine(false);
+  EXPECT_EQ(run(QSize()), QSize(512, 345));  // nor kept
+
+  for (const char* value : {"@ByteArray(not a geometry)", "12", "@Variant(\\0\\0\\0\\x7f)"}) {
+    {
+      ShellApp app(RUNTIME_CLASS(CMainFrame));
+      ASSERT_TRUE(app.GetSettings()->Update([value](std::vector<ProfileEntry>& entries) {
+        std::erase_if(entries, [](const ProfileEntry& e) { return e.key == "WindowGeometry"; });
+        entries.push_back({"Settings", "WindowGeometry", value});
+      }));
+    }
+    ShellApp app(RUNTIME_CLASS(CMainFrame));
+    CMainFrame* frame = NewMainFrame(app);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetMainWindow()->size(), fresh) << value;
+  }
+}
+
+TEST(CommandLinePlacesTheWindow, QtsGeometryOptionsBeforeTheFileNames) {
+  struct Case {
+    std::vector<std::string> args;
+    bool placed;
+  };
+  for (const Case& c : {Case{{"-qwindowgeometry", "300x200+5+5"}, true}, Case{{"--qwindowgeometry", "300x200"}, true},
+                        Case{{"notes.txt", "-geometry", "+10+10"}, true}, Case{{"--geometry", "80x60"}, true},
+                        Case{{"notes.txt"}, false}, Case{{"--", "-geometry"}, false},
+                        Case{{"-qwindowgeometryx"}, false}, Case{{}, false}}) {
+    std::vector<char*> argv{const_cast<char*>("tonvista")};
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    EXPECT_EQ(AfxArgumentsPlaceWindow(static_cast<int>(argv.size()) - 1, argv.data()), c.placed)
+        << (c.args.empty() ? "(none)" : c.args.front());
+  }
 }
 
 TEST_F(Shell, NamesInMessageBoxesAreShownAsTheyAreNeverAsMarkup) {

@@ -53,7 +53,7 @@ std::vector<QImage> Drawings(UINT id) {
     if (!image.isNull()) out.push_back(image);
   } while (reader.jumpToNextImage());
   if (id == IDR_MAINFRAME)
-    for (int size : {48, 64, 128, 256}) out.push_back(DesktopIcon(size));
+    for (int size : {22, 24, 48, 64, 128, 256}) out.push_back(DesktopIcon(size));
   return out;
 }
 
@@ -264,7 +264,7 @@ TEST_F(Loaders, IconsHoldBothSizesInSixteenColoursAndScaleCrisply) {
     // At every size and scale the icon shows a drawing made for those pixels or a copy of one
     // enlarged by whole pixels: never a smoothed one. (The document icon has only its two.)
     const std::vector<QImage> drawings = Drawings(id);
-    const std::vector<int> sizes = id == IDR_MAINFRAME ? std::vector<int>{16, 32, 48, 64, 128, 256}
+    const std::vector<int> sizes = id == IDR_MAINFRAME ? std::vector<int>{16, 22, 24, 32, 48, 64, 128, 256}
                                                        : std::vector<int>{16, 32};
     for (int size : sizes)
       for (qreal dpr : {1.0, 2.0, 3.0}) {

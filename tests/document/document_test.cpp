@@ -91,6 +91,48 @@ TEST(DocumentFiles, NewLinesTakeTheDocumentsUsualLineEnd) {
   }
 }
 
+// A report replacing the whole text brings its own line ends: lines typed next take the new
+// text's usual end, so a saved report does not mix them. Undo brings the old text back with its
+// own usual end, byte for byte; Redo the new.
+TEST(DocumentFiles, ReplacedTextBringsItsUsualLineEndAndUndoTakesItBack) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    QByteArray replacement;
+    QByteArray typed;  // after typing "x", Enter, "y" at the end of the replacement
+  } cases[] = {
+      {"report over an LF file", B("a\nb\n"), B("Scale: C D E\r\nMajor: C\r\n"), B("Scale: C D E\r\nMajor: C\r\nx\r\ny")},
+      {"LF text over a CR LF file", B("a\r\nb"), B("p\nq"), B("p\nqx\ny")},
+      {"text without a line end keeps the file's", B("a\nb"), B("one line"), B("one linex\ny")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocHarness h;
+    WriteFile(h.P("f"), c.file);
+    ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
+    h.view()->ReplaceAllText(c.replacement);
+    TypeAtEnd(h.edit(), "x");
+    QTest::keyClick(h.edit(), Qt::Key_Return);
+    QTest::keyClick(h.edit(), Qt::Key_Y);
+    EXPECT_EQ(h.view()->GetTextBytes(), c.typed);
+
+    // Back to the file as it was, then forward to the replacement.
+    DocHarness u;
+    WriteFile(u.P("f"), c.file);
+    ASSERT_TRUE(u.doc()->OnOpenDocument(u.Path("f").toUtf8()));
+    u.view()->ReplaceAllText(c.replacement);
+    u.edit()->undo();
+    EXPECT_EQ(u.view()->GetTextBytes(), c.file);
+    u.edit()->redo();
+    EXPECT_EQ(u.view()->GetTextBytes(), c.replacement);
+    u.edit()->undo();
+    TypeAtEnd(u.edit(), "x");
+    QTest::keyClick(u.edit(), Qt::Key_Return);
+    const QByteArray usual = c.file.contains("\r\n") ? B("\r\n") : B("\n");
+    EXPECT_EQ(u.view()->GetTextBytes(), c.file + "x" + usual);
+  }
+}
+
 TEST(DocumentFiles, EditsKeepTheLineEndsOfLinesAroundThem) {
   DocHarness h;
   WriteFile(h.P("f"), B("one\r\ntwo\nthree\rfour"));

@@ -8,6 +8,10 @@
 //                          layout would have it, so that typing it needs no change of the map
 //                          while the program runs (xdotool otherwise maps it for one keystroke
 //                          and maps it away again, and a busy program may read the map too late)
+//   e2e-x11 startup-messages SECONDS
+//                          print each startup-notification message sent to the root window
+//                          within SECONDS, one a line, as soon as it is whole ("ready" first,
+//                          once listening)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -150,11 +154,45 @@ int Bind(Display* d, int count, char** names) {
   return 0;
 }
 
+// Startup-notification messages come to the root window as 20-byte pieces of client messages,
+// the first of type _NET_STARTUP_INFO_BEGIN, until a piece holds the closing NUL.
+int StartupMessages(Display* d, int seconds) {
+  const Window root = DefaultRootWindow(d);
+  const Atom begin = XInternAtom(d, "_NET_STARTUP_INFO_BEGIN", False);
+  const Atom more = XInternAtom(d, "_NET_STARTUP_INFO", False);
+  XSelectInput(d, root, PropertyChangeMask);
+  XSync(d, False);
+  std::printf("ready\n");
+  std::fflush(stdout);
+  std::string message;
+  const std::time_t end = std::time(nullptr) + seconds;
+  while (std::time(nullptr) < end) {
+    if (!XPending(d)) {
+      Pause();
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type != ClientMessage || e.xclient.format != 8) continue;
+    if (e.xclient.message_type == begin) message.clear();
+    else if (e.xclient.message_type != more) continue;
+    const char* piece = e.xclient.data.b;
+    const std::size_t length = strnlen(piece, 20);
+    message.append(piece, length);
+    if (length < 20) {
+      std::printf("%s\n", message.c_str());
+      std::fflush(stdout);
+      message.clear();
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | now | clipboard [TIME [SECONDS]] | bind KEYSYM...\n");
+    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | now | clipboard [TIME [SECONDS]] | bind KEYSYM... | startup-messages SECONDS\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -171,6 +209,8 @@ int main(int argc, char** argv) {
     status = Clipboard(d, argc >= 3 ? argv[2] : nullptr, argc == 4 ? std::atoi(argv[3]) : 15);
   else if (std::strcmp(argv[1], "bind") == 0)
     status = Bind(d, argc - 2, argv + 2);
+  else if (std::strcmp(argv[1], "startup-messages") == 0 && argc == 3)
+    status = StartupMessages(d, std::atoi(argv[2]));
   XCloseDisplay(d);
   return status;
 }

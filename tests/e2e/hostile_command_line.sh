@@ -68,4 +68,9 @@ expect_one_line "an unknown platform" "$(e2e_run -platform bogus)" 1 \
   '^tonvista: cannot start: unknown platform plugin "bogus" (there are: .*xcb.*)$'
 expect_one_line "an unknown platform from the environment" "$(QT_QPA_PLATFORM=$'bo\ngus' e2e_run)" 1 \
   '^tonvista: cannot start: unknown platform plugin "bo\\ngus"'
+# Wayland asked for where no compositor runs: said so, not Qt's advice to reinstall.
+expect_one_line "Wayland without a compositor" "$(QT_QPA_PLATFORM=wayland e2e_run)" 1 \
+  '^tonvista: cannot start: no Wayland compositor was found (WAYLAND_DISPLAY is not set)$'
+expect_one_line "Wayland at a display no compositor serves" "$(WAYLAND_DISPLAY=wayland-e2e e2e_run -platform wayland)" 1 \
+  '^tonvista: cannot start: no Wayland compositor was found at "wayland-e2e"$'
 e2e_pass

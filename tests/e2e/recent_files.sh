@@ -18,6 +18,13 @@ e2e_expect_eq "recent files" "1 $HOME/five.txt
 2 $HOME/four.txt
 3 $HOME/three.txt
 4 $HOME/two.txt" "$entries"
+# The desktop's list holds all five, for file choosers, with the command that opens each.
+xbel="$XDG_DATA_HOME/recently-used.xbel"
+[ -f "$xbel" ] || e2e_fail "no desktop list at $xbel"
+for name in one two three four five; do
+  grep -qF "href=\"file://$HOME/$name.txt\"" "$xbel" || e2e_fail "$name.txt is not in the desktop's list: $(cat "$xbel")"
+done
+grep -qF 'name="tonvista" exec="&apos;tonvista %f&apos;"' "$xbel" || e2e_fail "the desktop's list: $(cat "$xbel")"
 
 # Through the menu: the third entry opens three.txt; it then leads the list.
 e2e_open '^Untitled - tonvista$'

@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # The validators are part of the check wherever it runs (scripts/packages.txt installs them).
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf python3; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the packages of scripts/packages.txt"
 done
 [ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install appstream-compose"
@@ -79,12 +79,24 @@ expect() {  # expect PACKAGE_FILES NAME FILE...
   done
 }
 expect "$gui_files" tonvista /usr/bin/tonvista /usr/share/applications/$id.desktop \
-  /usr/share/icons/hicolor/48x48/apps/$id.png /usr/share/icons/hicolor/256x256/apps/$id.png \
+  /usr/share/icons/hicolor/scalable/apps/$id.svg \
   /usr/share/man/man1/tonvista.1.gz /usr/share/doc/tonvista/copyright /usr/share/doc/tonvista/changelog.Debian.gz
 expect "$cli_files" tonvista-report /usr/bin/tonvista-report \
   /usr/share/man/man1/tonvista-report.1.gz /usr/share/doc/tonvista-report/copyright \
   /usr/share/doc/tonvista-report/changelog.Debian.gz
 expect "$cli_files" tonvista-report /usr/share/bash-completion/completions/tonvista-report
+# The icon at every size panels, menus and launchers ask for, each image that size, and scalable.
+for size in 16 22 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+  expect "$gui_files" tonvista "$icon"
+  [ "$(od -An -tu1 -j0 -N8 "$root$icon" | tr -s ' ')" = " 137 80 78 71 13 10 26 10" ] || fail "$icon is no PNG"
+  pixels=$(od -An -tu1 -j16 -N8 "$root$icon" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }')
+  [ "$pixels" = "${size}x$size" ] || fail "$icon is $pixels"
+done
+extra_icons=$(grep '^/usr/share/icons/' <<<"$gui_files" | grep -vE "/hicolor/([0-9]+x[0-9]+|scalable)/apps/$id\.(png|svg)$") || true
+[ -z "$extra_icons" ] || fail "icons outside the hicolor sizes: $extra_icons"
+python3 -c 'import sys, xml.dom.minidom as m; d = m.parse(sys.argv[1]); sys.exit(d.documentElement.tagName != "svg")' \
+  "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 grep -q '/bin/tonvista-report$' <<<"$gui_files" && fail "the window package holds tonvista-report"
 grep -qE '/share/(applications|icons)/' <<<"$cli_files" && fail "the command-line package holds desktop files"
 
@@ -100,7 +112,11 @@ desktop="$root/usr/share/applications/$id.desktop"
 { out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; } || fail "desktop-file-validate: $out"
 grep -qx 'Exec=tonvista %f' "$desktop" || fail "desktop entry Exec: $(grep '^Exec' "$desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry Icon: $(grep '^Icon' "$desktop")"
-grep -qx 'MimeType=text/plain;' "$desktop" || fail "desktop entry MimeType"
+# It claims no file type: a claim makes it the opener of every such file where a desktop has no
+# default of its own.
+grep -q '^MimeType' "$desktop" && fail "desktop entry claims a file type: $(grep '^MimeType' "$desktop")"
+# The program ends the launch feedback (Qt does, as its first window shows).
+grep -qx 'StartupNotify=true' "$desktop" || fail "desktop entry StartupNotify: $(grep '^StartupNotify' "$desktop")"
 
 # The metainfo of each package: valid, and naming what that package installs.
 check_metainfo() {  # check_metainfo PACKAGE_FILES ID
@@ -144,7 +160,7 @@ while read -r file width height; do
   fi
 done <<<"$shots"
 
-# The man pages are readable troff.
+# The man pages are readable troff (what they say, and their width: check_man_pages.sh).
 for page in tonvista tonvista-report; do
   # (Whole outputs into variables: "grep -q" leaving a pipe early would fail its writer.)
   text=$(zcat "$root/usr/share/man/man1/$page.1.gz")
@@ -173,6 +189,8 @@ check_depends "$cli" tonvista-report
 cli_depends=$(dpkg-deb -f "$cli" Depends)
 grep -qi qt <<<"$cli_depends" && fail "tonvista-report depends on Qt: $cli_depends"
 grep -qi 'NEEDED.*qt' <<<"$(readelf -dW "$root/usr/bin/tonvista-report")" && fail "tonvista-report loads Qt"
+# Its completion works only where bash's completion is loaded: suggested, as Debian's packages do.
+[[ $(dpkg-deb -f "$cli" Suggests) == *bash-completion* ]] || fail "tonvista-report Suggests: $(dpkg-deb -f "$cli" Suggests)"
 recommends=$(dpkg-deb -f "$gui" Recommends)
 [[ $recommends == *qt6-wayland* && $recommends == *qt6-translations-l10n* ]] || fail "tonvista Recommends: $recommends"
 

@@ -72,6 +72,7 @@ class PreviewCommands : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + "/data"));  // the desktop's recent files
     app = std::make_unique<TestApp>();
     app->OnFileNew();
     frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);

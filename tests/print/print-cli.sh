@@ -24,7 +24,7 @@ cleanup() {
     rm -rf "$TMP"
 }
 trap cleanup EXIT
-export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config
+export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/home/.config XDG_DATA_HOME=$TMP/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME"
 
 # A private X server, and a log of every window mapped on it: printing must map none.
@@ -94,6 +94,11 @@ printed PDF "/pt PDF"
 run printto2 --print-to "$FILE" Second
 ((STATUS == 0)) || fail "--print-to Second: exit status $STATUS: $ERR"
 printed Second "--print-to Second"
+# The older form names the printer's driver and port too; the printer alone decides.
+run printto4 /pt "$FILE" PDF winspool LPT1:
+((STATUS == 0)) || fail "/pt PDF DRIVER PORT: exit status $STATUS: $ERR"
+[[ -z $ERR ]] || fail "/pt PDF DRIVER PORT: standard error: $ERR"
+printed PDF "/pt PDF DRIVER PORT"
 
 # A printer that is not there, and one that refuses jobs.
 run missing /pt "$FILE" Nowhere
