@@ -143,9 +143,17 @@ bool CarryMetadata(int fd, const std::string& oldPath, const struct stat& old, i
     err = errno;
     return false;
   }
-  if (old.st_gid != ::getegid()) {
-    // Keeps the group where we may; we are not always a member of it.
-    [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  // The group is always the old file's: a set-group-ID folder gives a new file the folder's
+  // group, whatever the process's own is. Where we may not give it (we are no member of it), the
+  // file is written in place rather than handed to another group.
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) {
+    err = errno;
+    return false;
+  }
+  if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    err = errno;
+    return false;
   }
   if (::fchmod(fd, old.st_mode & 07777) != 0) {
     err = errno;

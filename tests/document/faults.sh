@@ -410,6 +410,30 @@ xattr-refused)
   [ "$(getfattr --only-values -n user.origin "$D/doc.txt" 2>/dev/null)" = kept ] || fail "the extended attribute is gone"
   [ "$(ls -A "$D")" = doc.txt ] || fail "left behind: $(ls -A "$D")"
   ;;
+setgid-folder)
+  # A folder that hands new files its group (set-group-ID, group 100) and a file of group 660
+  # in it. The saved file keeps the old file's group: the one the user saves with, and one the
+  # user is no member of (the file is then written in place rather than handed to the folder's
+  # group). Run as the user 65534 with 100 as a supplementary group, so that the folder takes
+  # the new file.
+  need_root
+  mkdir "$W/shared" "$W/nstate" && chown 0:100 "$W/shared" && chmod 2775 "$W/shared" && chown 65534 "$W/nstate"
+  drop_root XDG_STATE_HOME="$W/nstate"
+  nobody=(setpriv --reuid=65534 --regid=65534 --groups=100 env HOME=/nonexistent XDG_RUNTIME_DIR= XDG_STATE_HOME="$W/nstate")
+  [ "$("${nobody[@]}" id -G)" = "65534 100" ] || fail "could not take the groups 65534 and 100"
+  # row: the old file's group
+  for row in own-group:65534 foreign-group:0; do
+    name=${row%%:*} group=${row#*:}
+    f=$W/shared/$name.txt
+    old_file 3 >"$f" && chown "65534:$group" "$f" && chmod 660 "$f"
+    run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$f" >"$W/out" 2>&1
+    rc=$?
+    [ $rc = 0 ] || { cat "$W/out" >&2; fail "$name: saving failed (status $rc)"; }
+    cmp -s "$f" <(old_file 3; printf '!') || fail "$name: the file does not hold the new text"
+    [ "$(stat -c '%g %a' "$f")" = "$group 660" ] || fail "$name: group and mode are $(stat -c '%g %a' "$f"), not $group 660"
+  done
+  [ "$(find "$W/shared" -mindepth 1 | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/shared")"
+  ;;
 *) fail "unknown case" ;;
 esac
 echo "ok ($CASE)"
