@@ -301,34 +301,52 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   int err = 0;
   if (!ReadWhole(fd, oldBytes, old.st_size, err)) return Fail(error, SaveCause(err), err, shownPath);
 
-  // The backup copy, beside the file, or in the temporary folder when that folder is closed to
-  // us. Its name says whose copy it is where that fits in a name; the journal says it anyway.
+  // The backup copy: beside the file, or where that folder is closed to us, in the journal's
+  // folder (private to the user), or without a journal in the temporary folder. Its name says
+  // whose copy it is where that fits in a name; the journal says it anyway. The journal entry
+  // comes before the copy, so that a kill at any moment leaves nothing the next start does not
+  // know of.
   const std::string base = NameOf(target);
-  const bool nameFits = base.size() + 16 <= 255;
+  const std::string prefix = InPlaceBackupPrefix(base);
+  const bool journalled = MakeJournalFolder(journalFolder);
+  const InPlaceSaveDigests digests = journalled ? DigestsOf(oldBytes, bytes) : InPlaceSaveDigests{};
   std::string backup;      // for messages and the journal
-  std::string backupName;  // beside the file, reached through the folder (the path may be too long to use)
-  UniqueFd dir(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::string backupName;  // reached through its folder (the path may be too long to use)
+  std::string journal;
+  UniqueFd dir;
   int bfd = -1;
-  errno = dir.fd < 0 ? errno : 0;
-  for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
-    backupName = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
-    bfd = ::openat(dir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
-    if (bfd >= 0) backup = FolderOf(target) + "/" + backupName;
-    else if (errno != EEXIST) break;
+  int besideErr = 0;  // why not beside the file is what the user can act on
+  for (const std::string& place : {FolderOf(target), journalled ? journalFolder : std::string()}) {
+    if (place.empty()) continue;
+    UniqueFd placeDir(::open(place.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    int e = placeDir.fd < 0 ? errno : 0;
+    for (int tries = 0; placeDir.fd >= 0 && tries < 100; ++tries) {
+      backupName = TemporaryName(prefix.c_str());
+      backup = place + "/" + backupName;
+      journal = journalled ? BeginInPlaceSave(journalFolder, target, backup, digests) : std::string();
+      bfd = ::openat(placeDir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
+      if (bfd >= 0) break;
+      e = errno;
+      EndInPlaceSave(journal);
+      journal.clear();
+      if (e != EEXIST) break;
+    }
+    if (bfd >= 0) {
+      std::swap(dir.fd, placeDir.fd);
+      break;
+    }
+    if (besideErr == 0) besideErr = e;
   }
-  int besideErr = errno;  // why not beside the file is what the user can act on
-  if (bfd < 0) {
+  if (bfd < 0 && !journalled) {
     backupName.clear();
     const char* tmp = ::getenv("TMPDIR");
-    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + (nameFits ? base + ".backup-" : "tv-backup-") + "XXXXXX";
+    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix.substr(1) + "XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
   if (bfd < 0)
     return Fail(error, SaveCause(besideErr), besideErr, shownPath,
                 Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
   auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
-
-  const std::string journal = BeginInPlaceSave(journalFolder, target, backup, oldBytes, bytes);
   auto tidy = [&] {
     removeBackup();
     EndInPlaceSave(journal);

@@ -388,6 +388,28 @@ inplace-kill)
     run "$TOOL" offers yes | grep -q "settled, 0 messages" || fail "$row: asked again on the start after"
   done
   ;;
+inplace-kill-early)
+  # kill -9 the moment the backup copy of a 100 MB file with a second name appears, before its
+  # bytes are written: the journal already names it, so the next start leaves nothing behind.
+  size=100000000
+  head -c $size /dev/zero | tr '\0' o >"$W/old"
+  mkdir "$W/d"
+  cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+  "$TOOL" write-bytes $size "$W/d/doc.txt" >"$W/out" 2>&1 &
+  pid=$!
+  # shellcheck disable=SC2016  # the inner shell expands its own $1
+  timeout 20 bash -c 'until compgen -G "$1/.doc.txt.backup-*" >/dev/null; do :; done' _ "$W/d" ||
+    { kill -9 $pid; fail "no backup copy appeared"; }
+  kill -9 $pid
+  wait $pid
+  rc=$?
+  [ $rc = 137 ] || { cat "$W/out" >&2; fail "the save was not killed (status $rc)"; }
+  grep -q saved "$W/out" && fail "the save ended before the kill"
+  run "$TOOL" offers yes >"$W/out2" 2>&1 || { cat "$W/out2" >&2; fail "the start failed"; }
+  [ "$(ls -A "$W/d")" = "$(printf 'doc.txt\nother-name.txt')" ] || fail "left behind: $(ls -A "$W/d")"
+  [ -z "$(ls -A "$W/state/tonvista/inplace")" ] || fail "the journal entry stayed: $(ls -A "$W/state/tonvista/inplace")"
+  cmp -s "$W/d/doc.txt" "$W/old" || fail "the file does not hold its old bytes"
+  ;;
 xattr-refused)
   # Where the file system refuses the old file's extended attributes on a new file, the save
   # writes the file in place instead of dropping them.
