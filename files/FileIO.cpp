@@ -229,6 +229,9 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
   // A new file is created as any other (the umask, the folder's default ACL); a replacement
   // gets the old one's bits below, before it has a name anyone could open.
   UniqueFd file(OpenTemporary(dir.fd, old ? 0600 : 0666, tempName, err));
+  // A folder closed to us takes no new file; a file in it that we may write is written in place.
+  if (file.fd < 0 && old && (err == EACCES || err == EPERM) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+    return Replaced::needsInPlace;
   if (file.fd < 0) return failed(SaveCause(err), err);
   auto cancel = [&](FileError::Kind kind, int e, std::string detail = {}) {
     if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);

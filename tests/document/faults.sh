@@ -410,6 +410,28 @@ inplace-kill-early)
   [ -z "$(ls -A "$W/state/tonvista/inplace")" ] || fail "the journal entry stayed: $(ls -A "$W/state/tonvista/inplace")"
   cmp -s "$W/d/doc.txt" "$W/old" || fail "the file does not hold its old bytes"
   ;;
+closed-folder)
+  # The user's own writable file in a folder the user cannot write: no new file can take its
+  # place, so it is written in place, after a backup copy in the user's state folder, under a
+  # journal entry. A file the user may not write still fails (the no-permission case).
+  need_root
+  command -v strace >/dev/null || skip "strace is missing"
+  mkdir -p "$W/closed" "$W/nstate" && chmod 755 "$W" "$W/closed" && chown 65534 "$W/nstate"
+  old_file 3 >"$W/closed/doc.txt" && chown 65534 "$W/closed/doc.txt" && chmod 640 "$W/closed/doc.txt"
+  inode=$(stat -c %i "$W/closed/doc.txt")
+  drop_root XDG_STATE_HOME="$W/nstate"
+  "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
+  run strace -f -qq -o "$W/trace" -e trace=openat,unlinkat "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  rc=$?
+  [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
+  cmp -s "$W/closed/doc.txt" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+  [ "$(stat -c '%i %U %a' "$W/closed/doc.txt")" = "$inode nobody 640" ] || fail "the file was replaced: $(stat -c '%i %U %a' "$W/closed/doc.txt")"
+  journals=$W/nstate/tonvista/inplace
+  grep -q "openat(.*\"$journals/\.new-" "$W/trace" || { cat "$W/trace" >&2; fail "the write was not journalled"; }
+  grep -q "openat(.*\"\.doc\.txt\.backup-.*O_CREAT.* = [0-9]" "$W/trace" || { cat "$W/trace" >&2; fail "no backup copy was made"; }
+  [ "$(ls -A "$W/closed")" = doc.txt ] || fail "left behind: $(ls -A "$W/closed")"
+  [ -z "$(ls -A "$journals")" ] || fail "left in the state folder: $(ls -A "$journals")"
+  ;;
 xattr-refused)
   # Where the file system refuses the old file's extended attributes on a new file, the save
   # writes the file in place instead of dropping them.
