@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -215,7 +216,8 @@ enum class Replaced { done, failed, needsInPlace };
 // reached through a descriptor and the new file has a short name (or none until the end), so a
 // name or a path as long as the system allows still saves.
 Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, const struct stat* old,
-                         const std::string& shownPath, FileError* error, FileState* pState) {
+                         const std::string& shownPath, FileError* error, FileState* pState,
+                         const std::function<bool()>& stillExpected) {
   auto failed = [&](FileError::Kind kind, int err, std::string detail = {}) {
     Fail(error, kind, err, shownPath, std::move(detail));
     return Replaced::failed;
@@ -265,6 +267,8 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
               std::strerror(e));
     return cancel(e == ENOSPC || e == EDQUOT ? FileError::diskFull : FileError::failed, e, std::move(detail));
   };
+  // The encoding and the sync took their time: another program may have written the file meanwhile.
+  if (!stillExpected()) return cancel(FileError::changedMeanwhile, 0);
   if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
   if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
   SyncFolder(FolderOf(target));
@@ -292,7 +296,8 @@ bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
 // For a file with other hard links or another owner: keep a copy of the old bytes beside it,
 // write the new bytes into the file itself, and put the old ones back if that fails.
 bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struct stat& old,
-                 const std::string& shownPath, FileError* error, FileState* pState, const std::string& journalFolder) {
+                 const std::string& shownPath, FileError* error, FileState* pState, const std::string& journalFolder,
+                 const std::function<bool()>& stillExpected) {
   UniqueFd file;
   do {
     file.fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -362,6 +367,12 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     tidy();
     return Fail(error, SaveCause(err), err, shownPath,
                 Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
+  }
+
+  // Making the copy took its time: another program may have written the file meanwhile.
+  if (!stillExpected()) {
+    tidy();
+    return Fail(error, FileError::changedMeanwhile, 0, shownPath);
   }
 
   // The journal stays with the copy: the next start offers to put the old bytes back.
@@ -530,11 +541,18 @@ bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error,
 }
 
 bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* error, FileState* pState,
-                   const std::string& journalFolder) {
+                   const std::string& journalFolder, const FileState* expected) {
   if (path.empty()) return Fail(error, FileError::missingFolder, ENOENT, path);
   std::string target;
   int err = 0;
   if (!ResolveLinks(path, target, err)) return Fail(error, SaveCause(err), err, path);
+  // The name leads to the same file, and that file is as the caller last saw it.
+  auto stillExpected = [&] {
+    if (!expected) return true;
+    std::string now;
+    int e = 0;
+    return ResolveLinks(path, now, e) && now == target && GetFileState(target.c_str()) == *expected;
+  };
 
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
@@ -542,15 +560,22 @@ bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* 
   if (exists && S_ISDIR(st.st_mode)) return Fail(error, FileError::isFolder, EISDIR, path);
   if (exists && !S_ISREG(st.st_mode)) return Fail(error, FileError::notRegularFile, 0, path);
   try {
-    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid())) return SaveInPlace(target, bytes, st, path, error, pState, journalFolder);
-    switch (SaveByReplacing(target, bytes, exists ? &st : nullptr, path, error, pState)) {
+    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid()))
+      return SaveInPlace(target, bytes, st, path, error, pState, journalFolder, stillExpected);
+    switch (SaveByReplacing(target, bytes, exists ? &st : nullptr, path, error, pState, stillExpected)) {
       case Replaced::done: return true;
       case Replaced::failed: return false;
-      case Replaced::needsInPlace: return SaveInPlace(target, bytes, st, path, error, pState, journalFolder);
+      case Replaced::needsInPlace: return SaveInPlace(target, bytes, st, path, error, pState, journalFolder, stillExpected);
     }
     return false;
   } catch (const std::bad_alloc&) {
     return Fail(error, FileError::failed, ENOMEM, path,
                 Words(QCoreApplication::translate("AfxFileIO", "There is not enough memory.")));
   }
+}
+
+std::string LinkTargetOf(const std::string& path) {
+  std::string target;
+  int err = 0;
+  return !path.empty() && ResolveLinks(path, target, err) ? target : std::string();
 }

@@ -78,6 +78,7 @@ struct FileError {
     notRegularFile,  // a device, pipe or socket
     tooLarge,        // more than fits in memory, or than the caller takes
     diskFull,        // no space left, or the quota is used up
+    changedMeanwhile,  // the file was not what the caller expected by the time it was to be replaced; nothing was written
     failed,          // nothing more exact to say than the detail or osError
   };
   Kind kind = system;
@@ -103,5 +104,14 @@ bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error 
                    FileState* state = nullptr);
 // Saves bytes as path (see above). *state, when given, receives the state of the file written.
 // An in-place save is journalled in journalFolder (SaveJournal.h); without one it is not.
+// expected, when given, is the file the caller agreed to write over (exists false: none): right
+// before the new bytes take its place (the rename, or the first byte written in place), the name
+// must still lead to the file it led to when the save began, in that state, or the save stops
+// with changedMeanwhile and the file stays as the other program left it.
 bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* error = nullptr,
-                   FileState* state = nullptr, const std::string& journalFolder = {});
+                   FileState* state = nullptr, const std::string& journalFolder = {},
+                   const FileState* expected = nullptr);
+
+// The file a name leads to: path with its symbolic links followed (the file need not exist).
+// Empty when the links cannot be followed (a loop, an unreadable link).
+std::string LinkTargetOf(const std::string& path);
