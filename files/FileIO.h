@@ -8,13 +8,16 @@
 // SaveFileBytes replaces a file atomically: the bytes go to a temporary file beside the target,
 // every write's count is checked, the data is flushed and synced, and only then the temporary
 // file takes the target's name; on any failure the old file stays as it was. A symbolic link is
-// followed (the link stays, its target gets the new bytes). The target's permission bits are kept.
+// followed (the link stays, its target gets the new bytes). The target's permission bits and
+// group are kept (a set-group-ID folder does not hand it its own group).
 // A file with more than one hard link, or one owned by someone else, cannot be replaced without
 // cutting the other names off or changing its owner, so it is written in place, after a backup
-// copy that puts the old bytes back if the write fails. Extended attributes and the POSIX ACL go
-// over to the new file before it takes the old one's place; where the file system refuses them,
-// the file is written in place too, so nothing about it is dropped. Before an in-place write a
-// journal entry names the file and its backup (SaveJournal.h: a start after a kill reads it).
+// copy that puts the old bytes back if the write fails. Extended attributes, the group and the
+// POSIX ACL go over to the new file before it takes the old one's place; where they cannot, the
+// file is written in place too, so nothing about it is dropped or widened. So is a file we may
+// write in a folder closed to us, its backup copy then in the journal's folder. Before the backup
+// copy is made, a journal entry names the file and the copy (SaveJournal.h: a start after a kill
+// reads it).
 // Paths are bytes throughout: any name the file system takes, of any length it takes.
 #pragma once
 
