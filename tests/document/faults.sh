@@ -434,15 +434,16 @@ closed-folder)
   ;;
 changed-during-save)
   # Another program writes the file while the save syncs its new bytes (each sync stretched to a
-  # second): the save asks as for any change on disk (the tool answers No) and the file keeps the
-  # other program's bytes. Replaced, and written in place (a second name).
+  # second): the save asks as for any change on disk. No (the default) keeps the other program's
+  # bytes; Yes saves again, over them. Replaced, and written in place (a second name).
   command -v strace >/dev/null || skip "strace is missing"
   mkdir "$W/d"
-  for row in replaced in-place; do
+  for row in replaced in-place replaced-yes; do
     rm -rf "$W/d/"* "$W/d/".??* "$W/state"
     old_file 3 >"$W/d/doc.txt"
     [ $row = in-place ] && ln "$W/d/doc.txt" "$W/d/other-name.txt"
-    timeout -k 1 30 strace -f -qq -o "$W/trace" -e signal=none -e trace=fsync,fdatasync -e inject=fsync,fdatasync:delay_enter=1000000 \
+    answer=no; [ $row = replaced-yes ] && answer=yes
+    DOC_TOOL_ANSWER=$answer timeout -k 1 30 strace -f -qq -o "$W/trace" -e signal=none -e trace=fsync,fdatasync -e inject=fsync,fdatasync:delay_enter=1000000 \
       "$TOOL" edit-save "$W/d/doc.txt" >"$W/out" 2>&1 &
     pid=$!
     for _ in $(seq 500); do grep -q saving "$W/out" && break; sleep 0.01; done
@@ -453,13 +454,18 @@ changed-during-save)
     wait $pid
     rc=$?
     grep -q "fsync.*(DELAYED)" "$W/trace" || fail "$row: the delay was not injected"
-    [ $rc = 1 ] || { cat "$W/out" >&2; fail "$row: the save did not stop (status $rc)"; }
-    grep -q "^Another program has changed this file" "$W/out" || { cat "$W/out" >&2; fail "$row: no question about the change"; }
-    grep -q "modified=1" "$W/out" || fail "$row: the document no longer counts as modified"
-    cmp -s "$W/d/doc.txt" "$W/theirs" || fail "$row: the other program's bytes were written over"
+    [ "$(grep -c "^Another program has changed this file" "$W/out")" = 1 ] || { cat "$W/out" >&2; fail "$row: not one question about the change"; }
+    if [ $answer = no ]; then
+      [ $rc = 1 ] || { cat "$W/out" >&2; fail "$row: the save did not stop (status $rc)"; }
+      grep -q "modified=1" "$W/out" || fail "$row: the document no longer counts as modified"
+      cmp -s "$W/d/doc.txt" "$W/theirs" || fail "$row: the other program's bytes were written over"
+    else
+      [ $rc = 0 ] || { cat "$W/out" >&2; fail "$row: the save failed (status $rc)"; }
+      cmp -s "$W/d/doc.txt" <(old_file 3; printf '!') || fail "$row: the file does not hold the document's text"
+    fi
     case $row in
-    replaced) [ "$(ls -A "$W/d")" = doc.txt ] || fail "$row: left behind: $(ls -A "$W/d")" ;;
     in-place) [ "$(ls -A "$W/d")" = "$(printf 'doc.txt\nother-name.txt')" ] || fail "$row: left behind: $(ls -A "$W/d")" ;;
+    *) [ "$(ls -A "$W/d")" = doc.txt ] || fail "$row: left behind: $(ls -A "$W/d")" ;;
     esac
   done
   ;;
