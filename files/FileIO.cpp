@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -143,9 +144,17 @@ bool CarryMetadata(int fd, const std::string& oldPath, const struct stat& old, i
     err = errno;
     return false;
   }
-  if (old.st_gid != ::getegid()) {
-    // Keeps the group where we may; we are not always a member of it.
-    [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  // The group is always the old file's: a set-group-ID folder gives a new file the folder's
+  // group, whatever the process's own is. Where we may not give it (we are no member of it), the
+  // file is written in place rather than handed to another group.
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) {
+    err = errno;
+    return false;
+  }
+  if (now.st_gid != old.st_gid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    err = errno;
+    return false;
   }
   if (::fchmod(fd, old.st_mode & 07777) != 0) {
     err = errno;
@@ -207,7 +216,8 @@ enum class Replaced { done, failed, needsInPlace };
 // reached through a descriptor and the new file has a short name (or none until the end), so a
 // name or a path as long as the system allows still saves.
 Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, const struct stat* old,
-                         const std::string& shownPath, FileError* error, FileState* pState) {
+                         const std::string& shownPath, FileError* error, FileState* pState,
+                         const std::function<bool()>& stillExpected) {
   auto failed = [&](FileError::Kind kind, int err, std::string detail = {}) {
     Fail(error, kind, err, shownPath, std::move(detail));
     return Replaced::failed;
@@ -221,6 +231,9 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
   // A new file is created as any other (the umask, the folder's default ACL); a replacement
   // gets the old one's bits below, before it has a name anyone could open.
   UniqueFd file(OpenTemporary(dir.fd, old ? 0600 : 0666, tempName, err));
+  // A folder closed to us takes no new file; a file in it that we may write is written in place.
+  if (file.fd < 0 && old && (err == EACCES || err == EPERM) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0)
+    return Replaced::needsInPlace;
   if (file.fd < 0) return failed(SaveCause(err), err);
   auto cancel = [&](FileError::Kind kind, int e, std::string detail = {}) {
     if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);
@@ -254,6 +267,8 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
               std::strerror(e));
     return cancel(e == ENOSPC || e == EDQUOT ? FileError::diskFull : FileError::failed, e, std::move(detail));
   };
+  // The encoding and the sync took their time: another program may have written the file meanwhile.
+  if (!stillExpected()) return cancel(FileError::changedMeanwhile, 0);
   if (tempName.empty() && !NameTemporary(file.fd, dir.fd, tempName, err)) return notPlaced(err);
   if (::renameat(dir.fd, tempName.c_str(), dir.fd, base.c_str()) != 0) return notPlaced(errno);
   SyncFolder(FolderOf(target));
@@ -281,7 +296,8 @@ bool ReadWhole(int fd, QByteArray& out, qint64 size, int& err) {
 // For a file with other hard links or another owner: keep a copy of the old bytes beside it,
 // write the new bytes into the file itself, and put the old ones back if that fails.
 bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struct stat& old,
-                 const std::string& shownPath, FileError* error, FileState* pState, const std::string& journalFolder) {
+                 const std::string& shownPath, FileError* error, FileState* pState, const std::string& journalFolder,
+                 const std::function<bool()>& stillExpected) {
   UniqueFd file;
   do {
     file.fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -293,34 +309,52 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   int err = 0;
   if (!ReadWhole(fd, oldBytes, old.st_size, err)) return Fail(error, SaveCause(err), err, shownPath);
 
-  // The backup copy, beside the file, or in the temporary folder when that folder is closed to
-  // us. Its name says whose copy it is where that fits in a name; the journal says it anyway.
+  // The backup copy: beside the file, or where that folder is closed to us, in the journal's
+  // folder (private to the user), or without a journal in the temporary folder. Its name says
+  // whose copy it is where that fits in a name; the journal says it anyway. The journal entry
+  // comes before the copy, so that a kill at any moment leaves nothing the next start does not
+  // know of.
   const std::string base = NameOf(target);
-  const bool nameFits = base.size() + 16 <= 255;
+  const std::string prefix = InPlaceBackupPrefix(base);
+  const bool journalled = MakeJournalFolder(journalFolder);
+  const InPlaceSaveDigests digests = journalled ? DigestsOf(oldBytes, bytes) : InPlaceSaveDigests{};
   std::string backup;      // for messages and the journal
-  std::string backupName;  // beside the file, reached through the folder (the path may be too long to use)
-  UniqueFd dir(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::string backupName;  // reached through its folder (the path may be too long to use)
+  std::string journal;
+  UniqueFd dir;
   int bfd = -1;
-  errno = dir.fd < 0 ? errno : 0;
-  for (int tries = 0; dir.fd >= 0 && bfd < 0 && tries < 100; ++tries) {
-    backupName = TemporaryName(nameFits ? ("." + base + ".backup-").c_str() : ".tv-backup-");
-    bfd = ::openat(dir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
-    if (bfd >= 0) backup = FolderOf(target) + "/" + backupName;
-    else if (errno != EEXIST) break;
+  int besideErr = 0;  // why not beside the file is what the user can act on
+  for (const std::string& place : {FolderOf(target), journalled ? journalFolder : std::string()}) {
+    if (place.empty()) continue;
+    UniqueFd placeDir(::open(place.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    int e = placeDir.fd < 0 ? errno : 0;
+    for (int tries = 0; placeDir.fd >= 0 && tries < 100; ++tries) {
+      backupName = TemporaryName(prefix.c_str());
+      backup = place + "/" + backupName;
+      journal = journalled ? BeginInPlaceSave(journalFolder, target, backup, digests) : std::string();
+      bfd = ::openat(placeDir.fd, backupName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC | O_NOCTTY, 0600);
+      if (bfd >= 0) break;
+      e = errno;
+      EndInPlaceSave(journal);
+      journal.clear();
+      if (e != EEXIST) break;
+    }
+    if (bfd >= 0) {
+      std::swap(dir.fd, placeDir.fd);
+      break;
+    }
+    if (besideErr == 0) besideErr = e;
   }
-  int besideErr = errno;  // why not beside the file is what the user can act on
-  if (bfd < 0) {
+  if (bfd < 0 && !journalled) {
     backupName.clear();
     const char* tmp = ::getenv("TMPDIR");
-    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + (nameFits ? base + ".backup-" : "tv-backup-") + "XXXXXX";
+    backup = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix.substr(1) + "XXXXXX";
     bfd = ::mkostemp(backup.data(), O_CLOEXEC);
   }
   if (bfd < 0)
     return Fail(error, SaveCause(besideErr), besideErr, shownPath,
                 Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
   auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
-
-  const std::string journal = BeginInPlaceSave(journalFolder, target, backup, oldBytes, bytes);
   auto tidy = [&] {
     removeBackup();
     EndInPlaceSave(journal);
@@ -333,6 +367,12 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
     tidy();
     return Fail(error, SaveCause(err), err, shownPath,
                 Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
+  }
+
+  // Making the copy took its time: another program may have written the file meanwhile.
+  if (!stillExpected()) {
+    tidy();
+    return Fail(error, FileError::changedMeanwhile, 0, shownPath);
   }
 
   // The journal stays with the copy: the next start offers to put the old bytes back.
@@ -501,11 +541,18 @@ bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error,
 }
 
 bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* error, FileState* pState,
-                   const std::string& journalFolder) {
+                   const std::string& journalFolder, const FileState* expected) {
   if (path.empty()) return Fail(error, FileError::missingFolder, ENOENT, path);
   std::string target;
   int err = 0;
   if (!ResolveLinks(path, target, err)) return Fail(error, SaveCause(err), err, path);
+  // The name leads to the same file, and that file is as the caller last saw it.
+  auto stillExpected = [&] {
+    if (!expected) return true;
+    std::string now;
+    int e = 0;
+    return ResolveLinks(path, now, e) && now == target && GetFileState(target.c_str()) == *expected;
+  };
 
   struct stat st {};
   bool exists = ::stat(target.c_str(), &st) == 0;
@@ -513,15 +560,22 @@ bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* 
   if (exists && S_ISDIR(st.st_mode)) return Fail(error, FileError::isFolder, EISDIR, path);
   if (exists && !S_ISREG(st.st_mode)) return Fail(error, FileError::notRegularFile, 0, path);
   try {
-    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid())) return SaveInPlace(target, bytes, st, path, error, pState, journalFolder);
-    switch (SaveByReplacing(target, bytes, exists ? &st : nullptr, path, error, pState)) {
+    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid()))
+      return SaveInPlace(target, bytes, st, path, error, pState, journalFolder, stillExpected);
+    switch (SaveByReplacing(target, bytes, exists ? &st : nullptr, path, error, pState, stillExpected)) {
       case Replaced::done: return true;
       case Replaced::failed: return false;
-      case Replaced::needsInPlace: return SaveInPlace(target, bytes, st, path, error, pState, journalFolder);
+      case Replaced::needsInPlace: return SaveInPlace(target, bytes, st, path, error, pState, journalFolder, stillExpected);
     }
     return false;
   } catch (const std::bad_alloc&) {
     return Fail(error, FileError::failed, ENOMEM, path,
                 Words(QCoreApplication::translate("AfxFileIO", "There is not enough memory.")));
   }
+}
+
+std::string LinkTargetOf(const std::string& path) {
+  std::string target;
+  int err = 0;
+  return !path.empty() && ResolveLinks(path, target, err) ? target : std::string();
 }

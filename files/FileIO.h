@@ -8,13 +8,16 @@
 // SaveFileBytes replaces a file atomically: the bytes go to a temporary file beside the target,
 // every write's count is checked, the data is flushed and synced, and only then the temporary
 // file takes the target's name; on any failure the old file stays as it was. A symbolic link is
-// followed (the link stays, its target gets the new bytes). The target's permission bits are kept.
+// followed (the link stays, its target gets the new bytes). The target's permission bits and
+// group are kept (a set-group-ID folder does not hand it its own group).
 // A file with more than one hard link, or one owned by someone else, cannot be replaced without
 // cutting the other names off or changing its owner, so it is written in place, after a backup
-// copy that puts the old bytes back if the write fails. Extended attributes and the POSIX ACL go
-// over to the new file before it takes the old one's place; where the file system refuses them,
-// the file is written in place too, so nothing about it is dropped. Before an in-place write a
-// journal entry names the file and its backup (SaveJournal.h: a start after a kill reads it).
+// copy that puts the old bytes back if the write fails. Extended attributes, the group and the
+// POSIX ACL go over to the new file before it takes the old one's place; where they cannot, the
+// file is written in place too, so nothing about it is dropped or widened. So is a file we may
+// write in a folder closed to us, its backup copy then in the journal's folder. Before the backup
+// copy is made, a journal entry names the file and the copy (SaveJournal.h: a start after a kill
+// reads it).
 // Paths are bytes throughout: any name the file system takes, of any length it takes.
 #pragma once
 
@@ -78,6 +81,7 @@ struct FileError {
     notRegularFile,  // a device, pipe or socket
     tooLarge,        // more than fits in memory, or than the caller takes
     diskFull,        // no space left, or the quota is used up
+    changedMeanwhile,  // the file was not what the caller expected by the time it was to be replaced; nothing was written
     failed,          // nothing more exact to say than the detail or osError
   };
   Kind kind = system;
@@ -103,5 +107,14 @@ bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error 
                    FileState* state = nullptr);
 // Saves bytes as path (see above). *state, when given, receives the state of the file written.
 // An in-place save is journalled in journalFolder (SaveJournal.h); without one it is not.
+// expected, when given, is the file the caller agreed to write over (exists false: none): right
+// before the new bytes take its place (the rename, or the first byte written in place), the name
+// must still lead to the file it led to when the save began, in that state, or the save stops
+// with changedMeanwhile and the file stays as the other program left it.
 bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* error = nullptr,
-                   FileState* state = nullptr, const std::string& journalFolder = {});
+                   FileState* state = nullptr, const std::string& journalFolder = {},
+                   const FileState* expected = nullptr);
+
+// The file a name leads to: path with its symbolic links followed (the file need not exist).
+// Empty when the links cannot be followed (a loop, an unreadable link).
+std::string LinkTargetOf(const std::string& path);

@@ -26,8 +26,8 @@ constexpr qint64 kMaxEntry = 65536;
 QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); }
 
 // The digest of a whole file, read a piece at a time; empty when it cannot be read.
-QByteArray DigestOfFile(const std::string& path) {
-  UniqueFd file(OpenFile(path.c_str(), O_RDONLY));
+QByteArray DigestOfFile(const std::string& path, int flags = 0) {
+  UniqueFd file(OpenFile(path.c_str(), O_RDONLY | flags));
   if (file.fd < 0) return {};
   QCryptographicHash hash(QCryptographicHash::Sha256);
   std::vector<char> buf(1 << 20);
@@ -86,6 +86,49 @@ bool ReadEntry(const std::string& path, Entry& e) {
   return !e.target.empty() && !e.backup.empty();
 }
 
+constexpr char kBackupLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// A backup copy the program made of target, as an entry in journalFolder names it: the name of
+// the pattern for the target's name, beside the target or in the journal's folder, and there a
+// regular file of the user's with no other name (looked at without following a link). The folder
+// and the name are given back, to remove the very file looked at.
+struct OurBackup {
+  UniqueFd folder;
+  std::string name;
+  struct stat st {};
+};
+
+bool FindOurBackup(const std::string& journalFolder, const std::string& target, const std::string& backup,
+                   OurBackup& found) {
+  const std::string folder = FolderOf(backup), name = NameOf(backup);
+  if (folder != FolderOf(target) && folder != journalFolder) return false;
+  const std::string prefix = InPlaceBackupPrefix(NameOf(target));
+  if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.find_first_not_of(kBackupLetters, prefix.size()) != std::string::npos)
+    return false;
+  found.folder.fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (found.folder.fd < 0) return false;
+  found.name = name;
+  UniqueFd file(::openat(found.folder.fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.fd < 0 || ::fstat(file.fd, &found.st) != 0) return false;
+  return S_ISREG(found.st.st_mode) && found.st.st_uid == ::geteuid() && found.st.st_nlink == 1;
+}
+
+bool IsOurBackup(const std::string& journalFolder, const std::string& target, const std::string& backup) {
+  OurBackup found;
+  return FindOurBackup(journalFolder, target, backup, found);
+}
+
+// Removes the backup only if it is one the program made, and still the file that was looked at.
+void RemoveOurBackup(const std::string& journalFolder, const std::string& target, const std::string& backup) {
+  OurBackup found;
+  if (!FindOurBackup(journalFolder, target, backup, found)) return;
+  struct stat now {};
+  if (::fstatat(found.folder.fd, found.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return;
+  if (now.st_dev != found.st.st_dev || now.st_ino != found.st.st_ino) return;
+  ::unlinkat(found.folder.fd, found.name.c_str(), 0);
+}
+
 bool Failed(FileError* error, int err, const std::string& path) {
   if (error) *error = {FileError::system, err, path, {}};
   return false;
@@ -93,7 +136,8 @@ bool Failed(FileError* error, int err, const std::string& path) {
 
 // Puts the backup's bytes back into the file itself, so that its other names see them too.
 bool RestoreFromBackup(const InterruptedSave& save, FileError* error) {
-  UniqueFd in(OpenFile(save.backup.c_str(), O_RDONLY, error));
+  if (!IsOurBackup(FolderOf(save.entry), save.target, save.backup)) return Failed(error, EPERM, save.backup);
+  UniqueFd in(OpenFile(save.backup.c_str(), O_RDONLY | O_NOFOLLOW, error));
   if (in.fd < 0) return false;
   UniqueFd out(OpenFile(save.target.c_str(), O_RDWR | O_CREAT, error));
   if (out.fd < 0) return false;
@@ -119,13 +163,24 @@ std::string InPlaceJournalFolder(const std::string& program) {
   return {};
 }
 
+bool MakeJournalFolder(const std::string& folder) { return !folder.empty() && MakePrivateFolder(folder); }
+
+std::string InPlaceBackupPrefix(const std::string& name) {
+  // Room for the dot, ".backup-" and the six letters in a name of at most 255 bytes.
+  return name.size() + 16 <= 255 ? "." + name + ".backup-" : std::string(".tv-backup-");
+}
+
+InPlaceSaveDigests DigestsOf(const QByteArray& oldBytes, const QByteArray& newBytes) {
+  return {Digest(oldBytes), Digest(newBytes)};
+}
+
 std::string BeginInPlaceSave(const std::string& folder, const std::string& target, const std::string& backup,
-                             const QByteArray& oldBytes, const QByteArray& newBytes) {
-  if (folder.empty() || !MakePrivateFolder(folder)) return {};
+                             const InPlaceSaveDigests& digests) {
+  if (!MakeJournalFolder(folder)) return {};
   QByteArray text = kHeader;
   for (const std::string& field : {std::to_string(::getpid()), ProcessStart(::getpid()), target, backup})
     text.append(field.data(), static_cast<qsizetype>(field.size())).append('\0');
-  text.append(Digest(oldBytes)).append('\0').append(Digest(newBytes)).append('\0');
+  text.append(digests.oldBytes).append('\0').append(digests.newBytes).append('\0');
 
   // Written whole under a name the start does not read, then renamed: an entry is never torn.
   std::string id;
@@ -166,16 +221,22 @@ std::vector<InterruptedSave> InterruptedInPlaceSaves(const std::string& folder) 
     }
     if (!e.start.empty() && ProcessStart(std::atol(e.pid.c_str())) == e.start) continue;  // still saving
     InterruptedSave save{path, e.target, e.backup};
+    // Only a copy the program made is ever offered or removed; an entry naming anything else
+    // (or a copy that was never made: the entry comes first) goes alone.
+    if (!IsOurBackup(folder, e.target, e.backup)) {
+      ::unlink(path.c_str());
+      continue;
+    }
     QByteArray now = DigestOfFile(e.target);
     // Never begun, put back already, or finished with only the tidying cut short.
     if (!now.isEmpty() && (now == e.oldDigest || now == e.newDigest)) {
       DiscardInterruptedSave(save);
       continue;
     }
-    if (DigestOfFile(e.backup) != e.oldDigest) {
+    if (DigestOfFile(e.backup, O_NOFOLLOW) != e.oldDigest) {
       // No good copy to offer: whatever the backup holds stays, for the user to look at.
       struct stat st {};
-      if (::stat(e.backup.c_str(), &st) == 0 && st.st_size == 0) ::unlink(e.backup.c_str());
+      if (::lstat(e.backup.c_str(), &st) == 0 && st.st_size == 0) RemoveOurBackup(folder, e.target, e.backup);
       ::unlink(path.c_str());
       continue;
     }
@@ -186,12 +247,12 @@ std::vector<InterruptedSave> InterruptedInPlaceSaves(const std::string& folder) 
 
 bool RestoreInterruptedSave(const InterruptedSave& save, FileError* error) {
   const bool restored = RestoreFromBackup(save, error);
-  if (restored) ::unlink(save.backup.c_str());
+  if (restored) RemoveOurBackup(FolderOf(save.entry), save.target, save.backup);
   ::unlink(save.entry.c_str());
   return restored;
 }
 
 void DiscardInterruptedSave(const InterruptedSave& save) {
-  ::unlink(save.backup.c_str());
+  RemoveOurBackup(FolderOf(save.entry), save.target, save.backup);
   ::unlink(save.entry.c_str());
 }

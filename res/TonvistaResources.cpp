@@ -198,6 +198,16 @@ std::map<UINT, std::string> StringTable() {
        QT_TRANSLATE_NOOP("StringTable",
                          "%1\n\nAnother program has deleted or moved this file. Its text stays here, marked as not "
                          "saved: save it to keep it.")},
+      {AFX_IDP_FILE_RELINKED_SAVE,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nThis name now leads to another file, %2, not to the file that was opened or last saved: "
+                         "another program has put a link in its place or changed the link.\n\nSave the text shown here "
+                         "into %2 anyway?")},
+      {AFX_IDP_FILE_RELINKED,
+       QT_TRANSLATE_NOOP("StringTable",
+                         "%1\n\nThis name now leads to another file, %2, not to the file that was opened or last saved: "
+                         "another program has put a link in its place or changed the link. The text here stays as it is; "
+                         "Save will ask before it writes into %2.")},
       {AFX_IDP_INPLACE_SAVE_INTERRUPTED,
        QT_TRANSLATE_NOOP("StringTable",
                          "Saving %1 was cut short, and the file may hold part of the new text and part of the old."

@@ -168,7 +168,7 @@ const ProfileEntry* ProfileFile::Find(const std::string& section, const std::str
   return nullptr;
 }
 
-ProfileFile::ReadResult ProfileFile::Read(std::vector<ProfileEntry>& entries, std::string& why) const {
+ProfileFile::ReadResult ProfileFile::Read(std::vector<ProfileEntry>& entries, std::string& why, std::string* text) const {
   entries.clear();
   // A lock that is no lock file at all is as foreign as the settings file it guards.
   const std::string lock = m_path + ".lock";
@@ -191,6 +191,7 @@ ProfileFile::ReadResult ProfileFile::Read(std::vector<ProfileEntry>& entries, st
     return ReadResult::Skipped;
   }
   entries = std::move(parse.entries);
+  if (text) *text = std::move(bytes);
   return ReadResult::Ok;
 }
 
@@ -204,7 +205,7 @@ bool ProfileFile::Load() {
   return true;
 }
 
-bool ProfileFile::Write(const std::vector<ProfileEntry>& entries, std::string& why) const {
+bool ProfileFile::Write(const std::string& oldText, const std::vector<ProfileEntry>& entries, std::string& why) const {
   std::string target = m_path;
   struct stat st;
   bool exists = false;
@@ -241,9 +242,9 @@ bool ProfileFile::Write(const std::vector<ProfileEntry>& entries, std::string& w
     return false;
   }
 
-  // Entries that are not ours go back as they stood; where the format cannot spell one of them
-  // so that it reads the same, the file is left as it is rather than changed.
-  const std::string bytes = FormatProfile(entries);
+  // Lines and entries that are not ours stay as they stood; where the format cannot spell an
+  // entry so that it reads the same, the file is left as it is rather than changed.
+  const std::string bytes = UpdateProfileText(exists ? oldText : std::string(), entries);
   const ProfileParse check = ParseProfile(bytes);
   if (!check.error.empty() || !SameProfile(check.entries, entries)) {
     why = EscapeControlChars(target) + " holds entries that cannot be written back as they are";
@@ -279,14 +280,15 @@ bool ProfileFile::Update(const std::function<void(std::vector<ProfileEntry>&)>& 
     return false;
   }
   std::vector<ProfileEntry> entries;
-  const ReadResult read = Read(entries, why);
+  std::string text;
+  const ReadResult read = Read(entries, why, &text);
   if (read == ReadResult::Skipped) {
     m_bPassedOver = true;
     Warn("settings not saved: " + why);
     return false;
   }
   change(entries);
-  if (!Write(entries, why)) {
+  if (!Write(text, entries, why)) {
     Warn("settings not saved: " + why);
     // What this run has is still the best it knows.
     m_entries = std::move(entries);

@@ -7,7 +7,9 @@
 //   passed over with one line on standard error, and is then left alone for the rest of the run.
 // - Writing goes to a temporary file beside the target, then a rename, every write checked. A
 //   symbolic link is followed only to a regular file; a file that is read-only or belongs to
-//   another user is left as it is.
+//   another user is left as it is, and so is one that does not read as settings (a link to a
+//   text file of the user's, say). Every line that is not one of the entries written (comments,
+//   blank lines, lines without a key, other programs' entries) stays as it stands.
 // - Writes are made under a lock file ("NAME.lock", as QSettings made it): the file is read again
 //   under it, so that instances running side by side do not undo each other's changes. Waiting for
 //   the lock is bounded; when it cannot be had, that one write is skipped.
@@ -45,8 +47,10 @@ class ProfileFile {
 
  private:
   enum class ReadResult { Ok, Missing, Skipped };
-  ReadResult Read(std::vector<ProfileEntry>& entries, std::string& why) const;
-  bool Write(const std::vector<ProfileEntry>& entries, std::string& why) const;
+  // text, when given, receives the file's text as it stands.
+  ReadResult Read(std::vector<ProfileEntry>& entries, std::string& why, std::string* text = nullptr) const;
+  // Writes entries into the file whose text was read as oldText, keeping its other lines.
+  bool Write(const std::string& oldText, const std::vector<ProfileEntry>& entries, std::string& why) const;
   void Warn(const std::string& message);
 
   std::string m_path;

@@ -414,13 +414,22 @@ ProfileParse ParseProfile(std::string_view text) {
         section = "General";
       else
         section = UnescapeKey(name);
+      out.lines.push_back({lineStart, i, 0, true, section, {}});
       continue;
     }
 
-    if (eq == std::string_view::npos) continue;
-    std::string_view key = text.substr(lineStart, eq - lineStart);
+    std::string_view key = eq == std::string_view::npos ? std::string_view() : text.substr(lineStart, eq - lineStart);
     while (!key.empty() && isSpace(key.back())) key.remove_suffix(1);
-    if (key.empty()) continue;
+    if (key.empty()) {
+      // A line without a key means nothing here, and is kept as it stands; but a text that
+      // starts with one is not a settings file.
+      if (out.lines.empty()) {
+        out.entries.clear();
+        out.error = "does not read as a settings file";
+        return out;
+      }
+      continue;
+    }
     std::string_view raw = text.substr(eq + 1, i - eq - 1);
     // A backslash that ends the file escapes nothing and means nothing; kept, it would take the
     // line end written after the value into the value.
@@ -432,6 +441,7 @@ ProfileParse ParseProfile(std::string_view text) {
       return out;
     }
     ProfileEntry entry{section, UnescapeKey(key), std::string(raw), rawSection, std::string(key)};
+    out.lines.push_back({lineStart, i, eq, false, entry.section, entry.key});
     auto [it, added] = index.try_emplace({entry.section, entry.key}, out.entries.size());
     if (added)
       out.entries.push_back(std::move(entry));
@@ -487,4 +497,128 @@ bool SameProfile(const std::vector<ProfileEntry>& a, const std::vector<ProfileEn
     return m;
   };
   return a.size() == b.size() && meaning(a) == meaning(b);
+}
+
+namespace {
+// Where the line holding text[at] ends, after its line end ("\r\n", "\n" or "\r"), and that line
+// end (empty at the end of the text).
+std::size_t LineEndAfter(std::string_view text, std::size_t at, std::string_view& lineEnd) {
+  std::size_t i = text.find_first_of("\r\n", at);
+  if (i == std::string_view::npos) {
+    lineEnd = {};
+    return text.size();
+  }
+  const std::size_t len = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+  lineEnd = text.substr(i, len);
+  return i + len;
+}
+
+// Whether the text's last line is still open: no line end after it, or one a backslash escapes.
+bool LastLineOpen(const std::string& text) {
+  if (text.empty()) return false;
+  std::size_t at = text.size() - 1;
+  if (text[at] != '\n' && text[at] != '\r') return true;
+  if (text[at] == '\n' && at > 0 && text[at - 1] == '\r') --at;
+  std::size_t backslashes = 0;
+  while (backslashes < at && text[at - 1 - backslashes] == '\\') ++backslashes;
+  return backslashes % 2 == 1;
+}
+
+// Ends the text's last line, so that what is added after it starts a line of its own. A backslash
+// at the very end escapes nothing (the reader drops it) and goes.
+void CloseLastLine(std::string& text, std::string_view lineEnd) {
+  std::size_t backslashes = 0;
+  while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\') ++backslashes;
+  if (backslashes % 2 == 1) text.pop_back();
+  while (LastLineOpen(text)) text += lineEnd;
+}
+}  // namespace
+
+std::string UpdateProfileText(std::string_view text, const std::vector<ProfileEntry>& entries) {
+  const ProfileParse old = ParseProfile(text);
+  if (!old.error.empty() || old.lines.empty()) {
+    // Nothing of ours stands there: blank lines and comments stay in front of the entries.
+    const std::string entriesText = FormatProfile(entries);
+    if (entries.empty()) return std::string(text);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return entriesText;
+    std::string out(text);
+    CloseLastLine(out, "\n");
+    return out + "\n" + entriesText;
+  }
+  using Key = std::pair<std::string, std::string>;
+  std::map<Key, const ProfileEntry*> wanted;  // a key given twice: the last one counts
+  for (const ProfileEntry& e : entries) wanted[{e.section, e.key}] = &e;
+  std::map<Key, const std::string*> oldRaw;  // as read: a backslash ending the file is no part of it
+  for (const ProfileEntry& e : old.entries) oldRaw[{e.section, e.key}] = &e.raw;
+  std::map<Key, std::size_t> lastLine;            // the occurrence a reader takes is the last one
+  std::map<std::string, std::size_t> sectionEnd;  // the line after which a section's new entries go
+  std::map<std::string, bool> hasEntry;
+  for (std::size_t n = 0; n < old.lines.size(); ++n) {
+    const ProfileLine& line = old.lines[n];
+    if (!line.isSection) {
+      lastLine[{line.section, line.key}] = n;
+      sectionEnd[line.section] = n;
+      hasEntry[line.section] = true;
+    } else if (!hasEntry[line.section]) {
+      sectionEnd[line.section] = n;
+    }
+  }
+  std::map<std::string, std::vector<ProfileEntry>> added;  // new entries of sections the text has
+  std::vector<ProfileEntry> newSections;
+  for (const ProfileEntry& e : entries) {
+    if (lastLine.count({e.section, e.key}) || wanted[{e.section, e.key}] != &e) continue;
+    (sectionEnd.count(e.section) ? added[e.section] : newSections).push_back({e.section, e.key, e.raw});
+  }
+  std::string_view firstLineEnd;
+  LineEndAfter(text, 0, firstLineEnd);
+
+  std::string out;
+  std::size_t pos = 0;  // the text before pos is in out
+  for (std::size_t n = 0; n < old.lines.size(); ++n) {
+    const ProfileLine& line = old.lines[n];
+    out.append(text.substr(pos, line.begin - pos));
+    pos = line.begin;
+    std::string_view lineEnd;
+    const std::size_t nextLine = LineEndAfter(text, line.end, lineEnd);
+    bool lineGone = false;
+    if (!line.isSection) {
+      const Key key{line.section, line.key};
+      auto want = wanted.find(key);
+      if (want == wanted.end()) {
+        // Gone, with the rest of its line if only spaces follow it there.
+        std::size_t rest = text.find_first_not_of(" \t", line.end);
+        if (rest == std::string_view::npos) rest = text.size();
+        lineGone = rest == nextLine - lineEnd.size();
+        pos = lineGone ? nextLine : line.end;
+      } else if (lastLine[key] == n && *oldRaw[key] != want->second->raw) {
+        out.append(text.substr(line.begin, line.equals + 1 - line.begin));
+        out += want->second->raw;
+        pos = line.end;
+      }
+    }
+    auto gain = added.find(line.section);
+    if (gain == added.end() || sectionEnd[line.section] != n) continue;
+    // The section's new entries, each on a line of its own, after this line.
+    if (!lineGone) {
+      out.append(text.substr(pos, nextLine - pos));
+      pos = nextLine;
+    }
+    const std::string_view eol = !lineEnd.empty() ? lineEnd : !firstLineEnd.empty() ? firstLineEnd : "\n";
+    if (lineEnd.empty() && !lineGone) CloseLastLine(out, eol);
+    const std::string formatted = FormatProfile(gain->second);
+    // FormatProfile's lines after its section's name, with this text's line end.
+    for (std::size_t at = formatted.find('\n') + 1; at < formatted.size();) {
+      const std::size_t end = formatted.find('\n', at);
+      out.append(formatted, at, end - at);
+      out += eol;
+      at = end + 1;
+    }
+  }
+  out.append(text.substr(pos));
+  if (!newSections.empty()) {
+    CloseLastLine(out, "\n");
+    if (!out.empty()) out += '\n';
+    out += FormatProfile(newSections);
+  }
+  return out;
 }

@@ -32,13 +32,25 @@ struct ProfileEntry {
   std::string rawKey = {};
 };
 
+// Where a section's name or an entry stands in the text: [begin, end) holds "[name]" or
+// "key=value" (no line end, no comment after it); for an entry, equals is where its "=" is.
+struct ProfileLine {
+  std::size_t begin = 0, end = 0, equals = 0;
+  bool isSection = false;
+  std::string section;  // unescaped: the section named, or the entry's section
+  std::string key;      // unescaped; empty for a section
+};
+
 struct ProfileParse {
   std::vector<ProfileEntry> entries;  // in file order; a key given twice keeps its last value
+  std::vector<ProfileLine> lines;     // every section name and entry, in file order
   std::string error;                     // empty, or why the file is not a settings file of ours
 };
 
 // Reads the text of a settings file. An entry whose value is longer than kAfxProfileMaxValue
-// bytes makes the whole file an error (no entries).
+// bytes makes the whole file an error (no entries), and so does a text that does not begin
+// (after blank lines and comments) with a section's name or an entry: no writer of the format
+// starts a file otherwise, and a text file of the user's rarely starts so.
 ProfileParse ParseProfile(std::string_view text);
 
 // What a raw value means, as QSettings would read it.
@@ -53,6 +65,14 @@ std::string EncodeProfileValue(std::string_view bytes);
 
 // The text of a settings file holding these entries, sections in order of first appearance.
 std::string FormatProfile(const std::vector<ProfileEntry>& entries);
+
+// The text of a settings file that was text (which ParseProfile read without an error), now
+// holding these entries: every line that is not an entry (comments, blank lines, lines without
+// a key, the sections' names) stays as it stands, and so does every entry whose value is the
+// same. A changed value is written where its entry stands, an entry no longer there goes with
+// its line, a new one follows the last entry of its section (or its section's name), a new
+// section comes at the end.
+std::string UpdateProfileText(std::string_view text, const std::vector<ProfileEntry>& entries);
 
 // Whether two lists of entries mean the same settings: the same values under the same section
 // and key (the order of entries means nothing).

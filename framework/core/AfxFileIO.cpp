@@ -15,7 +15,8 @@ CFileException AfxFileExceptionFrom(const FileError& error) {
     case FileError::notRegularFile: cause = CFileException::notRegularFile; break;
     case FileError::tooLarge: cause = CFileException::tooLarge; break;
     case FileError::diskFull: cause = CFileException::diskFull; break;
-    case FileError::failed: cause = CFileException::genericException; break;
+    case FileError::failed:
+    case FileError::changedMeanwhile: cause = CFileException::genericException; break;
   }
   CFileException e(cause, error.osError, CString(error.path));
   e.m_strDetail = CString(error.detail);
@@ -29,9 +30,12 @@ BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pE
   return FALSE;
 }
 
-BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError, FileState* pState) {
+BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError, FileState* pState,
+                      const FileState* pExpected, BOOL* pChangedMeanwhile) {
   FileError error;
-  if (SaveFileBytes(path.str(), bytes, &error, pState, AfxGetInPlaceJournalFolder().str())) return TRUE;
+  if (pChangedMeanwhile) *pChangedMeanwhile = FALSE;
+  if (SaveFileBytes(path.str(), bytes, &error, pState, AfxGetInPlaceJournalFolder().str(), pExpected)) return TRUE;
+  if (pChangedMeanwhile) *pChangedMeanwhile = error.kind == FileError::changedMeanwhile;
   if (pError) *pError = AfxFileExceptionFrom(error);
   return FALSE;
 }

@@ -10,8 +10,12 @@
 // pState, when given, receives the state of the file read or written.
 BOOL AfxReadFileBytes(const CString& path, QByteArray& bytes, CFileException* pError,
                       FileState* pState = nullptr);
+// pExpected, when given, is the file the caller agreed to write over: if another program changed
+// it by the time it is to be replaced, nothing is written and *pChangedMeanwhile is TRUE (ask
+// again, then save again).
 BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileException* pError,
-                      FileState* pState = nullptr);
+                      FileState* pState = nullptr, const FileState* pExpected = nullptr,
+                      BOOL* pChangedMeanwhile = nullptr);
 
 // The exception that says what error says.
 CFileException AfxFileExceptionFrom(const FileError& error);

@@ -84,6 +84,9 @@
 #define AFX_IDP_FILE_DELETED 0xF1A4
 #define AFX_IDP_INPLACE_SAVE_INTERRUPTED 0xF1A5
 #define AFX_IDP_INPLACE_RESTORE_FAILED 0xF1A6
+// The name now leads to another file (%2) through a symbolic link: before a save, and on coming back.
+#define AFX_IDP_FILE_RELINKED_SAVE 0xF1A7
+#define AFX_IDP_FILE_RELINKED 0xF1A8
 
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001

@@ -60,6 +60,13 @@ CString Formatted(UINT nIDS, const CString& arg) {
   AfxFormatString1(text, nIDS, arg);
   return text;
 }
+
+CString Formatted(UINT nIDS, const CString& arg1, const CString& arg2) {
+  LPCTSTR args[] = {arg1, arg2};
+  CString text;
+  AfxFormatStrings(text, nIDS, args, 2);
+  return text;
+}
 }  // namespace
 
 const CRuntimeClass CDocument::runtimeClass = MakeAbstractRuntimeClass<CDocument, CCmdTarget>("CDocument");
@@ -157,6 +164,7 @@ BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_strPathName.Empty();
   m_strDiskPath.Empty();
+  m_strDiskTarget.Empty();
   m_diskState = m_toldState = FileState{};
   SetTitle(AfxTranslate("CDocument", kUntitled));
   SetModifiedFlag(FALSE);
@@ -190,6 +198,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR lpszPathName) {
     return FALSE;
   }
   m_strDiskPath = AbsolutePathOf(path);
+  m_strDiskTarget = CString(LinkTargetOf(m_strDiskPath.str()));
   m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
   ClearFrameNotes();
@@ -219,11 +228,21 @@ BOOL CDocument::OnSaveDocument(LPCTSTR lpszPathName) {
   }
   CFileException e;
   FileState state;
-  if (!AfxSaveFileBytes(path, file.GetBuffer(), &e, &state)) {
-    ReportSaveLoadException(path, e, TRUE);
-    return FALSE;
+  // Writes over the file only as the user last agreed to: a change another program makes while
+  // the text is encoded and synced is asked about as any other, then the save goes again.
+  const bool bound = m_bConfirmed && AbsolutePathOf(path) == m_strDiskPath;
+  for (int round = 0;; ++round) {
+    BOOL changedMeanwhile = FALSE;
+    if (AfxSaveFileBytes(path, file.GetBuffer(), &e, &state, bound ? &m_confirmedState : nullptr, &changedMeanwhile)) break;
+    // A file that never holds still is given up on, rather than tried for ever.
+    if (!changedMeanwhile || round == 10) {
+      ReportSaveLoadException(path, e, TRUE);
+      return FALSE;
+    }
+    if (!ConfirmSaveOverDiskChanges(path)) return FALSE;
   }
   m_strDiskPath = AbsolutePathOf(path);
+  m_strDiskTarget = CString(LinkTargetOf(m_strDiskPath.str()));
   m_diskState = m_toldState = state;
   SetModifiedFlag(FALSE);
   return TRUE;
@@ -270,27 +289,43 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace) {
   }
   if (!ConfirmSaveOverDiskChanges(newName)) return FALSE;
   // A copy saved elsewhere leaves the document bound to the file it came from.
-  CString diskPath = m_strDiskPath;
+  CString diskPath = m_strDiskPath, diskTarget = m_strDiskTarget;
   FileState diskState = m_diskState, toldState = m_toldState;
-  if (!OnSaveDocument(newName)) return FALSE;
+  const BOOL saved = OnSaveDocument(newName);
+  m_bConfirmed = false;
+  if (!saved) return FALSE;
   if (bReplace) {
     SetPathName(newName);
   } else {
     m_strDiskPath = diskPath;
+    m_strDiskTarget = diskTarget;
     m_diskState = diskState;
     m_toldState = toldState;
   }
   return TRUE;
 }
 
+CString CDocument::OtherFileAtName(const CString& path) const {
+  if (m_strDiskTarget.IsEmpty()) return CString();
+  const std::string now = LinkTargetOf(AbsolutePathOf(path).str());
+  return now.empty() || now == m_strDiskTarget.str() ? CString() : CString(now);
+}
+
 BOOL CDocument::ConfirmSaveOverDiskChanges(const CString& path) {
+  m_bConfirmed = false;
   if (m_strDiskPath.IsEmpty() || !m_diskState.exists || AbsolutePathOf(path) != m_strDiskPath) return TRUE;
   FileState now = GetFileState(path);
-  if (now == m_diskState) return TRUE;
-  m_toldState = now;  // asked here, so coming back to the window does not tell it again
-  UINT id = now.exists ? AFX_IDP_FILE_CHANGED_SAVE : AFX_IDP_FILE_DELETED_SAVE;
-  // Not overwriting is the default; saving anyway is one deliberate choice.
-  return AfxMessageBox(Formatted(id, path), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+  const CString other = OtherFileAtName(path);
+  if (now != m_diskState || !other.IsEmpty()) {
+    m_toldState = now;  // asked here, so coming back to the window does not tell it again
+    // Not overwriting is the default; saving anyway is one deliberate choice.
+    CString text = !other.IsEmpty() ? Formatted(AFX_IDP_FILE_RELINKED_SAVE, path, other)
+                                    : Formatted(now.exists ? AFX_IDP_FILE_CHANGED_SAVE : AFX_IDP_FILE_DELETED_SAVE, path);
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) return FALSE;
+  }
+  m_confirmedState = now;
+  m_bConfirmed = true;
+  return TRUE;
 }
 
 void CDocument::CheckDiskFile() {
@@ -301,7 +336,11 @@ void CDocument::CheckDiskFile() {
   if (now == m_diskState || now == m_toldState) return;
   m_toldState = now;
   m_bCheckingDisk = true;
-  if (!now.exists) {
+  const CString other = OtherFileAtName(m_strPathName);
+  if (!other.IsEmpty()) {
+    // Reloading would show the other file under this one's name: say where the name leads.
+    AfxMessageBox(Formatted(AFX_IDP_FILE_RELINKED, m_strPathName, other), MB_OK | MB_ICONWARNING);
+  } else if (!now.exists) {
     SetModifiedFlag(TRUE);
     AfxMessageBox(Formatted(AFX_IDP_FILE_DELETED, m_strPathName), MB_OK | MB_ICONWARNING);
   } else if (IsModified()) {

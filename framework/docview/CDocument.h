@@ -91,6 +91,7 @@ class CDocument : public CCmdTarget {
   FileState GetDiskState() const { return m_strDiskPath == m_strPathName ? m_diskState : FileState{}; }
   void SetDiskState(const FileState& state, const FileState& told) {
     m_strDiskPath = m_strPathName;
+    m_strDiskTarget.Empty();  // where the name led then is not kept
     m_diskState = state;
     m_toldState = told;
   }
@@ -118,12 +119,20 @@ class CDocument : public CCmdTarget {
   // The document was replaced (New, Open): the frames' notes about the old one go.
   void ClearFrameNotes();
   // Before writing over the file read or last written: TRUE when it is unchanged on disk or the
-  // user chose to save anyway.
+  // user chose to save anyway; the save then writes only over the file in the state agreed to.
   BOOL ConfirmSaveOverDiskChanges(const CString& path);
+  // The file the name now leads to, when that is another one than the file read or last written
+  // (another program put a symbolic link in its place, or changed the link); empty otherwise.
+  CString OtherFileAtName(const CString& path) const;
 
-  // The file as last read or written, and the last change on disk the user was told of.
+  // The file as last read or written (and the file its name led to then, through links; empty
+  // when not known), and the last change on disk the user was told of.
   CString m_strDiskPath;
+  CString m_strDiskTarget;
   FileState m_diskState;
   FileState m_toldState;
   bool m_bCheckingDisk = false;
+  // The file the user agreed to write over in this save (ConfirmSaveOverDiskChanges).
+  FileState m_confirmedState;
+  bool m_bConfirmed = false;
 };

@@ -845,5 +845,25 @@ Speichern Sie sie, um sie zu behalten – auf einem anderen Datenträger, falls 
         <source>Saving the file...</source>
         <translation>Die Datei wird gespeichert …</translation>
     </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Dieser Name führt jetzt zu einer anderen Datei, %2, nicht zu der Datei, die geöffnet oder zuletzt gespeichert wurde: Ein anderes Programm hat eine Verknüpfung an ihre Stelle gesetzt oder die Verknüpfung geändert.
+
+Den hier gezeigten Text trotzdem in %2 speichern?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Dieser Name führt jetzt zu einer anderen Datei, %2, nicht zu der Datei, die geöffnet oder zuletzt gespeichert wurde: Ein anderes Programm hat eine Verknüpfung an ihre Stelle gesetzt oder die Verknüpfung geändert. Der Text hier bleibt, wie er ist; „Speichern“ fragt, bevor es in %2 schreibt.</translation>
+    </message>
 </context>
 </TS>

@@ -277,6 +277,73 @@ TEST_F(RecentFileSettings, ALockHeldElsewhereSkipsTheWriteAndALeftOverOneIsTaken
   }
 }
 
+// A settings file edited by hand keeps every line that is not one of the list's: comments, blank
+// lines, lines without a key, other entries and their spelling. The list's own entries change
+// where they stand; a new one goes after the last of its section, a new section at the end.
+TEST_F(RecentFileSettings, LinesThatAreNotOursStayAsTheyStand) {
+  struct Case {
+    const char* what;
+    QByteArray before;
+    std::vector<const char*> add;  // added to the list read from the file, oldest first
+    QByteArray after;
+  };
+  const std::vector<Case> cases = {
+      {"comments, blank lines and a line without a key",
+       "; my settings, by hand\r\n[Recent File List]\r\nFile1=/old.txt\r\n\r\n# a note of mine\r\nstray words\r\n"
+       "[Settings]\r\nPreviewPages=2 ; two pages\r\n",
+       {"/new.txt"},
+       "; my settings, by hand\r\n[Recent File List]\r\nFile1=/new.txt\r\nFile2=/old.txt\r\n\r\n# a note of mine\r\n"
+       "stray words\r\n[Settings]\r\nPreviewPages=2 ; two pages\r\n"},
+      {"a comment between the list's entries, one falling off the end",
+       "[Recent File List]\nFile1=/4\n; kept\nFile2=/3\nFile3=/2\nFile4=/1\n\n[Other]\n  Key = value\n",
+       {"/5"},
+       "[Recent File List]\nFile1=/5\n; kept\nFile2=/4\nFile3=/3\nFile4=/2\n\n[Other]\n  Key = value\n"},
+      {"no list yet, and no line end at the end",
+       "[Settings]\nPreviewPages=1 ; one page",
+       {"/a.txt"},
+       "[Settings]\nPreviewPages=1 ; one page\n\n[Recent%20File%20List]\nFile1=/a.txt\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QString file = Path("by-hand.conf");
+    Put(file, c.before);
+    ProfileFile store(Bytes(file), "tonvista");
+    ASSERT_TRUE(store.Load());
+    CRecentFileList list = MakeList();
+    list.ReadList(store);
+    for (const char* name : c.add) list.Add(name);
+    ASSERT_TRUE(list.WriteList(store));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.after);
+  }
+}
+
+// A file that does not read as settings (a link to the user's own text, say) is never written:
+// not read, left as it is, one line on standard error.
+TEST_F(RecentFileSettings, AFileThatIsNoSettingsFileIsLeftAlone) {
+  const QByteArray texts[] = {
+      "Shopping list\nmilk = 2 l\n",
+      "\n\nDear diary,\n[today] it rained\n",
+  };
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    Put(Path("notes.txt"), text);
+    QFile::remove(Path("linked.conf"));
+    ASSERT_TRUE(QFile::link(Path("notes.txt"), Path("linked.conf")));
+    ProfileFile store(Bytes(Path("linked.conf")), "tonvista");
+    EXPECT_FALSE(store.Load());
+    CRecentFileList list = MakeList();
+    list.ReadList(store);
+    EXPECT_EQ(list.GetCount(), 0);
+    list.Add("/a.txt");
+    EXPECT_FALSE(list.WriteList(store));
+    QFile f(Path("notes.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text);
+  }
+}
+
 // A quotation mark that is never closed takes everything after it into the value, line ends
 // included, and the value would grow by a line end each time the file is written again. No
 // writer of the format leaves one open: such a file is not ours, and is not read (nor written).

@@ -182,7 +182,7 @@ TEST_F(Catalogue, ToolbarBitmapHoldsNineFacesInSixteenColours) {
 }
 
 TEST_F(Catalogue, StringTableIsComplete) {
-  EXPECT_EQ(Table().strings.size(), 81u);
+  EXPECT_EQ(Table().strings.size(), 83u);
   EXPECT_EQ(AfxLoadString(AFX_IDS_APP_TITLE), "tonvista");
   EXPECT_EQ(AfxLoadString(AFX_IDS_IDLEMESSAGE), "Ready");
   EXPECT_EQ(AfxLoadDocString(IDR_MAINFRAME, CDocStringField::windowTitle), AfxLoadString(AFX_IDS_APP_TITLE));

@@ -218,6 +218,79 @@ TEST_F(DiskFile, SaveAsksBeforeItOverwritesAFileAnotherProgramChanged) {
   }
 }
 
+// The name replaced by a symbolic link to another file, or a link changed to lead elsewhere: the
+// questions say where the name leads now, and No (the default) leaves that file alone. A linked
+// file another program edits is an ordinary change.
+TEST_F(DiskFile, ANameThatNowLeadsToAnotherFileSaysWhichBeforeItWritesThere) {
+  struct Case {
+    const char* name;
+    bool linkedAtOpen;  // doc.txt is a link to a.txt when opened
+    void (*apply)(const DocHarness&);
+    bool elsewhere;  // the name leads to other.txt afterwards
+  } cases[] = {
+      {"the file replaced by a link",
+       false,
+       [](const DocHarness& t) {
+         ASSERT_EQ(::unlink(t.P("doc.txt").c_str()), 0);
+         ASSERT_EQ(::symlink("other.txt", t.P("doc.txt").c_str()), 0);
+       },
+       true},
+      {"the link changed",
+       true,
+       [](const DocHarness& t) {
+         ASSERT_EQ(::unlink(t.P("doc.txt").c_str()), 0);
+         ASSERT_EQ(::symlink("other.txt", t.P("doc.txt").c_str()), 0);
+       },
+       true},
+      {"the linked file edited", true, [](const DocHarness& t) { Shell("printf 'theirs' >>" + Quote(t.P("a.txt"))); }, false},
+  };
+  for (const Case& c : cases) {
+    for (bool saving : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (saving ? ", saving" : ", coming back"));
+      for (const char* name : {"doc.txt", "a.txt", "other.txt"}) ::unlink(h.P(name).c_str());
+      const std::string path = h.P("doc.txt"), other = h.P("other.txt");
+      WriteRaw(h.P(c.linkedAtOpen ? "a.txt" : "doc.txt"), "my line\r\n");
+      if (c.linkedAtOpen) {
+        ASSERT_EQ(::symlink("a.txt", path.c_str()), 0);
+      }
+      WriteRaw(other, "the other file\n");
+      Open(path);
+      Type("mine");
+      c.apply(h);
+      const QByteArray before = ReadRaw(path);
+      const std::string said = c.elsewhere ? path + "\n\nThis name now leads to another file, " + other + ", not to"
+                                           : path + "\n\nAnother program has changed this file";
+      h.messages() = MessageLog{};
+      if (!saving) {
+        h.doc()->CheckDiskFile();
+        ASSERT_EQ(h.messages().texts.size(), 1u);
+        EXPECT_EQ(h.messages().texts[0].rfind(said, 0), 0u) << h.messages().texts[0];
+        EXPECT_EQ(h.view()->GetTextBytes(), B("my line\r\nmine")) << "the text is kept";
+        continue;
+      }
+      h.messages().answers = {IDNO};
+      EXPECT_FALSE(h.doc()->DoFileSave());
+      ASSERT_EQ(h.messages().texts.size(), 1u);
+      EXPECT_EQ(h.messages().texts[0].rfind(said, 0), 0u) << h.messages().texts[0];
+      EXPECT_EQ(h.messages().types[0], UINT(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
+      EXPECT_EQ(ReadRaw(path), before);
+      EXPECT_EQ(ReadRaw(other), B("the other file\n"));
+
+      // Yes writes where the name leads, the link stays, and the next save asks nothing.
+      h.messages() = MessageLog{};
+      h.messages().answers = {IDYES};
+      EXPECT_TRUE(h.doc()->DoFileSave());
+      EXPECT_EQ(ReadRaw(path), B("my line\r\nmine"));
+      struct stat st {};
+      ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+      EXPECT_TRUE(S_ISLNK(st.st_mode));
+      Type("!");
+      EXPECT_TRUE(h.doc()->DoFileSave());
+      EXPECT_EQ(h.messages().texts.size(), 1u);
+    }
+  }
+}
+
 TEST_F(DiskFile, ComingBackToTheWindowTellsOfAChangeOnce) {
   for (const DiskChange& c : kChanges) {
     for (bool modified : {false, true}) {

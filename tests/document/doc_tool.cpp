@@ -8,8 +8,9 @@
 //   doc-tool offers yes|no      settle what interrupted in-place saves left, as a start does,
 //                               answering each question so
 //
-// Every message box is printed as "message: TEXT" and answered OK. Exit status: 0 done, 1 failed
-// with a message shown, 3 failed without one (a fault in itself), 2 usage.
+// Every message box is printed as "message: TEXT" and answered OK (a question: No), or Yes when
+// DOC_TOOL_ANSWER=yes. Exit status: 0 done, 1 failed with a message shown, 3 failed without one
+// (a fault in itself), 2 usage.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -61,11 +62,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScriptedPrompts prompts;
-  prompts.onMessage = [](const Prompts::Message& message) {
+  const bool yes = qgetenv("DOC_TOOL_ANSWER") == "yes";
+  prompts.onMessage = [yes](const Prompts::Message& message) {
     ++g_messages;
     std::printf("message: %s\n", message.text.toStdString().c_str());
     std::fflush(stdout);
-    return Prompts::Answer::Ok;
+    return yes && (AfxMessageType(message) & 0x0F) == MB_YESNO ? PromptAnswer(IDYES) : Prompts::Answer::Ok;
   };
   const std::string cmd = argv[1];
   if (cmd == "offers" && argc == 3) {

@@ -388,6 +388,87 @@ inplace-kill)
     run "$TOOL" offers yes | grep -q "settled, 0 messages" || fail "$row: asked again on the start after"
   done
   ;;
+inplace-kill-early)
+  # kill -9 the moment the backup copy of a 100 MB file with a second name appears, before its
+  # bytes are written: the journal already names it, so the next start leaves nothing behind.
+  size=100000000
+  head -c $size /dev/zero | tr '\0' o >"$W/old"
+  mkdir "$W/d"
+  cp "$W/old" "$W/d/doc.txt" && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+  "$TOOL" write-bytes $size "$W/d/doc.txt" >"$W/out" 2>&1 &
+  pid=$!
+  # shellcheck disable=SC2016  # the inner shell expands its own $1
+  timeout 20 bash -c 'until compgen -G "$1/.doc.txt.backup-*" >/dev/null; do :; done' _ "$W/d" ||
+    { kill -9 $pid; fail "no backup copy appeared"; }
+  kill -9 $pid
+  wait $pid
+  rc=$?
+  [ $rc = 137 ] || { cat "$W/out" >&2; fail "the save was not killed (status $rc)"; }
+  grep -q saved "$W/out" && fail "the save ended before the kill"
+  run "$TOOL" offers yes >"$W/out2" 2>&1 || { cat "$W/out2" >&2; fail "the start failed"; }
+  [ "$(ls -A "$W/d")" = "$(printf 'doc.txt\nother-name.txt')" ] || fail "left behind: $(ls -A "$W/d")"
+  [ -z "$(ls -A "$W/state/tonvista/inplace")" ] || fail "the journal entry stayed: $(ls -A "$W/state/tonvista/inplace")"
+  cmp -s "$W/d/doc.txt" "$W/old" || fail "the file does not hold its old bytes"
+  ;;
+closed-folder)
+  # The user's own writable file in a folder the user cannot write: no new file can take its
+  # place, so it is written in place, after a backup copy in the user's state folder, under a
+  # journal entry. A file the user may not write still fails (the no-permission case).
+  need_root
+  command -v strace >/dev/null || skip "strace is missing"
+  mkdir -p "$W/closed" "$W/nstate" && chmod 755 "$W" "$W/closed" && chown 65534 "$W/nstate"
+  old_file 3 >"$W/closed/doc.txt" && chown 65534 "$W/closed/doc.txt" && chmod 640 "$W/closed/doc.txt"
+  inode=$(stat -c %i "$W/closed/doc.txt")
+  drop_root XDG_STATE_HOME="$W/nstate"
+  "${nobody[@]}" test -w "$W/closed" && fail "the folder is writable after dropping root"
+  run strace -f -qq -o "$W/trace" -e trace=openat,unlinkat "${nobody[@]}" "$NOBODY_TOOL" edit-save "$W/closed/doc.txt" >"$W/out" 2>&1
+  rc=$?
+  [ $rc = 0 ] || { cat "$W/out" >&2; fail "saving failed (status $rc)"; }
+  cmp -s "$W/closed/doc.txt" <(old_file 3; printf '!') || fail "the file does not hold the new text"
+  [ "$(stat -c '%i %U %a' "$W/closed/doc.txt")" = "$inode nobody 640" ] || fail "the file was replaced: $(stat -c '%i %U %a' "$W/closed/doc.txt")"
+  journals=$W/nstate/tonvista/inplace
+  grep -q "openat(.*\"$journals/\.new-" "$W/trace" || { cat "$W/trace" >&2; fail "the write was not journalled"; }
+  grep -q "openat(.*\"\.doc\.txt\.backup-.*O_CREAT.* = [0-9]" "$W/trace" || { cat "$W/trace" >&2; fail "no backup copy was made"; }
+  [ "$(ls -A "$W/closed")" = doc.txt ] || fail "left behind: $(ls -A "$W/closed")"
+  [ -z "$(ls -A "$journals")" ] || fail "left in the state folder: $(ls -A "$journals")"
+  ;;
+changed-during-save)
+  # Another program writes the file while the save syncs its new bytes (each sync stretched to a
+  # second): the save asks as for any change on disk. No (the default) keeps the other program's
+  # bytes; Yes saves again, over them. Replaced, and written in place (a second name).
+  command -v strace >/dev/null || skip "strace is missing"
+  mkdir "$W/d"
+  for row in replaced in-place replaced-yes; do
+    rm -rf "$W/d/"* "$W/d/".??* "$W/state"
+    old_file 3 >"$W/d/doc.txt"
+    [ $row = in-place ] && ln "$W/d/doc.txt" "$W/d/other-name.txt"
+    answer=no; [ $row = replaced-yes ] && answer=yes
+    DOC_TOOL_ANSWER=$answer timeout -k 1 30 strace -f -qq -o "$W/trace" -e signal=none -e trace=fsync,fdatasync -e inject=fsync,fdatasync:delay_enter=1000000 \
+      "$TOOL" edit-save "$W/d/doc.txt" >"$W/out" 2>&1 &
+    pid=$!
+    for _ in $(seq 500); do grep -q saving "$W/out" && break; sleep 0.01; done
+    grep -q saving "$W/out" || { kill -9 $pid; fail "$row: the save did not begin"; }
+    sleep 0.3
+    printf 'their line\n' >>"$W/d/doc.txt"
+    cp "$W/d/doc.txt" "$W/theirs"
+    wait $pid
+    rc=$?
+    grep -q "fsync.*(DELAYED)" "$W/trace" || fail "$row: the delay was not injected"
+    [ "$(grep -c "^Another program has changed this file" "$W/out")" = 1 ] || { cat "$W/out" >&2; fail "$row: not one question about the change"; }
+    if [ $answer = no ]; then
+      [ $rc = 1 ] || { cat "$W/out" >&2; fail "$row: the save did not stop (status $rc)"; }
+      grep -q "modified=1" "$W/out" || fail "$row: the document no longer counts as modified"
+      cmp -s "$W/d/doc.txt" "$W/theirs" || fail "$row: the other program's bytes were written over"
+    else
+      [ $rc = 0 ] || { cat "$W/out" >&2; fail "$row: the save failed (status $rc)"; }
+      cmp -s "$W/d/doc.txt" <(old_file 3; printf '!') || fail "$row: the file does not hold the document's text"
+    fi
+    case $row in
+    in-place) [ "$(ls -A "$W/d")" = "$(printf 'doc.txt\nother-name.txt')" ] || fail "$row: left behind: $(ls -A "$W/d")" ;;
+    *) [ "$(ls -A "$W/d")" = doc.txt ] || fail "$row: left behind: $(ls -A "$W/d")" ;;
+    esac
+  done
+  ;;
 xattr-refused)
   # Where the file system refuses the old file's extended attributes on a new file, the save
   # writes the file in place instead of dropping them.
@@ -409,6 +490,30 @@ xattr-refused)
   [ "$(stat -c %i "$D/doc.txt")" = "$inode" ] || fail "the file was replaced, not written in place"
   [ "$(getfattr --only-values -n user.origin "$D/doc.txt" 2>/dev/null)" = kept ] || fail "the extended attribute is gone"
   [ "$(ls -A "$D")" = doc.txt ] || fail "left behind: $(ls -A "$D")"
+  ;;
+setgid-folder)
+  # A folder that hands new files its group (set-group-ID, group 100) and a file of group 660
+  # in it. The saved file keeps the old file's group: the one the user saves with, and one the
+  # user is no member of (the file is then written in place rather than handed to the folder's
+  # group). Run as the user 65534 with 100 as a supplementary group, so that the folder takes
+  # the new file.
+  need_root
+  mkdir "$W/shared" "$W/nstate" && chown 0:100 "$W/shared" && chmod 2775 "$W/shared" && chown 65534 "$W/nstate"
+  drop_root XDG_STATE_HOME="$W/nstate"
+  nobody=(setpriv --reuid=65534 --regid=65534 --groups=100 env HOME=/nonexistent XDG_RUNTIME_DIR= XDG_STATE_HOME="$W/nstate")
+  [ "$("${nobody[@]}" id -G)" = "65534 100" ] || fail "could not take the groups 65534 and 100"
+  # row: the old file's group
+  for row in own-group:65534 foreign-group:0; do
+    name=${row%%:*} group=${row#*:}
+    f=$W/shared/$name.txt
+    old_file 3 >"$f" && chown "65534:$group" "$f" && chmod 660 "$f"
+    run "${nobody[@]}" "$NOBODY_TOOL" edit-save "$f" >"$W/out" 2>&1
+    rc=$?
+    [ $rc = 0 ] || { cat "$W/out" >&2; fail "$name: saving failed (status $rc)"; }
+    cmp -s "$f" <(old_file 3; printf '!') || fail "$name: the file does not hold the new text"
+    [ "$(stat -c '%g %a' "$f")" = "$group 660" ] || fail "$name: group and mode are $(stat -c '%g %a' "$f"), not $group 660"
+  done
+  [ "$(find "$W/shared" -mindepth 1 | wc -l)" = 2 ] || fail "left behind: $(ls -A "$W/shared")"
   ;;
 *) fail "unknown case" ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whatever sits where the settings file or its lock should be, the window comes at once, the
 # thing there is left as it was (its type, mode and bytes), and the program says once on
-# standard error what it passed over. A link to a regular file of the user's is written through.
+# standard error what it passed over; a text that does not read as settings is one such thing.
+# A link to a settings file of the user's is written through.
 source "$(dirname "$0")/lib.sh"
 e2e_init
 
@@ -31,7 +32,7 @@ big_entry() { printf '[Recent File List]\nFile1=/%s\n' "$(head -c 100000 /dev/ze
 # name | what to make | the names that must stay as they were
 cases=(
   "device|mknod -m 600 \"\$T/zero\" c 1 5 && ln -s \"\$T/zero\" \"\$S\"|\$T/zero \$S"
-  "read-only|printf 'other data\n[Recent File List]\nFile1=/x\n' >\"\$T/ro\" && chmod 444 \"\$T/ro\" && ln -s \"\$T/ro\" \"\$S\"|\$T/ro \$S"
+  "read-only|printf '[Other]\nKey=data\n[Recent File List]\nFile1=/x\n' >\"\$T/ro\" && chmod 444 \"\$T/ro\" && ln -s \"\$T/ro\" \"\$S\"|\$T/ro \$S"
   "fifo|mkfifo \"\$S\"|\$S"
   "link-to-fifo|mkfifo \"\$T/fifo\" && ln -s \"\$T/fifo\" \"\$S\"|\$T/fifo \$S"
   "folder|mkdir \"\$S\"|\$S"
@@ -40,6 +41,7 @@ cases=(
   "foreign-lock|printf '99999\nsomehost\nsomeapp\n' >\"\$S.lock\"|\$S.lock \$S"
   "oversized-file|big_file|\$S"
   "oversized-entry|big_entry|\$S"
+  "link-to-text|printf 'Shopping list\nmilk = 2 l\n' >\"\$T/notes.txt\" && ln -s \"\$T/notes.txt\" \"\$S\"|\$T/notes.txt \$S"
 )
 
 for row in "${cases[@]}"; do
@@ -66,10 +68,11 @@ for row in "${cases[@]}"; do
   e2e_log "$name: $(grep '^tonvista: settings not ' "$E2E_OUT")"
 done
 
-# A link to a regular file of the user's: the list is written there and the link stays a link.
+# A link to a settings file of the user's, edited by hand: the list is written there, the link
+# stays a link, and the lines that are not the list's stay as they stand.
 rm -rf "$C" "$T"
 mkdir -p "$C" "$T"
-printf '[Settings]\nPreviewPages=2\n' >"$T/real.conf"
+printf '; my own notes\n[Settings]\nPreviewPages=2 ; two\nwords without a key\n' >"$T/real.conf"
 chmod 640 "$T/real.conf"
 ln -s "$T/real.conf" "$S"
 E2E_OUT="$E2E_ARTIFACTS/link-to-file.log"
@@ -80,7 +83,9 @@ e2e_wm_close "$win"
 E2E_TIMEOUT=5 e2e_wait_exit
 [ -L "$S" ] || e2e_fail "the link was replaced"
 grep -qx "File1=$HOME/doc.txt" "$T/real.conf" || e2e_fail "the list was not written through the link: $(cat "$T/real.conf")"
-grep -qx 'PreviewPages=2' "$T/real.conf" || e2e_fail "the other settings were lost: $(cat "$T/real.conf")"
+for line in '; my own notes' 'PreviewPages=2 ; two' 'words without a key'; do
+  grep -qxF "$line" "$T/real.conf" || e2e_fail "the line '$line' was lost: $(cat "$T/real.conf")"
+done
 e2e_expect_eq "mode of the linked file" 640 "$(stat -c %a "$T/real.conf")"
 grep -q '^tonvista: settings' "$E2E_OUT" && e2e_fail "a message for a good file: $(cat "$E2E_OUT")"
 e2e_pass
