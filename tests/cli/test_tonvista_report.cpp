@@ -101,7 +101,7 @@ TEST(TonvistaReport, BadArgumentsGetOneLineNamingThemAndStatus2) {
       {{"E", "--mask", "1"}, "'E'", "either notes or a mask"},
       {{"--mask", "1", "--mask", "2"}, "--mask is given twice", "0 to 4095"},
       {{"--mask=4096"}, "'4096'", "0 to 4095"},
-      {{"--s"}, "'--s' is ambiguous", "--sharps or --scale"},
+      {{"--s"}, "'--s' is ambiguous", "--sharps, --scale, --symbols or --spell"},
       {{"--sharps=yes"}, "--sharps takes no value", "'--sharps=yes'"},
       // Scale names: unknown (with the closest names), empty, without a tonic, with notes.
       {{"--scale", "D dorain"}, "unknown scale 'dorain'", "did you mean 'dorian'?"},
