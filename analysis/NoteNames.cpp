@@ -69,10 +69,10 @@ void AppendGerman(std::string& out, const SpelledNote& note) {
   }
   out += letter;
   if (letter == 'E' || letter == 'A') {
-    out += 's';  // Es, As: the vowel is not doubled
+    out += 's';  // Es, As: the vowel is not doubled; then Eses, Asas
     --flats;
   }
-  for (int i = 0; i < flats; ++i) out += "es";
+  for (int i = 0; i < flats; ++i) out += letter == 'A' ? "as" : "es";
 }
 
 std::optional<SpelledNote> ParseEnglish(std::string_view text) {
