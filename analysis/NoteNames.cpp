@@ -127,13 +127,12 @@ std::optional<SpelledNote> ParseLatin(std::string_view text) {
 
 }  // namespace
 
-int SpelledNote::PitchClass() const {
-  return Modulo(kLetterPitchClass[Modulo(letter, 7)] + alter, 12);
-}
-
 SpelledNote SpellAs(int letter, int pc) {
-  letter = Modulo(letter, 7);
-  int alter = Modulo(pc - kLetterPitchClass[letter], 12);
+  // Called for every chord tone of every answer: divisions only for unusual arguments.
+  if (letter < 0 || letter >= 7) letter = Modulo(letter, 7);
+  if (pc < 0 || pc >= 12) pc = Modulo(pc, 12);
+  int alter = pc - kLetterPitchClass[letter];  // -11 to 11
+  if (alter < -6) alter += 12;
   if (alter > 5) alter -= 12;
   return {letter, alter};
 }
@@ -148,6 +147,14 @@ SpelledNote PlainSpelling(int pc, Accidental accidental) {
 }
 
 void AppendNoteText(std::string& out, const SpelledNote& note, NameStyle style) {
+  if (style.system == NameSystem::kEnglish && !style.unicode && note.letter >= 0 && note.letter < 7 &&
+      note.alter >= -2 && note.alter <= 2) {
+    // The usual case, as one append.
+    char text[3] = {kEnglishLetters[static_cast<std::size_t>(note.letter)], note.alter > 0 ? '#' : 'b',
+                    note.alter > 0 ? '#' : 'b'};
+    out.append(text, 1 + static_cast<std::size_t>(std::abs(note.alter)));
+    return;
+  }
   const SpelledNote n{Modulo(note.letter, 7), note.alter};
   switch (style.system) {
     case NameSystem::kGerman:

@@ -16,7 +16,12 @@ struct SpelledNote {
   int alter = 0;   // semitones from the natural letter: -2 (double flat) to 2 (double sharp)
 
   // The pitch class 0 to 11 it sounds.
-  int PitchClass() const;
+  int PitchClass() const {
+    static constexpr int kNatural[7] = {0, 2, 4, 5, 7, 9, 11};
+    const int letterIn = letter >= 0 && letter < 7 ? letter : (letter % 7 + 7) % 7;
+    const int pc = kNatural[letterIn] + alter;
+    return pc >= 0 && pc < 12 ? pc : (pc % 12 + 12) % 12;
+  }
   friend bool operator==(const SpelledNote&, const SpelledNote&) = default;
 };
 

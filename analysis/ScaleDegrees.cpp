@@ -33,12 +33,10 @@ std::string Numeral(int letter, const ChordKind& kind) {
   return std::string(upper) + std::string(kind.suffix);
 }
 
+// A chord built in thirds: its tones are the root, third, fifth and perhaps seventh.
 bool IsTertian(const ChordKind& kind) {
-  for (std::string_view id : {"major", "minor", "dim", "aug", "maj7", "7", "m7", "mMaj7", "m7b5",
-                              "dim7", "7#5", "maj7#5"}) {
-    if (kind.id == id) return true;
-  }
-  return false;
+  const std::span<const int> d = kind.degrees;
+  return (d.size() == 3 || d.size() == 4) && d[1] == 3 && d[2] == 5 && (d.size() == 3 || d[3] == 7);
 }
 
 // The chord on note `at` of the scale made of the notes `steps` letters above it (2 and 4 for a
@@ -46,44 +44,52 @@ bool IsTertian(const ChordKind& kind) {
 // the order of the scale) that is a chord of the catalogue built in thirds.
 std::optional<DegreeChord> ChordOn(const ScaleSpelling& spelling, std::size_t at,
                                    std::initializer_list<int> steps) {
+  // Degrees are asked for whole batches of scales: the candidates live on the stack.
+  constexpr std::size_t kMost = 12;
   const SpelledNote& root = spelling.notes[at];
+  const int rootPc = root.PitchClass();
   const int rootLetter = spelling.degrees[at];
-  std::vector<std::vector<std::size_t>> choices;
+  std::size_t count[3] = {0, 0, 0};
+  int semitones[3][kMost];
+  std::size_t k = 0;
   for (int step : steps) {
-    std::vector<std::size_t> withLetter;
     const int letter = (rootLetter - 1 + step) % 7 + 1;
-    for (std::size_t i = 0; i < spelling.notes.size(); ++i) {
-      if (spelling.degrees[i] == letter) withLetter.push_back(i);
+    for (std::size_t i = 0; i < spelling.notes.size() && i < kMost; ++i) {
+      if (spelling.degrees[i] == letter) {
+        semitones[k][count[k]++] = (spelling.notes[i].PitchClass() - rootPc + 12) % 12;
+      }
     }
-    if (withLetter.empty()) return std::nullopt;
-    choices.push_back(std::move(withLetter));
+    if (count[k] == 0) return std::nullopt;
+    ++k;
   }
-  std::vector<std::size_t> pick(choices.size(), 0);
+  const std::size_t tones = k;
+  std::size_t pick[3] = {0, 0, 0};
   for (;;) {
     PitchClassSet shape = 1;
-    for (std::size_t k = 0; k < choices.size(); ++k) {
-      const int pc = spelling.notes[choices[k][pick[k]]].PitchClass();
-      shape |= 1 << ((pc - root.PitchClass() + 12) % 12);
-    }
+    for (std::size_t t = 0; t < tones; ++t) shape |= 1 << semitones[t][pick[t]];
     const ChordKind* kind = ChordKindOfShape(shape);
-    if (kind && IsTertian(*kind) && kind->intervals.size() == choices.size() + 1) {
+    if (kind && IsTertian(*kind) && kind->intervals.size() == tones + 1) {
       DegreeChord chord;
       chord.kind = kind;
       chord.notes = SpellChord(*kind, root);
       chord.numeral = Numeral(rootLetter, *kind);
       return chord;
     }
-    std::size_t k = 0;
-    while (k < pick.size() && ++pick[k] == choices[k].size()) pick[k++] = 0;
-    if (k == pick.size()) return std::nullopt;
+    std::size_t t = 0;
+    while (t < tones && ++pick[t] == count[t]) pick[t++] = 0;
+    if (t == tones) return std::nullopt;
   }
 }
 
 }  // namespace
 
 std::vector<ScaleDegree> ScaleDegrees(const ScaleType& type, const SpelledNote& tonic) {
-  const ScaleSpelling spelling = SpellScale(type, tonic);
+  return ScaleDegrees(SpellScale(type, tonic));
+}
+
+std::vector<ScaleDegree> ScaleDegrees(const ScaleSpelling& spelling) {
   std::vector<ScaleDegree> degrees;
+  degrees.reserve(spelling.notes.size());
   for (std::size_t i = 0; i < spelling.notes.size(); ++i) {
     ScaleDegree degree;
     degree.degree = static_cast<int>(i) + 1;

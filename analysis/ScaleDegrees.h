@@ -33,3 +33,6 @@ struct ScaleDegree {
 
 // The degrees of `type` on `tonic`, spelled as SpellScale spells it.
 std::vector<ScaleDegree> ScaleDegrees(const ScaleType& type, const SpelledNote& tonic);
+
+// The same from a spelling SpellScale made.
+std::vector<ScaleDegree> ScaleDegrees(const ScaleSpelling& spelling);

@@ -55,7 +55,8 @@ void AppendIntervals(std::string& out, const ChordKind& kind) {
   out += "\"intervals\":[";
   for (std::size_t i = 0; i < kind.intervals.size(); ++i) {
     if (i) out += ',';
-    out += std::to_string(kind.intervals[i]);
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, kind.intervals[i]).ptr);
   }
   out += ']';
 }
@@ -314,9 +315,13 @@ void AppendMatches(const ReportRequest& request, std::string& out) {
 // (left open for what follows).
 void AppendReadingJson(std::string& out, const Namer& namer, const ReportRequest& request,
                        const ChordReading& reading) {
-  out += "{\"symbol\":\"" + ChordSymbol(reading, request.symbols, namer.Style()) + "\",\"root\":";
+  out += "{\"symbol\":\"";
+  out += ChordSymbol(reading, request.symbols, namer.Style());
+  out += "\",\"root\":";
   AppendQuoted(out, namer, reading.root);
-  out += ",\"type\":\"" + std::string(reading.kind->id) + "\",\"bass\":";
+  out += ",\"type\":\"";
+  out += reading.kind->id;
+  out += "\",\"bass\":";
   AppendQuoted(out, namer, reading.bass);
   out += ',';
   AppendIntervals(out, *reading.kind);
@@ -398,11 +403,17 @@ void AppendDegreeChordJson(std::string& out, const Namer& namer, const ReportReq
     return;
   }
   out += '{';
-  if (numeral) out += "\"numeral\":\"" + chord->numeral + "\",";
+  if (numeral) {
+    out += "\"numeral\":\"";
+    out += chord->numeral;
+    out += "\",";
+  }
   out += "\"symbol\":\"";
   namer.Append(out, chord->notes.front());
   out += ChordSuffix(*chord->kind, request.symbols);
-  out += "\",\"type\":\"" + std::string(chord->kind->id) + "\",";
+  out += "\",\"type\":\"";
+  out += chord->kind->id;
+  out += "\",";
   AppendIntervals(out, *chord->kind);
   out += ",\"notes\":";
   AppendNoteList(out, namer, chord->notes);
@@ -415,7 +426,7 @@ void AppendDegrees(const ReportRequest& request, std::string& out) {
   const ScaleName& scale = *request.scale;
   Namer namer(request, scale.set);
   namer.SpellLetters(*scale.type, scale.tonicSpelling);
-  const std::vector<ScaleDegree> degrees = ScaleDegrees(*scale.type, scale.tonicSpelling);
+  const std::vector<ScaleDegree> degrees = ScaleDegrees(namer.Spelling());
   if (request.json) {
     out += "{\"scale\":{\"tonic\":";
     AppendQuoted(out, namer, namer.Spelling().tonic);
@@ -425,7 +436,13 @@ void AppendDegrees(const ReportRequest& request, std::string& out) {
     for (std::size_t i = 0; i < degrees.size(); ++i) {
       const ScaleDegree& d = degrees[i];
       if (i) out += ',';
-      out += "{\"degree\":" + std::to_string(d.degree) + ",\"numeral\":\"" + d.numeral + "\",\"root\":";
+      out += "{\"degree\":";
+      out += static_cast<char>('0' + d.degree / 10 % 10);
+      if (d.degree < 10) out.pop_back();
+      out += static_cast<char>('0' + d.degree % 10);
+      out += ",\"numeral\":\"";
+      out += d.numeral;
+      out += "\",\"root\":";
       AppendQuoted(out, namer, d.root);
       out += ",\"triad\":";
       AppendDegreeChordJson(out, namer, request, d.triad, false);
