@@ -16,6 +16,13 @@ struct Ranked {
   std::size_t source = 0;  // NearestChords: which change
 };
 
+bool NeedsDouble(const std::vector<SpelledNote>& notes) {
+  for (const SpelledNote& note : notes) {
+    if (note.alter < -1 || note.alter > 1) return true;
+  }
+  return false;
+}
+
 int Rank(const ChordKind& kind, int inversion) {
   return (kind.common ? 0 : 2) + (inversion == 0 ? 0 : 1);
 }
@@ -35,6 +42,19 @@ void Readings(std::uint32_t set, int bassPc, SpellingOf spellingOf, std::vector<
     reading.kind = kind;
     reading.root = spellingOf(root);
     reading.notes = SpellChord(*kind, reading.root);
+    // A root written so that its chord needs a double sharp or flat (A# D F as A# C## E#) is
+    // read as its other name when that needs none (Bb D F).
+    if (NeedsDouble(reading.notes)) {
+      for (Accidental accidental : {kFlat, kSharp}) {
+        const SpelledNote other = PlainSpelling(root, accidental);
+        std::vector<SpelledNote> notes = SpellChord(*kind, other);
+        if (!NeedsDouble(notes)) {
+          reading.root = other;
+          reading.notes = std::move(notes);
+          break;
+        }
+      }
+    }
     for (std::size_t i = 0; i < kind->intervals.size(); ++i) {
       if (reading.notes[i].PitchClass() == bassPc) {
         reading.inversion = static_cast<int>(i);

@@ -18,7 +18,8 @@
 
 struct ChordReading {
   const ChordKind* kind = nullptr;
-  SpelledNote root;                // as the notes gave it
+  SpelledNote root;                // as the notes gave it, unless its chord then needs a
+                                   // double sharp or flat and its other name does not
   SpelledNote bass;                // the chord tone in the bass, spelled from the root
   int inversion = 0;               // 0 root position, 1 the second tone in the bass, ...
   std::vector<SpelledNote> notes;  // the chord's tones, root first, spelled from the root

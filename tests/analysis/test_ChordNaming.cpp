@@ -34,7 +34,10 @@ TEST(ChordNaming, NamesTheChordsMusiciansAskAbout) {
       {{"A", "C", "E", "G"}, "Am7", "A minor seventh", "A C E G"},
       {{"B", "D", "F", "A"}, "Bm7b5", "B half-diminished seventh", "B D F A"},
       {{"F", "A", "B", "D"}, "Bm7b5/F", "B half-diminished seventh, second inversion", "B D F A"},
-      {{"Eb", "Gb", "A", "C"}, "Ebdim7", "Eb diminished seventh", "Eb Gb Bbb Dbb"},
+      // A root whose chord would need double signs (Eb Gb Bbb Dbb, A# C## E#) takes its other name.
+      {{"Eb", "Gb", "A", "C"}, "D#dim7", "D# diminished seventh", "D# F# A C"},
+      {{"D", "F", "A#"}, "Bb/D", "Bb major, first inversion", "Bb D F"},
+      {{"C", "Eb", "Gb", "A"}, "Cdim7", "C diminished seventh", "C Eb Gb Bbb"},  // C has no other name
       {{"E", "G#", "C"}, "Eaug", "E augmented", "E G# B#"},
       {{"G", "C", "D"}, "Gsus4", "G suspended fourth", "G C D"},
       {{"A", "C#", "E", "Ab"}, "Amaj7", "A major seventh", "A C# E G#"},
