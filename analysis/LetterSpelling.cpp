@@ -16,6 +16,7 @@ std::vector<int> Semitones(const ScaleType& type) {
 
 ScaleSpelling SpellFrom(const ScaleType& type, const SpelledNote& tonic) {
   ScaleSpelling spelling;
+  spelling.type = &type;
   spelling.tonic = tonic;
   spelling.degrees = ScaleDegreeLetters(type);
   const std::vector<int> semitones = Semitones(type);

@@ -13,6 +13,7 @@
 #include "analysis/ScaleCatalogue.h"
 
 struct ScaleSpelling {
+  const ScaleType* type = nullptr;  // the scale spelled
   SpelledNote tonic;               // as written, unless that needed more than double signs
   std::vector<SpelledNote> notes;  // from the tonic up, one per note of the scale
   std::vector<int> degrees;        // each note's degree 1 to 7 (its letter counted from the tonic's)

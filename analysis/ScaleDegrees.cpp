@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -71,14 +72,47 @@ std::optional<DegreeChord> ChordOn(const ScaleSpelling& spelling, std::size_t at
     if (kind && IsTertian(*kind) && kind->intervals.size() == tones + 1) {
       DegreeChord chord;
       chord.kind = kind;
-      chord.notes = SpellChord(*kind, root);
       chord.numeral = Numeral(rootLetter, *kind);
-      return chord;
+      return chord;  // its notes are spelled by the caller, from the root of each tonic
     }
     std::size_t t = 0;
     while (t < tones && ++pick[t] == count[t]) pick[t++] = 0;
     if (t == tones) return std::nullopt;
   }
+}
+
+// The chords of each degree of a scale type: which chord types and numerals they are does not
+// depend on the tonic, only their spelling does, so they are worked out once per type.
+struct DegreeShape {
+  int letter = 1;
+  std::string numeral;
+  std::optional<DegreeChord> triad, seventh;  // without notes
+};
+
+std::vector<DegreeShape> ShapesOf(const ScaleSpelling& spelling) {
+  std::vector<DegreeShape> shapes;
+  for (std::size_t i = 0; i < spelling.notes.size(); ++i) {
+    DegreeShape shape;
+    shape.letter = spelling.degrees[i];
+    shape.triad = ChordOn(spelling, i, {2, 4});
+    shape.seventh = ChordOn(spelling, i, {2, 4, 6});
+    shape.numeral = shape.triad ? shape.triad->numeral
+                                : std::string(kNumerals[static_cast<std::size_t>(shape.letter - 1)]);
+    shapes.push_back(std::move(shape));
+  }
+  return shapes;
+}
+
+// Every catalogue scale's shapes, made on first use (a thread-safe static).
+const std::vector<DegreeShape>* CatalogueShapes(const ScaleType* type) {
+  static const std::vector<std::vector<DegreeShape>> all = [] {
+    std::vector<std::vector<DegreeShape>> shapes;
+    for (const ScaleType& t : ScaleCatalogue()) shapes.push_back(ShapesOf(SpellScale(t, SpelledNote{})));
+    return shapes;
+  }();
+  const std::span<const ScaleType> catalogue = ScaleCatalogue();
+  if (type < catalogue.data() || type >= catalogue.data() + catalogue.size()) return nullptr;
+  return &all[static_cast<std::size_t>(type - catalogue.data())];
 }
 
 }  // namespace
@@ -88,17 +122,23 @@ std::vector<ScaleDegree> ScaleDegrees(const ScaleType& type, const SpelledNote& 
 }
 
 std::vector<ScaleDegree> ScaleDegrees(const ScaleSpelling& spelling) {
+  std::vector<DegreeShape> own;
+  const std::vector<DegreeShape>* shapes = CatalogueShapes(spelling.type);
+  if (!shapes) shapes = &(own = ShapesOf(spelling));
   std::vector<ScaleDegree> degrees;
   degrees.reserve(spelling.notes.size());
-  for (std::size_t i = 0; i < spelling.notes.size(); ++i) {
+  for (std::size_t i = 0; i < spelling.notes.size() && i < shapes->size(); ++i) {
+    const DegreeShape& shape = (*shapes)[i];
     ScaleDegree degree;
     degree.degree = static_cast<int>(i) + 1;
-    degree.letter = spelling.degrees[i];
+    degree.letter = shape.letter;
     degree.root = spelling.notes[i];
-    degree.triad = ChordOn(spelling, i, {2, 4});
-    degree.seventh = ChordOn(spelling, i, {2, 4, 6});
-    degree.numeral = degree.triad ? degree.triad->numeral
-                                  : std::string(kNumerals[static_cast<std::size_t>(degree.letter - 1)]);
+    degree.numeral = shape.numeral;
+    for (auto [from, to] : {std::pair{&shape.triad, &degree.triad}, std::pair{&shape.seventh, &degree.seventh}}) {
+      if (!*from) continue;
+      *to = **from;
+      (*to)->notes = SpellChord(*(*to)->kind, degree.root);
+    }
     degrees.push_back(std::move(degree));
   }
   return degrees;
