@@ -6,7 +6,7 @@
 #             beside tonal's Chord.detect
 #   degrees   20,000 --degrees requests on the seven modes beside Mode.triads and
 #             Mode.seventhChords
-#   chords    20,000 --chords all requests beside Chord.getChord of every type on every root
+#   chords    2,000 --chords all requests beside Chord.getChord of every type on every root
 # The answers are not the same bytes (tonal ranks, names and spells differently), so this
 # measures cost, not agreement; tests/cli/tonal_crosscheck.sh compares them where tonal is
 # right. Skips the peer, with a word, where node, npm or tonal cannot be had.
@@ -50,7 +50,7 @@ with open(work + "/degrees.txt", "w") as out:
     for i in range(20_000):
         out.write("--degrees --scale %s %s\n" % (rng.choice(tonics), rng.choice(modes)))
 with open(work + "/chords.txt", "w") as out:
-    for i in range(20_000):
+    for i in range(2_000):  # the peer takes about a millisecond for each
         out.write("--chords all --mask %d\n" % rng.randrange(4096))
 PY
 
