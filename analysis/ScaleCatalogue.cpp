@@ -16,47 +16,47 @@ constexpr PitchClassSet Shape(Semitones... semitones) {
 }
 
 constexpr ScaleType kCatalogue[] = {
-    {{"major", "ionian"}, Shape(0, 2, 4, 5, 7, 9, 11)},
-    {{"dorian"}, Shape(0, 2, 3, 5, 7, 9, 10)},
-    {{"phrygian"}, Shape(0, 1, 3, 5, 7, 8, 10)},
-    {{"lydian"}, Shape(0, 2, 4, 6, 7, 9, 11)},
-    {{"mixolydian"}, Shape(0, 2, 4, 5, 7, 9, 10)},
-    {{"minor", "natural minor", "aeolian"}, Shape(0, 2, 3, 5, 7, 8, 10)},
-    {{"locrian"}, Shape(0, 1, 3, 5, 6, 8, 10)},
-    {{"harmonic minor"}, Shape(0, 2, 3, 5, 7, 8, 11)},
-    {{"melodic minor"}, Shape(0, 2, 3, 5, 7, 9, 11)},
-    {{"harmonic major"}, Shape(0, 2, 4, 5, 7, 8, 11)},
-    {{"phrygian dominant"}, Shape(0, 1, 4, 5, 7, 8, 10)},
-    {{"lydian dominant"}, Shape(0, 2, 4, 6, 7, 9, 10)},
-    {{"altered", "super locrian", "superlocrian"}, Shape(0, 1, 3, 4, 6, 8, 10)},
-    {{"double harmonic major", "byzantine"}, Shape(0, 1, 4, 5, 7, 8, 11)},
-    {{"hungarian minor"}, Shape(0, 2, 3, 6, 7, 8, 11)},
-    {{"major pentatonic"}, Shape(0, 2, 4, 7, 9)},
-    {{"minor pentatonic"}, Shape(0, 3, 5, 7, 10)},
-    {{"blues", "minor blues"}, Shape(0, 3, 5, 6, 7, 10)},
-    {{"major blues"}, Shape(0, 2, 3, 4, 7, 9)},
-    {{"whole tone"}, Shape(0, 2, 4, 6, 8, 10)},
-    {{"diminished", "whole-half diminished"}, Shape(0, 2, 3, 5, 6, 8, 9, 11)},
-    {{"half-whole diminished", "dominant diminished"}, Shape(0, 1, 3, 4, 6, 7, 9, 10)},
-    {{"augmented"}, Shape(0, 3, 4, 7, 8, 11)},
-    {{"bebop", "bebop dominant"}, Shape(0, 2, 4, 5, 7, 9, 10, 11)},
-    {{"bebop major"}, Shape(0, 2, 4, 5, 7, 8, 9, 11)},
-    {{"in-sen"}, Shape(0, 1, 5, 7, 10)},
-    {{"hirajoshi"}, Shape(0, 2, 3, 7, 8)},
-    {{"chromatic"}, Shape(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)},
-    {{"lydian augmented"}, Shape(0, 2, 4, 6, 8, 9, 11)},
-    {{"locrian #2", "half diminished"}, Shape(0, 2, 3, 5, 6, 8, 10)},
-    {{"dorian b2", "phrygian #6"}, Shape(0, 1, 3, 5, 7, 9, 10)},
-    {{"mixolydian b6", "aeolian dominant"}, Shape(0, 2, 4, 5, 7, 8, 10)},
-    {{"neapolitan major"}, Shape(0, 1, 3, 5, 7, 9, 11)},
-    {{"neapolitan minor"}, Shape(0, 1, 3, 5, 7, 8, 11)},
-    {{"hungarian major"}, Shape(0, 3, 4, 6, 7, 9, 10)},
-    {{"ukrainian dorian"}, Shape(0, 2, 3, 6, 7, 9, 10)},
-    {{"enigmatic"}, Shape(0, 1, 4, 6, 8, 10, 11)},
-    {{"persian"}, Shape(0, 1, 4, 5, 6, 8, 11)},
-    {{"prometheus"}, Shape(0, 2, 4, 6, 9, 10)},
-    {{"iwato"}, Shape(0, 1, 5, 6, 10)},
-    {{"egyptian", "suspended pentatonic"}, Shape(0, 2, 5, 7, 10)},
+    {{"major", "ionian"}, Shape(0, 2, 4, 5, 7, 9, 11), ""},
+    {{"dorian"}, Shape(0, 2, 3, 5, 7, 9, 10), ""},
+    {{"phrygian"}, Shape(0, 1, 3, 5, 7, 8, 10), ""},
+    {{"lydian"}, Shape(0, 2, 4, 6, 7, 9, 11), ""},
+    {{"mixolydian"}, Shape(0, 2, 4, 5, 7, 9, 10), ""},
+    {{"minor", "natural minor", "aeolian"}, Shape(0, 2, 3, 5, 7, 8, 10), ""},
+    {{"locrian"}, Shape(0, 1, 3, 5, 6, 8, 10), ""},
+    {{"harmonic minor"}, Shape(0, 2, 3, 5, 7, 8, 11), ""},
+    {{"melodic minor"}, Shape(0, 2, 3, 5, 7, 9, 11), ""},
+    {{"harmonic major"}, Shape(0, 2, 4, 5, 7, 8, 11), ""},
+    {{"phrygian dominant"}, Shape(0, 1, 4, 5, 7, 8, 10), ""},
+    {{"lydian dominant"}, Shape(0, 2, 4, 6, 7, 9, 10), ""},
+    {{"altered", "super locrian", "superlocrian"}, Shape(0, 1, 3, 4, 6, 8, 10), ""},
+    {{"double harmonic major", "byzantine"}, Shape(0, 1, 4, 5, 7, 8, 11), ""},
+    {{"hungarian minor"}, Shape(0, 2, 3, 6, 7, 8, 11), ""},
+    {{"major pentatonic"}, Shape(0, 2, 4, 7, 9), "12356"},
+    {{"minor pentatonic"}, Shape(0, 3, 5, 7, 10), "13457"},
+    {{"blues", "minor blues"}, Shape(0, 3, 5, 6, 7, 10), "134557"},
+    {{"major blues"}, Shape(0, 2, 3, 4, 7, 9), "123356"},
+    {{"whole tone"}, Shape(0, 2, 4, 6, 8, 10), "123456"},
+    {{"diminished", "whole-half diminished"}, Shape(0, 2, 3, 5, 6, 8, 9, 11), "12345667"},
+    {{"half-whole diminished", "dominant diminished"}, Shape(0, 1, 3, 4, 6, 7, 9, 10), "12234567"},
+    {{"augmented"}, Shape(0, 3, 4, 7, 8, 11), "122557"},
+    {{"bebop", "bebop dominant"}, Shape(0, 2, 4, 5, 7, 9, 10, 11), "12345677"},
+    {{"bebop major"}, Shape(0, 2, 4, 5, 7, 8, 9, 11), "12345567"},
+    {{"in-sen"}, Shape(0, 1, 5, 7, 10), "12457"},
+    {{"hirajoshi"}, Shape(0, 2, 3, 7, 8), "12356"},
+    {{"chromatic"}, Shape(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11), "122334456677"},
+    {{"lydian augmented"}, Shape(0, 2, 4, 6, 8, 9, 11), ""},
+    {{"locrian #2", "half diminished"}, Shape(0, 2, 3, 5, 6, 8, 10), ""},
+    {{"dorian b2", "phrygian #6"}, Shape(0, 1, 3, 5, 7, 9, 10), ""},
+    {{"mixolydian b6", "aeolian dominant"}, Shape(0, 2, 4, 5, 7, 8, 10), ""},
+    {{"neapolitan major"}, Shape(0, 1, 3, 5, 7, 9, 11), ""},
+    {{"neapolitan minor"}, Shape(0, 1, 3, 5, 7, 8, 11), ""},
+    {{"hungarian major"}, Shape(0, 3, 4, 6, 7, 9, 10), ""},
+    {{"ukrainian dorian"}, Shape(0, 2, 3, 6, 7, 9, 10), ""},
+    {{"enigmatic"}, Shape(0, 1, 4, 6, 8, 10, 11), ""},
+    {{"persian"}, Shape(0, 1, 4, 5, 6, 8, 11), ""},
+    {{"prometheus"}, Shape(0, 2, 4, 6, 9, 10), "123467"},
+    {{"iwato"}, Shape(0, 1, 5, 6, 10), "12457"},
+    {{"egyptian", "suspended pentatonic"}, Shape(0, 2, 5, 7, 10), "12457"},
 };
 
 struct NamedType {
@@ -177,6 +177,10 @@ PitchClassSet ScaleOnTonic(const ScaleType& type, int tonic) {
 }
 
 ScaleNameResult ParseScaleName(std::string_view text) {
+  return ParseScaleName(text, NameSystem::kEnglish);
+}
+
+ScaleNameResult ParseScaleName(std::string_view text, NameSystem system) {
   ScaleNameResult result;
   // The first word and the rest as the user wrote them, for the messages; compared normalized.
   const auto isSeparator = [](char c) { return IsSeparator(c); };
@@ -194,17 +198,24 @@ ScaleNameResult ParseScaleName(std::string_view text) {
                                     ? std::string_view()
                                     : std::string_view(&*restStart, static_cast<std::size_t>(restEnd - restStart));
 
-  char lowered[2];  // a tonic is at most two letters; ParseNoteName reads "bb" as B flat
-  const std::size_t tonicLength = NormalizeTo(first, lowered, sizeof lowered);
-  const std::optional<int> tonic =
-      tonicLength <= sizeof lowered ? ParseNoteName(std::string_view(lowered, tonicLength)) : std::nullopt;
+  std::optional<SpelledNote> tonic;
+  if (system == NameSystem::kEnglish) {
+    char lowered[2];  // an English tonic is at most two letters; "bb" is B flat
+    const std::size_t tonicLength = NormalizeTo(first, lowered, sizeof lowered);
+    if (tonicLength <= sizeof lowered) {
+      tonic = ParseSpelledNote(std::string_view(lowered, tonicLength), NameSystem::kEnglish);
+    }
+  } else {
+    tonic = ParseSpelledNote(first, system);
+  }
   if (tonic) {
     if (rest.empty()) {
       result.error = ScaleNameError::kNoName;
       return result;
     }
     if (const ScaleType* type = FindScaleType(rest)) {
-      result.scale = {*tonic, type, ScaleOnTonic(*type, *tonic)};
+      const int pc = tonic->PitchClass();
+      result.scale = {pc, type, ScaleOnTonic(*type, pc), *tonic};
       return result;
     }
     result.word = rest;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/NoteNames.h"
 #include "analysis/PitchClassSet.h"
 
 struct ScaleType {
@@ -19,6 +20,10 @@ struct ScaleType {
   std::array<std::string_view, 4> names;
   // Its notes on C: bit i for the note i semitones above the tonic. Bit 0 is always set.
   PitchClassSet shape;
+  // The letter each note takes, from the tonic up, as its degree 1 to 7 ("12356": C D E G A
+  // for the major pentatonic on C): the letters of the seven-note scale it is drawn from.
+  // Empty for a seven-note scale, whose notes take the seven letters in turn.
+  std::string_view letters;
 
   // The names in use (names without the empty places).
   std::span<const std::string_view> Names() const;
@@ -47,6 +52,7 @@ struct ScaleName {
   int tonic = 0;                    // pitch class 0 to 11
   const ScaleType* type = nullptr;  // never nullptr in a parsed name
   PitchClassSet set = 0;            // ScaleOnTonic(*type, tonic)
+  SpelledNote tonicSpelling;        // the tonic as written: F# and Gb are two spellings
 };
 
 enum class ScaleNameError {
@@ -69,6 +75,9 @@ struct ScaleNameResult {
 // catalogue's names, case-insensitive, with spaces or hyphens between words alike
 // ("Bb harmonic minor", "f#-major-pentatonic"). Never throws for any text.
 ScaleNameResult ParseScaleName(std::string_view text);
+
+// The same with the tonic written in `system` ("Fis major" in German, "Sol dorian" in Latin).
+ScaleNameResult ParseScaleName(std::string_view text, NameSystem system);
 
 struct ScaleMatch {
   int tonic = 0;

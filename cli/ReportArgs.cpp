@@ -12,10 +12,22 @@
 namespace {
 
 constexpr const char* kNotesAccepted = "a note is a letter A to G, optionally followed by # or b";
+constexpr const char* kGermanNotesAccepted =
+    "a German note is C D E F G A H or B, with -is for a sharp and -es for a flat (Cis, Es, B), "
+    "or a letter with # or b";
+constexpr const char* kLatinNotesAccepted =
+    "a Latin note is Do Re Mi Fa Sol La Si, optionally followed by # or b, or a letter with # or b";
 constexpr const char* kMaskAccepted = "a mask is 0 to 4095, in decimal or as 0x hexadecimal";
 constexpr const char* kOptionsAccepted =
-    "--sharps, --flats, --mask N, --scale \"TONIC NAME\", --which, --list-scales, --json, "
+    "--sharps, --flats, --mask N, --scale \"TONIC NAME\", --which, --list-scales, --name, "
+    "--degrees, --chords LIST, --symbols STYLE, --spell STYLE, --unicode, --names SYSTEM, --json, "
     "--batch, -h, --help, --version";
+constexpr const char* kSymbolsAccepted = "accepted: letters, symbolic";
+constexpr const char* kSpellAccepted = "accepted: plain, letters";
+constexpr const char* kNamesAccepted = "accepted: english, german, latin";
+constexpr const char* kChordsAccepted =
+    "give all, or chord types separated by commas: major, minor, dim, aug, sus2, sus4, 5, maj7, "
+    "m7, 7, dim7, m7b5, 7#5, mMaj7, maj7#5, 6, m6, 7sus4, add9, 9, m9, maj9, 7b9, 7#9";
 constexpr const char* kScaleAccepted = "a scale is a tonic and a name, as in 'D dorian'";
 
 enum Option {
@@ -29,6 +41,13 @@ enum Option {
   kBatch,
   kHelp,
   kVersion,
+  kName,
+  kDegrees,
+  kChords,
+  kSymbols,
+  kSpell,
+  kUnicode,
+  kNames,
 };
 
 // The most used first: getopt compares a long option with each in turn.
@@ -41,6 +60,13 @@ constexpr option kLongOptions[] = {
     {"which", no_argument, nullptr, kWhich},
     {"list-scales", no_argument, nullptr, kListScales},
     {"batch", no_argument, nullptr, kBatch},
+    {"name", no_argument, nullptr, kName},
+    {"degrees", no_argument, nullptr, kDegrees},
+    {"chords", required_argument, nullptr, kChords},
+    {"symbols", required_argument, nullptr, kSymbols},
+    {"spell", required_argument, nullptr, kSpell},
+    {"unicode", no_argument, nullptr, kUnicode},
+    {"names", required_argument, nullptr, kNames},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -91,6 +117,18 @@ std::string OneOf(const std::vector<std::string_view>& names) {
   return text;
 }
 
+const char* NotesAccepted(NameSystem system) {
+  switch (system) {
+    case NameSystem::kGerman:
+      return kGermanNotesAccepted;
+    case NameSystem::kLatin:
+      return kLatinNotesAccepted;
+    case NameSystem::kEnglish:
+      break;
+  }
+  return kNotesAccepted;
+}
+
 std::string Joined(const std::vector<std::string_view>& words, std::size_t count) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
@@ -101,7 +139,8 @@ std::string Joined(const std::vector<std::string_view>& words, std::size_t count
 }
 
 // Why `text`, given to --scale, is not a scale; empty when it is one.
-std::string ScaleNameProblem(const std::string& text, const ScaleNameResult& parsed) {
+std::string ScaleNameProblem(const std::string& text, const ScaleNameResult& parsed,
+                             NameSystem system) {
   switch (parsed.error) {
     case ScaleNameError::kNone:
       return "";
@@ -114,7 +153,7 @@ std::string ScaleNameProblem(const std::string& text, const ScaleNameResult& par
              Quoted("C " + NormalizeScaleName(text)) + ")";
     case ScaleNameError::kBadTonic:
       return "--scale " + Quoted(text) + ": " + Quoted(parsed.word) + " is not a tonic (" +
-             kNotesAccepted + ")";
+             NotesAccepted(system) + ")";
     case ScaleNameError::kUnknownName:
       return "--scale " + Quoted(text) + ": unknown scale " + Quoted(parsed.word) +
              "; did you mean " + OneOf(parsed.closest) + "? (--list-scales shows every scale)";
@@ -136,6 +175,8 @@ class ArgsParser {
   bool Option(int code, const char* value);
   bool Unknown(const std::string& arg, int optopt);
   bool Finish();
+  bool Chords(std::string_view value);
+  bool Missing(int code);
   bool Error(std::string message) {
     m_error = std::move(message);
     return false;
@@ -149,6 +190,11 @@ class ArgsParser {
   bool m_which = false;
   bool m_list = false;
   bool m_batch = false;
+  bool m_name = false;
+  bool m_degrees = false;
+  bool m_unicode = false;
+  // The values of --chords, --symbols, --spell and --names as given, for the batch's lines.
+  std::vector<std::pair<const char*, std::string>> m_valued;
   std::optional<int> m_mask;
   // These point into the words being parsed, which outlive the parser.
   std::string_view m_maskArgument;
@@ -164,10 +210,38 @@ bool ArgsParser::Operand(std::string_view arg) {
     m_scaleWords.push_back(arg);
     return true;
   }
-  const std::optional<int> pitchClass = ParseNoteName(arg);
-  if (!pitchClass) return Error(Quoted(arg) + " is not a note (" + kNotesAccepted + ")");
+  const std::optional<SpelledNote> note = ParseSpelledNote(arg, m_request.names.system);
+  if (!note) return Error(Quoted(arg) + " is not a note (" + NotesAccepted(m_request.names.system) + ")");
   if (m_firstNote.empty()) m_firstNote = arg;
-  m_notes |= 1 << *pitchClass;
+  m_notes |= 1 << note->PitchClass();
+  m_request.notes.push_back(*note);
+  return true;
+}
+
+bool ArgsParser::Chords(std::string_view value) {
+  m_request.chords.clear();
+  if (value == "all") {
+    for (const ChordKind& kind : ChordCatalogue()) {
+      if (kind.reportLine < 0) m_request.chords.push_back(&kind);
+    }
+    return true;
+  }
+  if (value.empty()) return Error("--chords needs chord types (" + std::string(kChordsAccepted) + ")");
+  // The ten of the report have their lines already; each other type gets one, in the order given.
+  for (std::size_t start = 0; start <= value.size();) {
+    const std::size_t end = std::min(value.find(',', start), value.size());
+    const std::string_view name = value.substr(start, end - start);
+    const ChordKind* kind = FindChordKind(name);
+    if (!kind) {
+      return Error("--chords " + Quoted(value) + ": unknown chord type " + Quoted(name) + " (" +
+                   kChordsAccepted + ")");
+    }
+    if (kind->reportLine < 0 &&
+        std::find(m_request.chords.begin(), m_request.chords.end(), kind) == m_request.chords.end()) {
+      m_request.chords.push_back(kind);
+    }
+    start = end + 1;
+  }
   return true;
 }
 
@@ -192,6 +266,50 @@ bool ArgsParser::Option(int code, const char* value) {
     case kBatch:
       m_batch = true;
       break;
+    case kName:
+      m_name = true;
+      break;
+    case kDegrees:
+      m_degrees = true;
+      break;
+    case kUnicode:
+      m_unicode = true;
+      m_request.names.unicode = true;
+      break;
+    case kChords:
+      m_valued.emplace_back("--chords", value);
+      return Chords(value);
+    case kSymbols: {
+      m_valued.emplace_back("--symbols", value);
+      const std::string_view style = value;
+      if (style == "letters") {
+        m_request.symbols = SymbolStyle::kLetters;
+      } else if (style == "symbolic") {
+        m_request.symbols = SymbolStyle::kSymbolic;
+      } else {
+        return Error("--symbols " + Quoted(style) + " is not a symbol style (" + kSymbolsAccepted + ")");
+      }
+      break;
+    }
+    case kSpell: {
+      m_valued.emplace_back("--spell", value);
+      const std::string_view style = value;
+      if (style == "letters" || style == "plain") {
+        m_request.letters = style == "letters";
+      } else {
+        return Error("--spell " + Quoted(style) + " is not a spelling (" + kSpellAccepted + ")");
+      }
+      break;
+    }
+    case kNames: {
+      m_valued.emplace_back("--names", value);
+      const std::optional<NameSystem> system = ParseNameSystem(value);
+      if (!system) {
+        return Error("--names " + Quoted(value) + " is not a system of note names (" + kNamesAccepted + ")");
+      }
+      m_request.names.system = *system;
+      break;
+    }
     case 'h':
     case kHelp:
       m_request.action = ReportAction::kHelp;
@@ -221,6 +339,23 @@ bool ArgsParser::Option(int code, const char* value) {
       break;
   }
   return true;
+}
+
+bool ArgsParser::Missing(int code) {
+  switch (code) {
+    case kMask:
+      return Error("--mask needs a number (" + std::string(kMaskAccepted) + ")");
+    case kChords:
+      return Error("--chords needs chord types (" + std::string(kChordsAccepted) + ")");
+    case kSymbols:
+      return Error("--symbols needs a symbol style (" + std::string(kSymbolsAccepted) + ")");
+    case kSpell:
+      return Error("--spell needs a spelling (" + std::string(kSpellAccepted) + ")");
+    case kNames:
+      return Error("--names needs a system of note names (" + std::string(kNamesAccepted) + ")");
+    default:
+      return Error("--scale needs a scale (" + std::string(kScaleAccepted) + ")");
+  }
 }
 
 bool ArgsParser::Unknown(const std::string& arg, int optopt) {
@@ -261,19 +396,20 @@ bool ArgsParser::Finish() {
   }
   if (m_scaleGiven) {
     const std::string text = Joined(m_scaleWords, m_scaleWords.size());
-    const ScaleNameResult parsed = ParseScaleName(text);
+    const NameSystem system = m_request.names.system;
+    const ScaleNameResult parsed = ParseScaleName(text, system);
     if (parsed.error != ScaleNameError::kNone) {
       // "--scale 'D dorian' E": the name ends where the longest run of words that is a scale
       // ends, and the note after it is the mistake.
       for (std::size_t k = m_scaleWords.size() - 1; k > 0; --k) {
         const std::string shorter = Joined(m_scaleWords, k);
-        if (ParseScaleName(shorter).error == ScaleNameError::kNone &&
-            ParseNoteName(m_scaleWords[k])) {
+        if (ParseScaleName(shorter, system).error == ScaleNameError::kNone &&
+            ParseSpelledNote(m_scaleWords[k], system)) {
           return Error("note " + Quoted(m_scaleWords[k]) + " cannot be given together with --scale " +
                        Quoted(shorter) + " (give either notes or a scale)");
         }
       }
-      return Error(ScaleNameProblem(text, parsed));
+      return Error(ScaleNameProblem(text, parsed, system));
     }
     if (hasNotes) {
       return Error("note " + Quoted(m_firstNote) + " cannot be given together with --scale " +
@@ -298,17 +434,36 @@ bool ArgsParser::Finish() {
     // What each line starts with: every option given beside --batch.
     for (const auto& [given, option] : {std::pair{m_sharps, "--sharps"}, {m_flats, "--flats"},
                                         {m_request.json, "--json"}, {m_which, "--which"},
-                                        {m_list, "--list-scales"}}) {
+                                        {m_list, "--list-scales"}, {m_name, "--name"},
+                                        {m_degrees, "--degrees"}, {m_unicode, "--unicode"}}) {
       if (given) m_request.batchOptions.emplace_back(option);
     }
+    for (const auto& [option, value] : m_valued) {
+      m_request.batchOptions.push_back(std::string(option) + "=" + value);
+    }
   } else if (m_list) {
-    if (hasSet || m_which) {
-      return Error("--list-scales lists the whole catalogue (give no notes, --mask, --scale "
-                   "or --which with it)");
+    if (hasSet || m_which || m_name || m_degrees) {
+      return Error("--list-scales lists the whole catalogue (give no notes, --mask, --scale, "
+                   "--which, --name or --degrees with it)");
     }
     m_request.action = ReportAction::kListScales;
+  } else if (static_cast<int>(m_which) + m_name + m_degrees > 1) {
+    return Error("--which, --name and --degrees ask different questions (give one of them)");
   } else if (m_which) {
     m_request.action = ReportAction::kWhich;
+  } else if (m_name) {
+    if (m_mask || m_scaleGiven) {
+      return Error("--name reads the notes of a chord, the bass first (give notes, not --mask "
+                   "or --scale, as in --name E G C)");
+    }
+    if (!hasNotes) return Error("--name needs the notes of a chord, the bass first (as in --name E G C)");
+    m_request.action = ReportAction::kName;
+  } else if (m_degrees) {
+    if (!m_scaleGiven) return Error("--degrees needs a scale by name (--scale \"TONIC NAME\")");
+    m_request.action = ReportAction::kDegrees;
+  } else if (m_request.letters && !m_scaleGiven) {
+    return Error("--spell letters needs a scale by name (--scale \"TONIC NAME\"), whose letters "
+                 "it follows");
   }
   m_request.override = PreferredAccidental(m_sharps, m_flats);
   return true;
@@ -316,13 +471,17 @@ bool ArgsParser::Finish() {
 
 bool ArgsParser::Preset(const std::vector<std::string>& options) {
   for (const std::string& given : options) {
-    const std::string_view name = std::string_view(given).substr(given.starts_with("--") ? 2 : given.size());
+    std::string_view name = std::string_view(given).substr(given.starts_with("--") ? 2 : given.size());
+    const std::size_t equals = name.find('=');
+    const bool hasValue = equals != std::string_view::npos;
+    const std::string value = hasValue ? std::string(name.substr(equals + 1)) : std::string();
+    if (hasValue) name = name.substr(0, equals);
     const option* known = std::find_if(std::begin(kLongOptions), std::end(kLongOptions) - 1,
                                        [&](const option& o) { return name == o.name; });
-    if (known == std::end(kLongOptions) - 1 || known->has_arg != no_argument) {
-      return Error("the batch option " + Quoted(given) + " is not an option without a value");
+    if (known == std::end(kLongOptions) - 1 || (known->has_arg != no_argument) != hasValue) {
+      return Error("the batch option " + Quoted(given) + " is not an option (--json, --chords=all)");
     }
-    if (!Option(known->val, nullptr)) return false;
+    if (!Option(known->val, hasValue ? value.c_str() : nullptr)) return false;
   }
   return true;
 }
@@ -332,6 +491,19 @@ ParsedReportArgs ArgsParser::Parse(int argc, char** argv) {
   const bool onlyOperands =
       std::none_of(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; });
   bool ok = m_error.empty();
+  // Notes are read in the system --names gives, wherever it stands on the line.
+  for (int i = 1; ok && !onlyOperands && i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--") break;
+    std::optional<std::string_view> value;
+    if (word == "--names" && i + 1 < argc) value = argv[i + 1];
+    if (word.starts_with("--names=")) value = word.substr(8);
+    if (value) {
+      if (const std::optional<NameSystem> system = ParseNameSystem(*value)) {
+        m_request.names.system = *system;
+      }
+    }
+  }
   if (!onlyOperands) {
     // optind 0 starts getopt afresh, so each call is independent of the one before. The
     // leading "-" returns operands in place (code 1), so a word after --scale is known to
@@ -344,9 +516,7 @@ ParsedReportArgs ArgsParser::Parse(int argc, char** argv) {
       if (code == 1) {
         ok = Operand(optarg);
       } else if (code == ':') {
-        ok = optopt == kMask
-                 ? Error("--mask needs a number (" + std::string(kMaskAccepted) + ")")
-                 : Error("--scale needs a scale (" + std::string(kScaleAccepted) + ")");
+        ok = Missing(optopt);
       } else if (code == '?') {
         ok = Unknown(argv[optind - 1], optopt);
       } else {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/ChordCatalogue.h"
+#include "analysis/NoteNames.h"
 #include "analysis/PitchClassSet.h"
 #include "analysis/ScaleCatalogue.h"
 
@@ -24,6 +26,8 @@ enum class ReportAction {
   kReport,      // the 13-line report of `set`
   kWhich,       // every catalogue scale that holds `set`
   kListScales,  // the catalogue
+  kName,        // every reading of `notes` as a chord, the first note the bass
+  kDegrees,     // the chords of every degree of `scale`
   kBatch,       // one request a line on standard input
   kHelp,
   kVersion,
@@ -35,6 +39,11 @@ struct ReportRequest {
   Accidental override = kNoAccidental;  // from --sharps and --flats, both or neither: none
   bool json = false;
   std::optional<ScaleName> scale;       // when the notes came from --scale
+  std::vector<SpelledNote> notes;       // the NOTEs as given, in order (--name's bass first)
+  std::vector<const ChordKind*> chords;  // --chords: report lines after the ten
+  SymbolStyle symbols = SymbolStyle::kLetters;  // --symbols
+  bool letters = false;                 // --spell letters: spell `scale` letter by letter
+  NameStyle names;                      // --names and --unicode
   std::vector<std::string> batchOptions;  // kBatch: the options every line starts with
 };
 
@@ -54,6 +63,6 @@ struct SplitWords {
 // part of one: --scale="D dorian"), with no escapes inside.
 SplitWords SplitRequestLine(std::string_view line);
 
-// A request line gives a report, --which or --list-scales; --batch, --help and --version are
-// errors there.
+// A request line gives a report, --which, --list-scales, --name or --degrees; --batch, --help
+// and --version are errors there. `options` are words such as "--json" or "--chords=all".
 ParsedReportArgs ParseRequestLine(std::string_view line, const std::vector<std::string>& options);

@@ -1,6 +1,6 @@
 // tonvista-report: prints the analysis report of a scale, exactly the bytes the window program
-// puts into its document; names scales, finds the scales that hold given notes, and answers
-// in JSON and in batches, for scripts.
+// puts into its document; names scales, finds the scales that hold given notes, names chords,
+// lists the chords of a scale's degrees, and answers in JSON and in batches, for scripts.
 //
 // Exit status: 0 on success, 1 when the answer cannot be written (or a batch cannot be read),
 // 2 for bad arguments (in a batch: when any line was bad).
@@ -36,11 +36,14 @@ constexpr const char* kHelp =
     "       tonvista-report [--sharps] [--flats] [--json] --scale \"TONIC NAME\"\n"
     "       tonvista-report [--sharps] [--flats] [--json] --which NOTE...\n"
     "       tonvista-report [--json] --list-scales\n"
+    "       tonvista-report [--json] --name NOTE...\n"
+    "       tonvista-report [--json] --degrees --scale \"TONIC NAME\"\n"
     "       tonvista-report [OPTION...] --batch < REQUESTS\n"
     "       tonvista-report -h | --help | --version\n"
     "\n"
     "Prints the notes of a scale and, for ten chord types, every root on which the\n"
-    "chord can be built from the scale's notes alone. Lines end in CR LF.\n"
+    "chord can be built from the scale's notes alone. Lines end in CR LF. Each form\n"
+    "also takes --chords, --symbols, --spell, --unicode and --names.\n"
     "\n"
     "  NOTE          a letter A to G in either case, optionally followed by # or b\n"
     "                (B# is C, Cb is B); no NOTE at all is the empty scale\n"
@@ -53,6 +56,21 @@ constexpr const char* kHelp =
     "                holds all the notes, one a line: the scales of exactly those\n"
     "                notes first, then by size, then by tonic from C\n"
     "  --list-scales every known scale: its names and its semitones above the tonic\n"
+    "  --name        instead of the report, every chord the notes make (the first\n"
+    "                note is the bass), best first: \"C/E  C major, first inversion\";\n"
+    "                with none, the chords one note away\n"
+    "  --degrees     instead of the report, for each degree of the scale its Roman\n"
+    "                numeral, triad and seventh chord, spelled letter by letter\n"
+    "  --chords LIST after the ten lines, a line for each chord type of LIST (comma-\n"
+    "                separated: m7b5,sus4,add9) or of the whole catalogue (all)\n"
+    "  --symbols STYLE\n"
+    "                chord symbols in letters (Cdim7, the default) or symbolic (C\302\260" "7)\n"
+    "  --spell STYLE plain (the report's sharps or flats, the default) or letters:\n"
+    "                each letter once in the scale of --scale (F# major has E#)\n"
+    "  --unicode     write sharps and flats as \342\231\257 \342\231\255 \360\235\204\252 \360\235\204\253\n"
+    "  --names SYSTEM\n"
+    "                note names in english (the default), german (Cis Es B H) or\n"
+    "                latin (Do# Sib), for output and for the notes given\n"
     "  --sharps      spell the notes with sharps\n"
     "  --flats       spell the notes with flats\n"
     "                (both or neither: flats when the scale holds A#/Bb, else sharps)\n"
@@ -70,7 +88,10 @@ constexpr const char* kHelp =
     "\n"
     "Examples: tonvista-report G A B C D E F#\n"
     "          tonvista-report --scale \"D dorian\" --json\n"
-    "          tonvista-report --which C E G B\n";
+    "          tonvista-report --which C E G B\n"
+    "          tonvista-report --name E G C\n"
+    "          tonvista-report --scale \"A harmonic minor\" --degrees\n"
+    "          tonvista-report --names german --scale \"Bb major\"\n";
 
 // Writes all of `text` to standard output; a short write or a failed flush is an error.
 void WriteOut(std::string_view text) {

@@ -1,5 +1,6 @@
 // tonvista-report's parsers: any argument list, and any --batch line, either parses or gives one
-// clean line; a parsed report is always the 13 lines of CR LF text (or one JSON line).
+// clean line; a parsed report is always the 13 lines of CR LF text and one per extra chord type
+// (or one JSON line), and every other answer in JSON is one line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,17 +18,17 @@ void CheckAnswer(const ParsedReportArgs& parsed) {
     return;
   }
   const ReportRequest& r = *parsed.request;
-  if (r.action != ReportAction::kReport && r.action != ReportAction::kWhich) return;
+  if (r.action == ReportAction::kBatch || r.action == ReportAction::kHelp || r.action == ReportAction::kVersion) return;
   std::string out;
   AppendAnswer(r, out);
-  if (r.action != ReportAction::kReport) return;
   if (r.json) {
     FUZZ_CHECK(!out.empty() && out.back() == '\n' && out.find('\n') == out.size() - 1, "JSON is not one line");
     return;
   }
+  if (r.action != ReportAction::kReport) return;
   std::size_t lines = 0, at = 0;
   while ((at = out.find("\r\n", at)) != std::string::npos) ++lines, at += 2;
-  FUZZ_CHECK(lines == 13, "the report has %zu lines", lines);
+  FUZZ_CHECK(lines == 13 + r.chords.size(), "the report has %zu lines", lines);
   FUZZ_CHECK(out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0, "the report does not end a line");
   for (std::size_t i = 0; i < out.size(); ++i)
     FUZZ_CHECK(out[i] != '\n' || (i > 0 && out[i - 1] == '\r'), "a bare LF in the report");

@@ -9,10 +9,14 @@
 import { readFileSync } from "node:fs";
 import { createHash } from "node:crypto";
 import { Note, Scale } from "tonal";
-import { CHORD_SHAPES, FLATS, SHARPS } from "./chords.mjs";
+import { CHORD_INTERVALS, CHORD_SHAPES, FLATS, SHARPS } from "./chords.mjs";
 
-const CHORDS = ["Major", "Minor", "Major7", "Minor7", "Dom7", "Dim", "Aug", "Dim7", "Aug7", "Dyad"]
-  .map((label, i) => ({ label, shape: CHORD_SHAPES[i] }));
+// Each line's label, then tonvista's id and symbol suffix for the type.
+const CHORDS = [["Major", "major", ""], ["Minor", "minor", "m"], ["Major7", "maj7", "maj7"],
+  ["Minor7", "m7", "m7"], ["Dom7", "7", "7"], ["Dim", "dim", "dim"], ["Aug", "aug", "aug"],
+  ["Dim7", "dim7", "dim7"], ["Aug7", "7#5", "7#5"], ["Dyad", "5", "5"]]
+  .map(([label, type, symbol], i) =>
+    ({ label, type, symbol, intervals: CHORD_INTERVALS[i], shape: CHORD_SHAPES[i] }));
 
 function names(set, spelling) {
   const out = [];
@@ -50,10 +54,10 @@ function answer(line) {
   result.notes = names(set, spelling);
   result.mask = set;
   result.spelling = spelling === FLATS ? "flats" : "sharps";
-  result.chords = CHORDS.map(({ label, shape }) => {
+  result.chords = CHORDS.map(({ label, type, symbol, intervals, shape }) => {
     let roots = 0;
     for (let root = 0, s = shape; root < 12; root++, s <<= 1) if ((s & repeated) === s) roots |= 1 << root;
-    return { label, roots: names(roots, spelling) };
+    return { label, type, symbol, intervals, roots: names(roots, spelling) };
   });
   return JSON.stringify(result) + "\n";
 }

@@ -13,5 +13,10 @@ export const CHORD_SHAPES = SYMBOLS.map((symbol) => {
   return type.intervals.reduce((bits, i) => bits | (1 << (Interval.semitones(i) % 12)), 0);
 });
 
+// Each chord type's tones as semitones above the root, from tonal's intervals, as the JSON
+// answers list them.
+export const CHORD_INTERVALS = SYMBOLS.map((symbol) =>
+  ChordType.get(symbol).intervals.map((i) => Interval.semitones(i)));
+
 export const SHARPS = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"];
 export const FLATS = ["C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"];
