@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>No se puede abrir %1.
 El archivo ya no existe, así que se ha quitado de la lista de archivos recientes.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Se canceló la apertura de %1.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recover it? No deletes the kept text; Cancel keeps it for the next start.</sourc
     <message>
         <source>Saving the file...</source>
         <translation>Guardando el archivo…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Los cambios sin guardar en %1 ya no se conservan para su recuperación tras un cierre inesperado: no se pueden escribir en %2 (%3).
+
+Guárdelos para conservarlos, en otro disco si este está lleno.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Leído como %1. %2 también podría leer este archivo, con otras letras; nada en el texto indica en qué codificación se escribió.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Conservado de una sesión anterior: el texto sin guardar de %1. Inicie tonvista sin ningún archivo para recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Conservado de una sesión anterior: el texto sin guardar de %1 documentos. Inicie tonvista sin ningún archivo para recuperarlos.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Este nombre lleva ahora a otro archivo, %2, no al archivo que se abrió o se guardó por última vez: otro programa ha puesto un enlace en su lugar o ha cambiado el enlace.
+
+¿Desea guardar de todos modos en %2 el texto que se muestra aquí?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Este nombre lleva ahora a otro archivo, %2, no al archivo que se abrió o se guardó por última vez: otro programa ha puesto un enlace en su lugar o ha cambiado el enlace. El texto de aquí sigue tal como está; «Guardar» preguntará antes de escribir en %2.</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Impossible d&apos;ouvrir %1.
 Le fichier n&apos;existe plus, il a donc été retiré de la liste des fichiers récents.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>L&apos;ouverture de %1 a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Le récupérer&#xa0;? «&#xa0;Non&#xa0;» supprime le texte conservé&#xa0;; «&
     <message>
         <source>Saving the file...</source>
         <translation>Enregistrement du fichier…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Les modifications non enregistrées de %1 ne sont plus conservées pour récupération après un plantage&#xa0;: elles ne peuvent pas être écrites dans %2 (%3).
+
+Enregistrez-les pour les garder, sur un autre disque si celui-ci est plein.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Lu en %1. %2 lirait aussi ce fichier, avec d&apos;autres lettres&#xa0;; rien dans le texte n&apos;indique dans quel encodage il a été écrit.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Conservé d&apos;une session précédente&#xa0;: le texte non enregistré de %1. Démarrez tonvista sans fichier pour le récupérer.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Conservé d&apos;une session précédente&#xa0;: le texte non enregistré de %1&#xa0;documents. Démarrez tonvista sans fichier pour les récupérer.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Ce nom mène maintenant à un autre fichier, %2, et non au fichier qui a été ouvert ou enregistré en dernier&#xa0;: un autre programme a mis un lien à sa place ou a modifié le lien.
+
+Enregistrer quand même le texte affiché ici dans %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Ce nom mène maintenant à un autre fichier, %2, et non au fichier qui a été ouvert ou enregistré en dernier&#xa0;: un autre programme a mis un lien à sa place ou a modifié le lien. Le texte reste ici tel quel&#xa0;; «&#xa0;Enregistrer&#xa0;» demandera avant d&apos;écrire dans %2.</translation>
     </message>
 </context>
 </TS>

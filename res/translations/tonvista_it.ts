@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Impossibile aprire %1.
 Il file non esiste più, quindi è stato tolto dall&apos;elenco dei file recenti.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>L&apos;apertura di %1 è stata annullata.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recuperarlo? «No» elimina il testo conservato; «Annulla» lo tiene per il pro
     <message>
         <source>Saving the file...</source>
         <translation>Salvataggio del file…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Le modifiche non salvate a %1 non vengono più conservate per il recupero dopo un arresto anomalo: non possono essere scritte in %2 (%3).
+
+Salvarle per conservarle, su un altro disco se questo è pieno.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Letto come %1. Anche %2 leggerebbe questo file, con altre lettere; niente nel testo indica in quale codifica è stato scritto.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Conservato da una sessione precedente: il testo non salvato di %1. Avviare tonvista senza un file per recuperarlo.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Conservato da una sessione precedente: il testo non salvato di %1 documenti. Avviare tonvista senza un file per recuperarli.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Questo nome ora porta a un altro file, %2, non al file che è stato aperto o salvato l&apos;ultima volta: un altro programma ha messo un collegamento al suo posto o ha modificato il collegamento.
+
+Salvare comunque in %2 il testo mostrato qui?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Questo nome ora porta a un altro file, %2, non al file che è stato aperto o salvato l&apos;ultima volta: un altro programma ha messo un collegamento al suo posto o ha modificato il collegamento. Il testo qui resta com&apos;è; «Salva» chiederà prima di scrivere in %2.</translation>
     </message>
 </context>
 </TS>

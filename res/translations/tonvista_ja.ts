@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>%1 を開けません。
 ファイルはもう存在しないため、最近使ったファイルの一覧から削除しました。</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>%1 を開く操作はキャンセルされました。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recover it? No deletes the kept text; Cancel keeps it for the next start.</sourc
     <message>
         <source>Saving the file...</source>
         <translation>ファイルを保存しています…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>%1 への保存されていない変更は、クラッシュ後の復元用に保管されなくなりました。%2 に書き込めません (%3)。
+
+変更を残すには保存してください。このディスクがいっぱいの場合は、別のディスクに保存してください。</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>%1 として読み込みました。%2 でもこのファイルは読めますが、別の文字になります。どちらのエンコーディングで書かれたかは、テキストからは判断できません。</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>以前のセッションの %1 の未保存のテキストが保管されています。復元するには、ファイルを指定せずに tonvista を起動してください。</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>以前のセッションの %1 件のドキュメントの未保存のテキストが保管されています。復元するには、ファイルを指定せずに tonvista を起動してください。</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+この名前は現在、開いたとき、または最後に保存したときのファイルではなく、別のファイル %2 を指しています。別のプログラムがその場所にリンクを置いたか、リンクを変更しました。
+
+それでも、ここに表示されているテキストを %2 に保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+この名前は現在、開いたとき、または最後に保存したときのファイルではなく、別のファイル %2 を指しています。別のプログラムがその場所にリンクを置いたか、リンクを変更しました。ここのテキストはそのまま残ります。[上書き保存] は %2 に書き込む前に確認します。</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>%1을(를) 열 수 없습니다.
 파일이 더 이상 없으므로 최근 파일 목록에서 제거했습니다.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>%1 열기가 취소되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recover it? No deletes the kept text; Cancel keeps it for the next start.</sourc
     <message>
         <source>Saving the file...</source>
         <translation>파일을 저장하는 중…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>%1의 저장하지 않은 변경 내용을 더 이상 비정상 종료 후 복구용으로 보관하지 않습니다. %2에 쓸 수 없습니다(%3).
+
+변경 내용을 보관하려면 저장하십시오. 이 디스크가 가득 찼으면 다른 디스크에 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>%1(으)로 읽었습니다. %2(으)로도 이 파일을 읽을 수 있지만 다른 문자가 됩니다. 텍스트만으로는 어느 인코딩으로 작성되었는지 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>이전 세션에서 저장하지 않은 %1의 텍스트를 보관해 두었습니다. 복구하려면 파일 없이 tonvista를 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>이전 세션에서 저장하지 않은 문서 %1개의 텍스트를 보관해 두었습니다. 복구하려면 파일 없이 tonvista를 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+이 이름은 이제 열었거나 마지막으로 저장한 파일이 아니라 다른 파일 %2을(를) 가리킵니다. 다른 프로그램이 그 자리에 링크를 두었거나 링크를 변경했습니다.
+
+그래도 여기에 표시된 텍스트를 %2에 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+이 이름은 이제 열었거나 마지막으로 저장한 파일이 아니라 다른 파일 %2을(를) 가리킵니다. 다른 프로그램이 그 자리에 링크를 두었거나 링크를 변경했습니다. 여기의 텍스트는 그대로 유지됩니다. [저장]은 %2에 쓰기 전에 묻습니다.</translation>
     </message>
 </context>
 </TS>

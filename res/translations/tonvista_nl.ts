@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Kan %1 niet openen.
 Het bestand bestaat niet meer en is daarom uit de lijst met recente bestanden verwijderd.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Het openen van %1 is geannuleerd.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Herstellen? &apos;Nee&apos; verwijdert de bewaarde tekst; &apos;Annuleren&apos; 
     <message>
         <source>Saving the file...</source>
         <translation>Het bestand wordt opgeslagen…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>De niet-opgeslagen wijzigingen in %1 worden niet meer bewaard voor herstel na een crash: ze kunnen niet naar %2 worden geschreven (%3).
+
+Sla ze op om ze te bewaren, op een andere schijf als deze vol is.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Gelezen als %1. %2 zou dit bestand ook lezen, met andere letters; niets in de tekst verraadt in welke codering het is geschreven.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Bewaard uit een eerdere sessie: de niet-opgeslagen tekst van %1. Start tonvista zonder bestand om hem te herstellen.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Bewaard uit een eerdere sessie: de niet-opgeslagen tekst van %1 documenten. Start tonvista zonder bestand om die te herstellen.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Deze naam leidt nu naar een ander bestand, %2, niet naar het bestand dat werd geopend of voor het laatst opgeslagen: een ander programma heeft er een koppeling voor in de plaats gezet of de koppeling gewijzigd.
+
+De tekst die hier staat toch in %2 opslaan?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Deze naam leidt nu naar een ander bestand, %2, niet naar het bestand dat werd geopend of voor het laatst opgeslagen: een ander programma heeft er een koppeling voor in de plaats gezet of de koppeling gewijzigd. De tekst hier blijft zoals hij is; &apos;Opslaan&apos; vraagt het eerst voordat het in %2 schrijft.</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Nie można otworzyć %1.
 Plik już nie istnieje, dlatego usunięto go z listy ostatnio używanych plików.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Otwieranie %1 zostało anulowane.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Odzyskać go? „Nie” usuwa zachowany tekst; „Anuluj” zatrzymuje go do nas
     <message>
         <source>Saving the file...</source>
         <translation>Zapisywanie pliku…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Niezapisane zmiany w %1 nie są już zachowywane do odzyskania po awarii: nie można ich zapisać w %2 (%3).
+
+Zapisz je, aby je zachować, na innym dysku, jeśli ten jest pełny.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Odczytano jako %1. Kodowanie %2 także pozwoliłoby odczytać ten plik, z innymi literami; nic w tekście nie wskazuje, w którym kodowaniu go zapisano.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Zachowano z poprzedniej sesji niezapisany tekst %1. Uruchom tonvista bez pliku, aby go odzyskać.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Zachowano z poprzedniej sesji niezapisany tekst dokumentów (łącznie: %1). Uruchom tonvista bez pliku, aby go odzyskać.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Ta nazwa prowadzi teraz do innego pliku, %2, a nie do pliku, który został otwarty lub ostatnio zapisany: inny program umieścił na jego miejscu dowiązanie lub zmienił dowiązanie.
+
+Zapisać mimo to pokazany tutaj tekst w %2?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Ta nazwa prowadzi teraz do innego pliku, %2, a nie do pliku, który został otwarty lub ostatnio zapisany: inny program umieścił na jego miejscu dowiązanie lub zmienił dowiązanie. Tekst tutaj pozostaje bez zmian; „Zapisz” zapyta, zanim zapisze w %2.</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Não é possível abrir %1.
 O arquivo não existe mais, por isso foi removido da lista de arquivos recentes.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>A abertura de %1 foi cancelada.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recuperá-lo? “Não” exclui o texto mantido; “Cancelar” o guarda para a 
     <message>
         <source>Saving the file...</source>
         <translation>Salvando o arquivo…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>As alterações não salvas em %1 não estão mais sendo mantidas para recuperação após uma falha: elas não podem ser gravadas em %2 (%3).
+
+Salve-as para mantê-las, em outro disco se este estiver cheio.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Lido como %1. %2 também leria este arquivo, com outras letras; nada no texto indica em qual codificação ele foi escrito.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>Mantido de uma sessão anterior: o texto não salvo de %1. Inicie o tonvista sem um arquivo para recuperá-lo.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>Mantido de uma sessão anterior: o texto não salvo de %1 documentos. Inicie o tonvista sem um arquivo para recuperá-los.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Este nome agora leva a outro arquivo, %2, e não ao arquivo que foi aberto ou salvo pela última vez: outro programa colocou um link no lugar dele ou alterou o link.
+
+Salvar mesmo assim em %2 o texto mostrado aqui?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Este nome agora leva a outro arquivo, %2, e não ao arquivo que foi aberto ou salvo pela última vez: outro programa colocou um link no lugar dele ou alterou o link. O texto aqui continua como está; “Salvar” perguntará antes de gravar em %2.</translation>
     </message>
 </context>
 </TS>

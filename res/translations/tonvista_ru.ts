@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>Не удаётся открыть %1.
 Файл больше не существует, поэтому он удалён из списка последних файлов.</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>Открытие %1 отменено.</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recover it? No deletes the kept text; Cancel keeps it for the next start.</sourc
     <message>
         <source>Saving the file...</source>
         <translation>Сохранение файла…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>Несохранённые изменения в %1 больше не сохраняются для восстановления после сбоя: их не удаётся записать в %2 (%3).
+
+Сохраните их, чтобы не потерять, — на другом диске, если этот заполнен.</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>Файл прочитан в кодировке %1. В кодировке %2 его тоже можно прочитать, но с другими буквами; по тексту нельзя понять, в какой из них он записан.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>С прошлого сеанса остался несохранённый текст %1. Запустите tonvista без файла, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>С прошлого сеанса остался несохранённый текст документов (всего: %1). Запустите tonvista без файла, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+Это имя теперь ведёт к другому файлу, %2, а не к файлу, который был открыт или сохранён в последний раз: другая программа поставила на его место ссылку или изменила ссылку.
+
+Всё равно сохранить показанный здесь текст в %2?</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+Это имя теперь ведёт к другому файлу, %2, а не к файлу, который был открыт или сохранён в последний раз: другая программа поставила на его место ссылку или изменила ссылку. Текст здесь остаётся как есть; «Сохранить» спросит, прежде чем записывать в %2.</translation>
     </message>
 </context>
 </TS>

@@ -306,6 +306,10 @@ The file no longer exists, so it has been removed from the list of recent files.
         <translation>无法打开 %1。
 该文件已不存在，因此已从最近的文件列表中删除。</translation>
     </message>
+    <message>
+        <source>Opening %1 was cancelled.</source>
+        <translation>已取消打开 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -820,6 +824,46 @@ Recover it? No deletes the kept text; Cancel keeps it for the next start.</sourc
     <message>
         <source>Saving the file...</source>
         <translation>正在保存文件…</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 are no longer being kept for recovery after a crash: they cannot be written to %2 (%3).
+
+Save them to keep them, on another disk if this one is full.</source>
+        <translation>对 %1 的未保存更改不再保留以供崩溃后恢复：无法将其写入 %2 (%3)。
+
+请保存这些更改以保留它们；如果此磁盘已满，请保存到另一个磁盘。</translation>
+    </message>
+    <message>
+        <source>Read as %1. %2 would read this file too, with other letters; nothing in the text tells which it was written in.</source>
+        <translation>已按 %1 读取。%2 也能读取此文件，但字母会不同；从文本中无法看出它是用哪种编码写的。</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1. Start tonvista without a file to recover it.</source>
+        <translation>已保留之前会话中 %1 的未保存文本。要恢复它，请在不指定文件的情况下启动 tonvista。</translation>
+    </message>
+    <message>
+        <source>Kept from an earlier session: the unsaved text of %1 documents. Start tonvista without a file to recover them.</source>
+        <translation>已保留之前会话中 %1 个文档的未保存文本。要恢复它们，请在不指定文件的情况下启动 tonvista。</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link.
+
+Save the text shown here into %2 anyway?</source>
+        <translation>%1
+
+此名称现在指向另一个文件 %2，而不是打开或上次保存的文件：另一个程序在其位置放置了链接或更改了链接。
+
+仍要将此处显示的文本保存到 %2 吗？</translation>
+    </message>
+    <message>
+        <source>%1
+
+This name now leads to another file, %2, not to the file that was opened or last saved: another program has put a link in its place or changed the link. The text here stays as it is; Save will ask before it writes into %2.</source>
+        <translation>%1
+
+此名称现在指向另一个文件 %2，而不是打开或上次保存的文件：另一个程序在其位置放置了链接或更改了链接。此处的文本保持不变；“保存”会在写入 %2 之前询问。</translation>
     </message>
 </context>
 </TS>
