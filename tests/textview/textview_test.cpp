@@ -1,0 +1,277 @@
+// The editor's view: a long line laid out a stretch at a time has the rows of the same line laid
+// out whole; the caret and the selection move as a user expects by keys and mouse; typing,
+// erasing and new lines reach the model in the undo steps a user expects; the clipboard, input
+// methods, the read-only state and the context menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTextLayout>
+
+#include "files/TextCodec.h"
+#include "textview/TextEditView.h"
+#include "textview/TextLineLayout.h"
+
+namespace {
+
+// Where each row starts when QTextLayout lays out the whole line at once.
+std::vector<qsizetype> WholeRowStarts(const QString& text, const QFont& font, qreal width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  std::vector<qsizetype> starts;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    starts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  return starts;
+}
+
+QString Repeat(const QString& s, int n) {
+  QString out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(TextLineLayout, ALongLineHasTheRowsOfTheSameLineLaidOutWhole) {
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {"words", Repeat(u"the quick brown fox jumps over a lazy dog "_qs, 200)},
+      {"no spaces", Repeat(u"abcdefghij"_qs, 900)},
+      {"long words and short ones", Repeat(u"a bb cccccccccccccccccccccccccccccccccccccccccccccccc dd "_qs, 150)},
+      {"tabs", Repeat(u"col\tcol2\t\tx "_qs, 500)},
+      {"right to left", Repeat(u"\x05E9\x05DC\x05D5\x05DD \x05E2\x05D5\x05DC\x05DD "_qs, 500)},
+      {"emoji and accents", Repeat(u"caf\x00E9 \xD83C\xDFB5\xD83C\xDFB5 e\x0301 "_qs, 500)},
+  };
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const Case& c : cases) {
+    for (qreal width : {120.0, 333.0, 640.0}) {
+      for (qsizetype stretch : {qsizetype{257}, qsizetype{1000}, TextLineLayout::kStretch}) {
+        SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " + std::to_string(stretch));
+        TextLineLayout layout(c.text, font, option, width, stretch);
+        EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+      }
+    }
+  }
+}
+
+TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QString text = Repeat(u"word "_qs, 200000);  // a megabyte
+  TextLineLayout layout(text, font, option, 400);
+  EXPECT_EQ(layout.RowStart(3), WholeRowStarts(text.left(200), font, 400)[3]);
+  EXPECT_FALSE(layout.Complete());
+  EXPECT_LT(layout.RowsKnown(), 1000);
+  EXPECT_GT(layout.EstimatedRows(), layout.RowsKnown());
+  // Unwrapped, a line is one row.
+  TextLineLayout flat(text.left(5000), font, option, 0);
+  EXPECT_EQ(flat.Rows(), 1);
+}
+
+// A view of a given size with a text, shown offscreen and focused.
+struct View {
+  explicit View(const QString& text, int width = 300, int height = 200) {
+    view.resize(width, height);
+    view.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    // As a file of these characters would load: its first line end is the usual one.
+    view.Model().SetText(TextCodec::SplitText(text));
+    view.show();
+    view.activateWindow();
+    view.setFocus();
+    QApplication::processEvents();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(&view, key, mods);
+  }
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&view, &press);
+    }
+  }
+  QString Text() const { return view.Model().Text().Text(); }
+  QByteArray Bytes() const { return view.Model().Text().Encode(TextFormat{}); }
+  TextEditView view;
+};
+
+TEST(TextEditView, KeysMoveTheCaretAndSelectWithShift) {
+  struct Case {
+    const char* name;
+    QString text;
+    qsizetype from;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    qsizetype caret, anchor;
+  };
+  const QString two = u"alpha beta\ngamma delta"_qs;
+  const std::vector<Case> cases = {
+      {"right", two, 0, Qt::Key_Right, Qt::NoModifier, 1, 1},
+      {"right over a line end", two, 10, Qt::Key_Right, Qt::NoModifier, 11, 11},
+      {"left over a line end", two, 11, Qt::Key_Left, Qt::NoModifier, 10, 10},
+      {"shift right selects", two, 2, Qt::Key_Right, Qt::ShiftModifier, 3, 2},
+      {"word right", two, 0, Qt::Key_Right, Qt::ControlModifier, 6, 6},
+      {"word left", two, 8, Qt::Key_Left, Qt::ControlModifier, 6, 6},
+      {"end of line", two, 2, Qt::Key_End, Qt::NoModifier, 10, 10},
+      {"home", two, 14, Qt::Key_Home, Qt::NoModifier, 11, 11},
+      {"down keeps the column", two, 3, Qt::Key_Down, Qt::NoModifier, 14, 14},
+      {"up keeps the column", two, 14, Qt::Key_Up, Qt::NoModifier, 3, 3},
+      {"end of the text", two, 0, Qt::Key_End, Qt::ControlModifier, 22, 22},
+      {"start of the text, selecting", two, 15, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 0, 15},
+      {"an emoji is one step", u"a\xD83C\xDFB5" "b"_qs, 1, Qt::Key_Right, Qt::NoModifier, 3, 3},
+      {"an accent goes with its letter", u"e\x0301x"_qs, 0, Qt::Key_Right, Qt::NoModifier, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View v(c.text);
+    v.view.SetCursorPosition(c.from);
+    v.Key(c.key, c.mods);
+    EXPECT_EQ(v.view.CursorPosition(), c.caret);
+    EXPECT_EQ(v.view.Anchor(), c.anchor);
+  }
+}
+
+TEST(TextEditView, UpAndDownGoRowByRowThroughAWrappedLine) {
+  const QString line = Repeat(u"abcd "_qs, 400);
+  View v(line + u"\nend"_qs, 200, 150);
+  v.view.SetCursorPosition(2);
+  qsizetype last = v.view.CursorPosition();
+  int presses = 0;
+  while (v.view.Model().Text().LineOf(v.view.CursorPosition()) == 0 && presses < 1000) {
+    v.Key(Qt::Key_Down);
+    ++presses;
+    ASSERT_GT(v.view.CursorPosition(), last);
+    last = v.view.CursorPosition();
+  }
+  // One press a row of the wrapped line, then the next line.
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  TextLineLayout whole(line, v.view.font(), option, v.view.viewport()->width() - 8);
+  EXPECT_EQ(presses, whole.Rows());
+  EXPECT_EQ(v.view.CursorPosition(), line.size() + 1 + 2);
+  // The caret is on screen all the way.
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+}
+
+TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
+  View v(u"ab\ncd"_qs);
+  v.view.SetCursorPosition(2);
+  v.Type(u"xyz"_qs);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  v.Key(Qt::Key_Backspace, Qt::NoModifier, 2);
+  EXPECT_EQ(v.Text(), u"abx\ncd");
+  v.Key(Qt::Key_Return);
+  EXPECT_EQ(v.Bytes(), QByteArray("abx\n\ncd"));  // the usual line end
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abx\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);  // both backspaces at once
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);  // the three letters typed
+  EXPECT_EQ(v.Text(), u"ab\ncd");
+  EXPECT_EQ(v.view.CursorPosition(), 2);
+  EXPECT_TRUE(v.view.Model().IsClean());
+  v.Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  // Delete at a line's end joins the next line; typing over a selection replaces it.
+  v.view.SetCursorPosition(5);
+  v.Key(Qt::Key_Delete);
+  EXPECT_EQ(v.Text(), u"abxyzcd");
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier, 3);
+  v.Type(u"Q"_qs);
+  EXPECT_EQ(v.Text(), u"Qyzcd");
+}
+
+TEST(TextEditView, PastedLineBreaksTakeTheUsualLineEndAndCopyGivesLineFeeds) {
+  View v(u"one\r\ntwo"_qs);
+  QApplication::clipboard()->setText(u"a\rb\nc\r\nd"_qs);
+  v.view.SetCursorPosition(3);
+  v.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(v.Bytes(), QByteArray("onea\r\nb\r\nc\r\nd\r\ntwo"));
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Down, Qt::ShiftModifier);
+  v.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), u"onea\n");
+  v.Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"b\nc\nd\ntwo");
+}
+
+TEST(TextEditView, InputMethodsComposeAtTheCaretAndCommitAsTyping) {
+  View v(u"ab"_qs);
+  v.view.SetCursorPosition(1);
+  QInputMethodEvent compose(u"\x3042"_qs, {});
+  QApplication::sendEvent(&v.view, &compose);
+  EXPECT_EQ(v.Text(), u"ab");  // composing types nothing yet
+  QInputMethodEvent commit;
+  commit.setCommitString(u"\x65E5\x672C"_qs);
+  QApplication::sendEvent(&v.view, &commit);
+  EXPECT_EQ(v.Text(), u"a\x65E5\x672C" "b"_qs);
+  EXPECT_EQ(v.view.CursorPosition(), 3);
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImSurroundingText).toString(), v.Text());
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), v.view.CursorRect());
+}
+
+TEST(TextEditView, ReadOnlyTextMovesAndCopiesButNeverChanges) {
+  View v(u"keep me"_qs);
+  v.view.SetReadOnly(true);
+  v.Type(u"x"_qs);
+  v.Key(Qt::Key_Backspace);
+  v.Key(Qt::Key_Return);
+  v.Key(Qt::Key_A, Qt::ControlModifier);
+  v.Key(Qt::Key_X, Qt::ControlModifier);
+  QInputMethodEvent commit;
+  commit.setCommitString(u"y"_qs);
+  QApplication::sendEvent(&v.view, &commit);
+  EXPECT_EQ(v.Text(), u"keep me");
+  EXPECT_EQ(v.view.SelectedText(), u"keep me");
+  std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+  QStringList enabled;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
+  EXPECT_EQ(enabled, (QStringList{u"&Copy"_qs, u"Select All"_qs}));
+}
+
+TEST(TextEditView, TheMouseSetsTheCaretAndDoubleAndTripleClicksSelect) {
+  View v(u"first line\nsecond words here"_qs);
+  QWidget* vp = v.view.viewport();
+  // A click in the second row, at the left edge.
+  const QPoint second(2, static_cast<int>(v.view.CursorRect().height() * 1.5));
+  QTest::mouseClick(vp, Qt::LeftButton, {}, second);
+  EXPECT_EQ(v.view.CursorPosition(), 11);
+  const QPoint word(v.view.CursorRect().x() + 3, second.y());
+  QTest::mouseDClick(vp, Qt::LeftButton, {}, word);
+  EXPECT_EQ(v.view.SelectedText(), u"second");
+  QTest::mousePress(vp, Qt::LeftButton, {}, word);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, word);
+  EXPECT_EQ(v.view.SelectedText(), u"second words here");
+  EXPECT_FALSE(v.view.acceptDrops());
+  EXPECT_FALSE(vp->acceptDrops());
+}
+
+TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
+  const QString line = Repeat(u"word "_qs, 200000);
+  View v(line, 640, 400);
+  v.Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(v.view.CursorPosition(), line.size());
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+  v.Type(u"!"_qs);
+  EXPECT_EQ(v.view.Model().Text().LineLength(0), line.size() + 1);
+  v.Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(v.view.FirstVisibleLine(), 0);
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "textview/TextLineLayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+
+TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
+                               qsizetype stretch)
+    : m_text(std::move(text)),
+      m_font(font),
+      m_option(option),
+      m_wrapWidth(width),
+      m_stretch(std::max<qsizetype>(stretch, 64)),
+      m_rowHeight(std::ceil(QFontMetricsF(font).height())) {
+  m_option.setWrapMode(width > 0 ? m_option.wrapMode() : QTextOption::NoWrap);
+}
+
+void TextLineLayout::LayOutNext() {
+  if (Complete()) return;
+  const qsizetype start = m_done;
+  qsizetype length = m_text.size() - start;
+  // Unwrapped, the line is one row: it cannot be cut.
+  const bool last = m_wrapWidth <= 0 || length <= m_stretch;
+  if (!last) {
+    length = m_stretch;
+    if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
+  }
+  auto layout = std::make_unique<QTextLayout>(m_text.mid(start, length), m_font);
+  layout->setTextOption(m_option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  int rows = 0;
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLineWidth(m_wrapWidth > 0 ? m_wrapWidth : 1e9);
+    line.setPosition(QPointF(0, rows * m_rowHeight));
+    ++rows;
+  }
+  layout->endLayout();
+  // The last row of a stretch that is not the line's end may be cut short: it is laid out again.
+  int kept = rows;
+  if (!last && rows > 1) kept = rows - 1;
+  qsizetype end = start + length;
+  if (kept < rows) end = start + layout->lineAt(kept).textStart();
+  for (int i = 0; i < kept; ++i) m_width = std::max(m_width, layout->lineAt(i).naturalTextWidth());
+  m_stretches.push_back({start, m_rows, kept, std::move(layout)});
+  m_rows += kept;
+  m_done = end;
+}
+
+qsizetype TextLineLayout::Rows() {
+  while (!Complete()) LayOutNext();
+  return m_rows;
+}
+
+qsizetype TextLineLayout::EstimatedRows() const {
+  if (Complete()) return m_rows;
+  if (m_done == 0 || m_rows == 0) {
+    const qreal perRow = std::max<qreal>(1, m_wrapWidth / std::max<qreal>(1, QFontMetricsF(m_font).averageCharWidth()));
+    return std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(m_text.size() / perRow)));
+  }
+  const qreal perRow = static_cast<qreal>(m_done) / static_cast<qreal>(m_rows);
+  return m_rows + std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((m_text.size() - m_done) / perRow)));
+}
+
+TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
+  while (row >= m_rows && !Complete()) LayOutNext();
+  if (row < 0 || row >= m_rows) return nullptr;
+  auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), row,
+                             [](qsizetype r, const Stretch& s) { return r < s.firstRow; });
+  return &*(it - 1);
+}
+
+TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
+  while (column >= m_done && !Complete()) LayOutNext();
+  auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), column,
+                             [](qsizetype c, const Stretch& s) { return c < s.start; });
+  return *(it - 1);
+}
+
+qsizetype TextLineLayout::RowOf(qsizetype column) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  Stretch& s = StretchOfColumn(column);
+  const qsizetype rel = column - s.start;
+  int row = 0;
+  for (int i = 1; i < s.rows; ++i) {
+    if (s.layout->lineAt(i).textStart() > rel) break;
+    row = i;
+  }
+  return s.firstRow + row;
+}
+
+qsizetype TextLineLayout::RowStart(qsizetype row) {
+  Stretch* s = StretchOfRow(row);
+  return s ? s->start + s->layout->lineAt(static_cast<int>(row - s->firstRow)).textStart() : m_text.size();
+}
+
+qsizetype TextLineLayout::RowEnd(qsizetype row) {
+  Stretch* s = StretchOfRow(row);
+  if (!s) return m_text.size();
+  const QTextLine line = s->layout->lineAt(static_cast<int>(row - s->firstRow));
+  return s->start + line.textStart() + line.textLength();
+}
+
+qreal TextLineLayout::XOf(qsizetype column) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  const qsizetype row = RowOf(column);
+  Stretch* s = StretchOfRow(row);
+  return s->layout->lineAt(static_cast<int>(row - s->firstRow)).cursorToX(static_cast<int>(column - s->start));
+}
+
+qsizetype TextLineLayout::ColumnAt(qsizetype row, qreal x) {
+  row = std::clamp<qsizetype>(row, 0, std::max<qsizetype>(0, Rows() - 1));
+  Stretch* s = StretchOfRow(row);
+  if (!s) return m_text.size();
+  const QTextLine line = s->layout->lineAt(static_cast<int>(row - s->firstRow));
+  qsizetype column = s->start + line.xToCursor(x);
+  // A click past a wrapped row's end lands before the next row's first character, in this row.
+  const qsizetype end = s->start + line.textStart() + line.textLength();
+  if (row + 1 < m_rows || !Complete()) {
+    if (column >= end && end > s->start + line.textStart()) column = end - 1;
+  }
+  return column;
+}
+
+void TextLineLayout::Draw(QPainter& painter, QPointF top, qsizetype firstRow, qsizetype count,
+                          const QVector<QTextLayout::FormatRange>& selections) {
+  for (qsizetype row = firstRow; row < firstRow + count;) {
+    Stretch* s = StretchOfRow(row);
+    if (!s) break;
+    // The stretch's rows are placed from its own first row; shift them to where they show.
+    const QPointF origin(top.x(), top.y() + (s->firstRow - firstRow) * m_rowHeight);
+    QVector<QTextLayout::FormatRange> own;
+    for (const QTextLayout::FormatRange& r : selections) {
+      const qsizetype from = std::max<qsizetype>(r.start, s->start);
+      const qsizetype to = std::min<qsizetype>(r.start + r.length, s->start + s->layout->text().size());
+      if (to > from || (r.length == 0 && r.start >= s->start && r.start <= s->start + s->layout->text().size()))
+        own.append({static_cast<int>(from - s->start), static_cast<int>(std::max<qsizetype>(0, to - from)), r.format});
+    }
+    const qsizetype shownFirst = row - s->firstRow;
+    const qsizetype shownLast = std::min<qsizetype>(s->rows, firstRow + count - s->firstRow);
+    const QRectF clip(origin.x() - 1e6, origin.y() + shownFirst * m_rowHeight, 2e6, (shownLast - shownFirst) * m_rowHeight);
+    s->layout->draw(&painter, origin, own, clip);
+    row = s->firstRow + s->rows;
+  }
+}
+
+std::vector<qsizetype> TextLineLayout::RowStarts() {
+  std::vector<qsizetype> starts;
+  const qsizetype rows = Rows();
+  for (qsizetype r = 0; r < rows; ++r) starts.push_back(RowStart(r));
+  return starts;
+}

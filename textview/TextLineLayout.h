@@ -1,0 +1,78 @@
+// One line of text laid out in rows with QTextLayout, a stretch at a time: a line of a megabyte
+// is laid out only as far as anyone has looked, and the rows found are kept.
+//
+// A stretch begins where a row began, and its last row (which the stretch's end may have cut
+// short) is laid out again as the first of the next stretch, so the rows are those the whole
+// line laid out at once would have. Without a width (no wrapping) the line is one row.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+class TextLineLayout {
+ public:
+  static constexpr qsizetype kStretch = 16384;
+
+  // width <= 0: no wrapping.
+  TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
+                 qsizetype stretch = kStretch);
+
+  const QString& Text() const { return m_text; }
+  qsizetype Length() const { return m_text.size(); }
+  qreal RowHeight() const { return m_rowHeight; }
+
+  bool Complete() const { return m_done >= m_text.size() && !m_stretches.empty(); }
+  qsizetype RowsKnown() const { return m_rows; }
+  // Every row (lays out the whole line), or a guess from what is known so far.
+  qsizetype Rows();
+  qsizetype EstimatedRows() const;
+
+  // The row that holds a column: the later of two rows at their boundary, the last row for the
+  // line's end. Lays out as far as needed.
+  qsizetype RowOf(qsizetype column);
+  qsizetype RowStart(qsizetype row);
+  qsizetype RowEnd(qsizetype row);  // after its last column (its trailing spaces included)
+  // Where a column is across its row, and the column nearest a place across a row.
+  qreal XOf(qsizetype column);
+  qsizetype ColumnAt(qsizetype row, qreal x);
+  // The widest row laid out so far.
+  qreal NaturalWidth() const { return m_width; }
+
+  // Draws rows [firstRow, firstRow + count) with the first one's top at `top`; selections are in
+  // the line's columns.
+  void Draw(QPainter& painter, QPointF top, qsizetype firstRow, qsizetype count,
+            const QVector<QTextLayout::FormatRange>& selections);
+
+  // Where each row starts, the whole line laid out (for tests).
+  std::vector<qsizetype> RowStarts();
+
+ private:
+  struct Stretch {
+    qsizetype start;     // column of its first row
+    qsizetype firstRow;  // of the line
+    int rows;            // kept
+    std::unique_ptr<QTextLayout> layout;
+  };
+  void LayOutNext();
+  // The stretch that holds a row (laid out first if need be), or nullptr past the end.
+  Stretch* StretchOfRow(qsizetype row);
+  Stretch& StretchOfColumn(qsizetype column);
+
+  QString m_text;
+  QFont m_font;
+  QTextOption m_option;
+  qreal m_wrapWidth;
+  qsizetype m_stretch;
+  qreal m_rowHeight;
+  std::vector<Stretch> m_stretches;
+  qsizetype m_done = 0;  // columns laid out in kept rows
+  qsizetype m_rows = 0;
+  qreal m_width = 0;
+};
