@@ -62,6 +62,13 @@ bool OnlyOwner(const std::shared_ptr<T>& p) {
 
 }  // namespace
 
+QString TextChange::RemovedText() const {
+  QString text;
+  text.reserve(removed);
+  for (const TextPiece& p : removedPieces) text.append(p.Text());
+  return text;
+}
+
 TextModel::TextModel() = default;
 TextModel::~TextModel() = default;
 
@@ -170,7 +177,7 @@ std::vector<TextPiece> TextModel::Splice(qsizetype offset, qsizetype length, std
 
 TextChange TextModel::ChangeOf(qsizetype offset, const std::vector<TextPiece>& removed,
                                const std::vector<TextPiece>& added, qsizetype line) const {
-  return {offset, LengthOf(removed), LengthOf(added), line, BreaksOf(removed), BreaksOf(added)};
+  return {offset, LengthOf(removed), LengthOf(added), line, BreaksOf(removed), BreaksOf(added), removed};
 }
 
 // ---- whole texts ----------------------------------------------------------------------------
@@ -258,7 +265,7 @@ void TextModel::Edit(qsizetype offset, qsizetype length, QStringView text, std::
   std::vector<TextPiece> inserted = AddText(text, ends);
   std::vector<TextPiece> removed = Splice(offset, length, inserted);
   const TextChange change = ChangeOf(offset, removed, inserted, line);
-  Note({offset, std::move(removed), std::move(inserted), length, text.size()}, kind);
+  Note({offset, removed, inserted, length, text.size()}, kind);
   NotifyChange(change);
   NotifyState(wasClean, couldUndo, couldRedo);
 }

@@ -29,6 +29,9 @@ struct TextChange {
   qsizetype line = 0;
   qsizetype linesRemoved = 0;
   qsizetype linesAdded = 0;
+  // What went, for those who need to say it (a screen reader); valid while the change is told.
+  std::span<const TextPiece> removedPieces;
+  QString RemovedText() const;
 };
 
 // Told of everything that happens to a model, on the model's thread, after it happened.

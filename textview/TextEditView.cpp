@@ -1,5 +1,6 @@
 #include "textview/TextEditView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <cmath>
 
 #include "files/TextCodec.h"
+#include "textview/TextEditAccessible.h"
 #include "textview/TextLineLayout.h"
 
 namespace {
@@ -37,6 +39,7 @@ bool IsAltLetter(const QKeyEvent& e) {
 }  // namespace
 
 TextEditView::TextEditView(QWidget* parent) : QAbstractScrollArea(parent) {
+  TextEditAccessible::Install();
   m_model.AddListener(this);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -234,8 +237,8 @@ void TextEditView::paintEvent(QPaintEvent*) {
   }
 }
 
-QRect TextEditView::CursorRect() {
-  const TextPosition p = m_model.Text().PositionOf(m_caret);
+QRect TextEditView::RectAt(qsizetype offset) {
+  const TextPosition p = m_model.Text().PositionOf(offset);
   TextLineLayout& layout = LayoutOf(p.line);
   const qsizetype row = layout.RowOf(p.column);
   // Rows from the top of the view to the caret's (negative when it is above).
@@ -464,6 +467,15 @@ void TextEditView::CopyToSelectionClipboard() const {
 
 void TextEditView::Changed() {
   viewport()->update();
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, static_cast<int>(m_caret));
+    QAccessible::updateAccessibility(&moved);
+    if (HasSelection()) {
+      QAccessibleTextSelectionEvent selected(this, static_cast<int>(std::min(m_caret, m_anchor)),
+                                             static_cast<int>(std::max(m_caret, m_anchor)));
+      QAccessible::updateAccessibility(&selected);
+    }
+  }
   if (onCursorChanged) onCursorChanged();
 }
 
@@ -554,6 +566,17 @@ void TextEditView::OnTextChanged(const TextChange& c) {
   m_topRow = std::min(m_topRow, LayoutOf(m_topLine).Rows() - 1);
   UpdateScrollBars();
   viewport()->update();
+  if (QAccessible::isActive()) {
+    // A screen reader says what went and what came.
+    if (c.removed > 0) {
+      QAccessibleTextRemoveEvent gone(this, static_cast<int>(c.offset), c.RemovedText());
+      QAccessible::updateAccessibility(&gone);
+    }
+    if (c.added > 0) {
+      QAccessibleTextInsertEvent came(this, static_cast<int>(c.offset), m_model.Text().Text(c.offset, c.added));
+      QAccessible::updateAccessibility(&came);
+    }
+  }
 }
 
 void TextEditView::OnTextReset() {
@@ -562,6 +585,10 @@ void TextEditView::OnTextReset() {
   m_topLine = m_topRow = 0;
   m_preferredX = -1;
   UpdateScrollBars();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent replaced(this, QAccessible::TextUpdated);
+    QAccessible::updateAccessibility(&replaced);
+  }
   Changed();
 }
 

@@ -58,10 +58,14 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   // LF, CR, paragraph separator) becomes the text's usual line end.
   void InsertText(const QString& text, TextModel::EditKind kind = TextModel::EditKind::Other);
 
-  // The caret's rectangle in the viewport, and the first line shown.
-  QRect CursorRect();
+  // The caret's rectangle in the viewport, the rectangle the caret would have at an offset, and
+  // the first line shown.
+  QRect CursorRect() { return RectAt(m_caret); }
+  QRect RectAt(qsizetype offset);
   qsizetype FirstVisibleLine() const { return m_topLine; }
   void EnsureCursorVisible();
+  // Where a point of the viewport falls in the text.
+  qsizetype OffsetAt(QPoint point);
   // The standard context menu for the text (the caller owns it).
   QMenu* CreateContextMenu();
 
@@ -101,8 +105,6 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void UpdateScrollBars();
   // Moves the top of the view by rows (negative: up).
   void ScrollRows(qsizetype rows);
-  // Where a point of the viewport falls in the text.
-  qsizetype OffsetAt(QPoint point);
   // The next and previous places the caret can stop at, by character and by word.
   qsizetype NextCharacter(qsizetype offset);
   qsizetype PreviousCharacter(qsizetype offset);

@@ -39,9 +39,14 @@ QByteArray Save(const TextModel& m, const TextFormat& f) { return m.Text().Encod
 // Records what the listeners hear.
 struct Recorder : TextModelListener {
   std::vector<TextChange> changes;
+  std::vector<QString> removed;
   std::vector<bool> clean;
   int resets = 0;
-  void OnTextChanged(const TextChange& c) override { changes.push_back(c); }
+  void OnTextChanged(const TextChange& c) override {
+    changes.push_back(c);
+    changes.back().removedPieces = {};
+    removed.push_back(c.RemovedText());
+  }
   void OnTextReset() override { ++resets; }
   void OnCleanChanged(bool c) override { clean.push_back(c); }
 };
@@ -276,6 +281,7 @@ TEST(TextModel, ListenersHearWhereEachEditWasInLinesAndUnits) {
   EXPECT_EQ(c.linesAdded, 2);
   EXPECT_EQ(r.changes[1].removed, 5);
   EXPECT_EQ(r.changes[1].added, 6);
+  EXPECT_EQ(r.removed, (std::vector<QString>{u"e\ntwo\nt"_qs, u"X\nY\nZ"_qs}));
   EXPECT_EQ(r.resets, 1);
   m.RemoveListener(&r);
 }

@@ -4,6 +4,7 @@
 // methods, the read-only state and the context menu.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -272,6 +273,63 @@ TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
   v.Key(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(v.view.FirstVisibleLine(), 0);
   EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+}
+
+TEST(TextEditView, AScreenReaderReadsTheTextCaretAndSelectionAndEditsThroughIt) {
+  View v(u"one two\nthree"_qs);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&v.view);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_TRUE(a->state().editable);
+  EXPECT_TRUE(a->state().multiLine);
+  QAccessibleTextInterface* t = a->textInterface();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(a->editableTextInterface(), nullptr);
+  EXPECT_EQ(t->characterCount(), 13);
+  EXPECT_EQ(t->text(0, -1), u"one two\nthree");
+  EXPECT_EQ(a->text(QAccessible::Value), u"one two\nthree");
+
+  struct At {
+    int offset;
+    QAccessible::TextBoundaryType type;
+    QString text;
+    int start, end;
+  };
+  const std::vector<At> table = {
+      {5, QAccessible::CharBoundary, u"w"_qs, 5, 6},
+      {5, QAccessible::WordBoundary, u"two"_qs, 4, 7},
+      {7, QAccessible::CharBoundary, u"\n"_qs, 7, 8},  // a line end is one character
+      {2, QAccessible::LineBoundary, u"one two\n"_qs, 0, 8},
+      {10, QAccessible::LineBoundary, u"three"_qs, 8, 13},
+      {3, QAccessible::NoBoundary, u"one two\nthree"_qs, 0, 13},
+  };
+  for (const At& at : table) {
+    SCOPED_TRACE(at.offset);
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(at.offset, at.type, &start, &end), at.text);
+    EXPECT_EQ(start, at.start);
+    EXPECT_EQ(end, at.end);
+  }
+  int start = -1, end = -1;
+  EXPECT_EQ(t->textAfterOffset(1, QAccessible::WordBoundary, &start, &end), u" ");
+  EXPECT_EQ(t->textBeforeOffset(9, QAccessible::LineBoundary, &start, &end), u"one two\n");
+
+  t->setSelection(0, 4, 7);
+  EXPECT_EQ(v.view.SelectedText(), u"two");
+  EXPECT_EQ(t->selectionCount(), 1);
+  t->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(4, 7));
+  EXPECT_EQ(t->cursorPosition(), 7);
+
+  a->editableTextInterface()->replaceText(4, 7, u"2"_qs);
+  v.Key(Qt::Key_Backspace);
+  EXPECT_EQ(v.Text(), u"one \nthree");
+  a->editableTextInterface()->deleteText(0, 2);
+  EXPECT_EQ(v.Text(), u"e \nthree");
+  v.view.SetReadOnly(true);
+  EXPECT_TRUE(a->state().readOnly);
+  a->editableTextInterface()->insertText(0, u"no"_qs);
+  EXPECT_EQ(v.Text(), u"e \nthree");
 }
 
 }  // namespace
