@@ -145,11 +145,12 @@ void TextEditView::scrollContentsBy(int, int) {
 void TextEditView::ScrollRows(qsizetype rows) {
   const qsizetype last = m_model.Text().LineCount() - 1;
   while (rows > 0) {
-    const qsizetype inLine = LayoutOf(m_topLine).Rows();
-    if (m_topRow + rows < inLine) {
+    TextLineLayout& layout = LayoutOf(m_topLine);
+    if (layout.HasRow(m_topRow + rows)) {
       m_topRow += rows;
       break;
     }
+    const qsizetype inLine = layout.Rows();
     if (m_topLine >= last) {
       m_topRow = inLine - 1;
       break;
@@ -211,10 +212,11 @@ void TextEditView::paintEvent(QPaintEvent*) {
       r.format.setForeground(pal.brush(group, QPalette::HighlightedText));
       selections.append(r);
     }
-    const qsizetype rows = std::min<qsizetype>(layout.Rows() - row,
-                                               static_cast<qsizetype>((viewport()->height() - y) / rowHeight) + 1);
-    layout.Draw(painter, QPointF(x, y), row, rows, selections);
-    y += rows * rowHeight;
+    // Only the rows that show are laid out, in a long line too.
+    const qsizetype want = static_cast<qsizetype>((viewport()->height() - y) / rowHeight) + 1;
+    layout.Draw(painter, QPointF(x, y), row, want, selections);
+    const qsizetype rows = std::min(want, layout.RowsKnown() - row);
+    y += std::max<qsizetype>(rows, 1) * rowHeight;
   }
   if (hasFocus() && (m_caretShown || !m_preedit.isEmpty())) {
     const QRect caret = CursorRect();
@@ -246,8 +248,9 @@ QRect TextEditView::RectAt(qsizetype offset) {
   if (p.line < m_topLine || (p.line == m_topLine && row < m_topRow)) {
     rows = -1;
   } else {
-    for (qsizetype l = m_topLine; l < p.line && rows <= VisibleRows() + 1; ++l)
-      rows += l == m_topLine ? LayoutOf(l).Rows() - m_topRow : LayoutOf(l).Rows();
+    const qsizetype visible = VisibleRows() + 1;
+    for (qsizetype l = m_topLine; l < p.line && rows <= visible; ++l)
+      rows += l == m_topLine ? LayoutOf(l).RowsUpTo(m_topRow + visible) - m_topRow : LayoutOf(l).RowsUpTo(visible);
     rows += p.line == m_topLine ? row - m_topRow : row;
   }
   const qreal x = 4 + layout.XOf(p.column) - (m_wrap ? 0 : horizontalScrollBar()->value());
@@ -266,7 +269,7 @@ void TextEditView::EnsureCursorVisible() {
     const qsizetype visible = VisibleRows();
     qsizetype rows = 0;
     for (qsizetype l = m_topLine; l < p.line && rows < visible; ++l)
-      rows += l == m_topLine ? LayoutOf(l).Rows() - m_topRow : LayoutOf(l).Rows();
+      rows += l == m_topLine ? LayoutOf(l).RowsUpTo(m_topRow + visible) - m_topRow : LayoutOf(l).RowsUpTo(visible);
     if (rows < visible) rows += p.line == m_topLine ? row - m_topRow : row;
     if (rows >= visible) {
       // It goes at the bottom: the top is that many rows back from it.
@@ -309,11 +312,12 @@ qsizetype TextEditView::OffsetAt(QPoint point) {
     }
   } else {
     while (rows > 0) {
-      const qsizetype inLine = LayoutOf(line).Rows();
-      if (row + rows < inLine) {
+      TextLineLayout& layout = LayoutOf(line);
+      if (layout.HasRow(row + rows)) {
         row += rows;
         break;
       }
+      const qsizetype inLine = layout.Rows();
       if (line + 1 >= lines) {
         row = inLine - 1;
         return m_model.Text().Length();
@@ -378,7 +382,7 @@ qsizetype TextEditView::RowsAway(qsizetype offset, qsizetype rows) {
   if (m_preferredX < 0) m_preferredX = LayoutOf(p.line).XOf(p.column);
   const qsizetype lines = m_model.Text().LineCount();
   while (rows > 0) {
-    if (row + 1 < LayoutOf(p.line).Rows()) {
+    if (LayoutOf(p.line).HasRow(row + 1)) {
       ++row;
     } else if (p.line + 1 < lines) {
       ++p.line;
@@ -552,6 +556,11 @@ void TextEditView::OnTextChanged(const TextChange& c) {
   for (auto& [line, layout] : m_layouts) {
     if (line < c.line) kept.emplace(line, std::move(layout));
     else if (line > c.line + c.linesRemoved) kept.emplace(line + shift, std::move(layout));
+    else if (line == c.line && c.linesRemoved == 0 && c.linesAdded == 0) {
+      // An edit within a line: the rows before it stay (a key in a long line lays out little).
+      layout->ReplaceText(m_model.Text().Line(line), c.offset - m_model.Text().LineStart(line));
+      kept.emplace(line, std::move(layout));
+    }
   }
   m_layouts = std::move(kept);
   // The caret and the anchor stay with the text around them.
@@ -563,7 +572,7 @@ void TextEditView::OnTextChanged(const TextChange& c) {
   follow(m_anchor);
   if (m_topLine > c.line + c.linesRemoved) m_topLine += shift;
   else if (m_topLine > c.line) m_topLine = c.line, m_topRow = 0;
-  m_topRow = std::min(m_topRow, LayoutOf(m_topLine).Rows() - 1);
+  if (!LayoutOf(m_topLine).HasRow(m_topRow)) m_topRow = std::max<qsizetype>(0, LayoutOf(m_topLine).Rows() - 1);
   UpdateScrollBars();
   viewport()->update();
   if (QAccessible::isActive()) {
@@ -670,7 +679,7 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
       const qsizetype row = layout.RowOf(p.column);
       qsizetype column = home ? layout.RowStart(row) : layout.RowEnd(row);
       // The end of a wrapped row is before the next row's first character.
-      if (!home && row + 1 < layout.Rows() && column > layout.RowStart(row)) --column;
+      if (!home && layout.HasRow(row + 1) && column > layout.RowStart(row)) --column;
       MoveCaret(m_caret - p.column + column, shift);
       return;
     }

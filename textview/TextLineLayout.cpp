@@ -49,6 +49,27 @@ void TextLineLayout::LayOutNext() {
   m_done = end;
 }
 
+bool TextLineLayout::HasRow(qsizetype row) {
+  while (row >= m_rows && !Complete()) LayOutNext();
+  return row >= 0 && row < m_rows;
+}
+
+void TextLineLayout::ReplaceText(QString text, qsizetype column) {
+  std::size_t keep = 0;
+  qsizetype done = 0, rows = 0;
+  for (std::size_t i = 0; i < m_stretches.size(); ++i) {
+    const qsizetype end = i + 1 < m_stretches.size() ? m_stretches[i + 1].start : m_done;
+    if (end >= column) break;
+    keep = i + 1;
+    done = end;
+    rows += m_stretches[i].rows;
+  }
+  m_stretches.resize(keep);
+  m_done = done;
+  m_rows = rows;
+  m_text = std::move(text);
+}
+
 qsizetype TextLineLayout::Rows() {
   while (!Complete()) LayOutNext();
   return m_rows;

@@ -18,7 +18,7 @@ class QPainter;
 
 class TextLineLayout {
  public:
-  static constexpr qsizetype kStretch = 16384;
+  static constexpr qsizetype kStretch = 4096;
 
   // width <= 0: no wrapping.
   TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
@@ -30,6 +30,10 @@ class TextLineLayout {
 
   bool Complete() const { return m_done >= m_text.size() && !m_stretches.empty(); }
   qsizetype RowsKnown() const { return m_rows; }
+  // Whether the line has that row, laying it out only so far.
+  bool HasRow(qsizetype row);
+  // The line's rows, but no more than limit + 1 of them are laid out to count them.
+  qsizetype RowsUpTo(qsizetype limit) { return HasRow(limit) ? limit + 1 : m_rows; }
   // Every row (lays out the whole line), or a guess from what is known so far.
   qsizetype Rows();
   qsizetype EstimatedRows() const;
@@ -49,6 +53,10 @@ class TextLineLayout {
   // the line's columns.
   void Draw(QPainter& painter, QPointF top, qsizetype firstRow, qsizetype count,
             const QVector<QTextLayout::FormatRange>& selections);
+
+  // The line's text changed from `column` on: the rows that end before it are kept, the rest
+  // are laid out again when asked for.
+  void ReplaceText(QString text, qsizetype column);
 
   // Where each row starts, the whole line laid out (for tests).
   std::vector<qsizetype> RowStarts();
