@@ -38,9 +38,9 @@ bool IsAltLetter(const QKeyEvent& e) {
 
 }  // namespace
 
-TextEditView::TextEditView(QWidget* parent) : QAbstractScrollArea(parent) {
+TextEditView::TextEditView(QWidget* parent) : QAbstractScrollArea(parent), m_model(std::make_unique<TextModel>()) {
   TextEditAccessible::Install();
-  m_model.AddListener(this);
+  m_model->AddListener(this);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
@@ -54,7 +54,27 @@ TextEditView::TextEditView(QWidget* parent) : QAbstractScrollArea(parent) {
   UpdateScrollBars();
 }
 
-TextEditView::~TextEditView() { m_model.RemoveListener(this); }
+TextEditView::~TextEditView() { m_model->RemoveListener(this); }
+
+std::unique_ptr<TextModel> TextEditView::SwapModel(std::unique_ptr<TextModel> model) {
+  if (!model) model = std::make_unique<TextModel>();
+  m_model->RemoveListener(this);
+  std::swap(m_model, model);
+  m_model->AddListener(this);
+  OnTextReset();
+  return model;
+}
+
+void TextEditView::RestorePlace(const Place& place) {
+  const qsizetype length = m_model->Text().Length();
+  m_anchor = std::clamp<qsizetype>(place.anchor, 0, length);
+  m_caret = std::clamp<qsizetype>(place.caret, 0, length);
+  m_topLine = std::clamp<qsizetype>(place.topLine, 0, m_model->Text().LineCount() - 1);
+  m_topRow = LayoutOf(m_topLine).HasRow(place.topRow) ? place.topRow : 0;
+  m_preferredX = -1;
+  UpdateScrollBars();
+  Changed();
+}
 
 // ---- settings -------------------------------------------------------------------------------
 
@@ -93,7 +113,7 @@ TextLineLayout& TextEditView::LayoutOf(qsizetype line) {
   if (it != m_layouts.end()) return *it->second;
   if (m_layouts.size() > kKeptLayouts) {
     // Keep what is near the top of the view and near the caret.
-    const qsizetype caretLine = m_model.Text().LineOf(m_caret);
+    const qsizetype caretLine = m_model->Text().LineOf(m_caret);
     for (auto i = m_layouts.begin(); i != m_layouts.end();) {
       const qsizetype l = i->first;
       const bool near = (l >= m_topLine - 8 && l <= m_topLine + VisibleRows() + 8) || std::abs(l - caretLine) <= 2;
@@ -104,7 +124,7 @@ TextLineLayout& TextEditView::LayoutOf(qsizetype line) {
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   option.setTabStopDistance(m_tabStop);
   option.setTextDirection(layoutDirection());
-  auto layout = std::make_unique<TextLineLayout>(m_model.Text().Line(line), font(), option, WrapWidth());
+  auto layout = std::make_unique<TextLineLayout>(m_model->Text().Line(line), font(), option, WrapWidth());
   return *m_layouts.emplace(line, std::move(layout)).first->second;
 }
 
@@ -117,9 +137,9 @@ void TextEditView::ForgetLayouts() {
 void TextEditView::UpdateScrollBars() {
   m_settingScrollBar = true;
   QScrollBar* v = verticalScrollBar();
-  v->setRange(0, static_cast<int>(std::min<qsizetype>(m_model.Text().LineCount() - 1, INT_MAX)));
+  v->setRange(0, static_cast<int>(std::min<qsizetype>(m_model->Text().LineCount() - 1, INT_MAX)));
   v->setPageStep(VisibleRows());
-  m_topLine = std::clamp<qsizetype>(m_topLine, 0, m_model.Text().LineCount() - 1);
+  m_topLine = std::clamp<qsizetype>(m_topLine, 0, m_model->Text().LineCount() - 1);
   v->setValue(static_cast<int>(m_topLine));
   if (!m_wrap) {
     qreal widest = 0;
@@ -143,7 +163,7 @@ void TextEditView::scrollContentsBy(int, int) {
 }
 
 void TextEditView::ScrollRows(qsizetype rows) {
-  const qsizetype last = m_model.Text().LineCount() - 1;
+  const qsizetype last = m_model->Text().LineCount() - 1;
   while (rows > 0) {
     TextLineLayout& layout = LayoutOf(m_topLine);
     if (layout.HasRow(m_topRow + rows)) {
@@ -195,14 +215,14 @@ void TextEditView::paintEvent(QPaintEvent*) {
   painter.setPen(pal.color(QPalette::Text));
   const qreal rowHeight = RowHeight();
   const qreal x = 4 - (m_wrap ? 0 : horizontalScrollBar()->value());
-  const qsizetype lines = m_model.Text().LineCount();
+  const qsizetype lines = m_model->Text().LineCount();
   const qsizetype selFrom = std::min(m_caret, m_anchor), selTo = std::max(m_caret, m_anchor);
   const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
   qreal y = 0;
   qsizetype row = m_topRow;
   for (qsizetype line = m_topLine; line < lines && y < viewport()->height(); ++line, row = 0) {
     TextLineLayout& layout = LayoutOf(line);
-    const qsizetype start = m_model.Text().LineStart(line);
+    const qsizetype start = m_model->Text().LineStart(line);
     QVector<QTextLayout::FormatRange> selections;
     if (selTo > start && selFrom <= start + layout.Length()) {
       QTextLayout::FormatRange r;
@@ -240,7 +260,7 @@ void TextEditView::paintEvent(QPaintEvent*) {
 }
 
 QRect TextEditView::RectAt(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   TextLineLayout& layout = LayoutOf(p.line);
   const qsizetype row = layout.RowOf(p.column);
   // Rows from the top of the view to the caret's (negative when it is above).
@@ -258,7 +278,7 @@ QRect TextEditView::RectAt(qsizetype offset) {
 }
 
 void TextEditView::EnsureCursorVisible() {
-  const TextPosition p = m_model.Text().PositionOf(m_caret);
+  const TextPosition p = m_model->Text().PositionOf(m_caret);
   TextLineLayout& layout = LayoutOf(p.line);
   const qsizetype row = layout.RowOf(p.column);
   if (p.line < m_topLine || (p.line == m_topLine && row < m_topRow)) {
@@ -295,7 +315,7 @@ qsizetype TextEditView::OffsetAt(QPoint point) {
   const qreal rowHeight = RowHeight();
   qsizetype rows = static_cast<qsizetype>(std::floor(point.y() / rowHeight));
   qsizetype line = m_topLine, row = m_topRow;
-  const qsizetype lines = m_model.Text().LineCount();
+  const qsizetype lines = m_model->Text().LineCount();
   if (rows < 0) {
     // Above the view: the rows above the top.
     qsizetype target = rows;
@@ -320,7 +340,7 @@ qsizetype TextEditView::OffsetAt(QPoint point) {
       const qsizetype inLine = layout.Rows();
       if (line + 1 >= lines) {
         row = inLine - 1;
-        return m_model.Text().Length();
+        return m_model->Text().Length();
       }
       rows -= inLine - row;
       ++line;
@@ -328,13 +348,13 @@ qsizetype TextEditView::OffsetAt(QPoint point) {
     }
   }
   const qreal x = point.x() - 4 + (m_wrap ? 0 : horizontalScrollBar()->value());
-  return m_model.Text().LineStart(line) + LayoutOf(line).ColumnAt(row, x);
+  return m_model->Text().LineStart(line) + LayoutOf(line).ColumnAt(row, x);
 }
 
 qsizetype TextEditView::NextCharacter(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   const QString& text = LayoutOf(p.line).Text();
-  if (p.column >= text.size()) return std::min(offset + 1, m_model.Text().Length());
+  if (p.column >= text.size()) return std::min(offset + 1, m_model->Text().Length());
   QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
   f.setPosition(p.column);
   const qsizetype next = f.toNextBoundary();
@@ -342,7 +362,7 @@ qsizetype TextEditView::NextCharacter(qsizetype offset) {
 }
 
 qsizetype TextEditView::PreviousCharacter(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   if (p.column == 0) return std::max<qsizetype>(offset - 1, 0);
   const QString& text = LayoutOf(p.line).Text();
   QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
@@ -352,9 +372,9 @@ qsizetype TextEditView::PreviousCharacter(qsizetype offset) {
 }
 
 qsizetype TextEditView::NextWord(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   const QString& text = LayoutOf(p.line).Text();
-  if (p.column >= text.size()) return std::min(offset + 1, m_model.Text().Length());
+  if (p.column >= text.size()) return std::min(offset + 1, m_model->Text().Length());
   // To the start of the next word, past the spaces after this one, or to the line's end.
   QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
   f.setPosition(p.column);
@@ -365,7 +385,7 @@ qsizetype TextEditView::NextWord(qsizetype offset) {
 }
 
 qsizetype TextEditView::PreviousWord(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   if (p.column == 0) return std::max<qsizetype>(offset - 1, 0);
   const QString& text = LayoutOf(p.line).Text();
   QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
@@ -377,10 +397,10 @@ qsizetype TextEditView::PreviousWord(qsizetype offset) {
 }
 
 qsizetype TextEditView::RowsAway(qsizetype offset, qsizetype rows) {
-  TextPosition p = m_model.Text().PositionOf(offset);
+  TextPosition p = m_model->Text().PositionOf(offset);
   qsizetype row = LayoutOf(p.line).RowOf(p.column);
   if (m_preferredX < 0) m_preferredX = LayoutOf(p.line).XOf(p.column);
-  const qsizetype lines = m_model.Text().LineCount();
+  const qsizetype lines = m_model->Text().LineCount();
   while (rows > 0) {
     if (LayoutOf(p.line).HasRow(row + 1)) {
       ++row;
@@ -388,7 +408,7 @@ qsizetype TextEditView::RowsAway(qsizetype offset, qsizetype rows) {
       ++p.line;
       row = 0;
     } else {
-      return m_model.Text().Length();
+      return m_model->Text().Length();
     }
     --rows;
   }
@@ -403,16 +423,16 @@ qsizetype TextEditView::RowsAway(qsizetype offset, qsizetype rows) {
     }
     ++rows;
   }
-  return m_model.Text().LineStart(p.line) + LayoutOf(p.line).ColumnAt(row, m_preferredX);
+  return m_model->Text().LineStart(p.line) + LayoutOf(p.line).ColumnAt(row, m_preferredX);
 }
 
 // ---- the caret and the selection ------------------------------------------------------------
 
 void TextEditView::MoveCaret(qsizetype offset, bool select, bool keepColumn) {
   if (!keepColumn) m_preferredX = -1;
-  m_caret = std::clamp<qsizetype>(offset, 0, m_model.Text().Length());
+  m_caret = std::clamp<qsizetype>(offset, 0, m_model->Text().Length());
   if (!select) m_anchor = m_caret;
-  m_model.BreakUndoMerge();
+  m_model->BreakUndoMerge();
   RestartBlink();
   EnsureCursorVisible();
   if (select) CopyToSelectionClipboard();
@@ -423,19 +443,19 @@ void TextEditView::SetCursorPosition(qsizetype offset, bool keepAnchor) { MoveCa
 
 QString TextEditView::SelectedText() const {
   const qsizetype from = std::min(m_caret, m_anchor);
-  return m_model.Text().Text(from, std::abs(m_caret - m_anchor));
+  return m_model->Text().Text(from, std::abs(m_caret - m_anchor));
 }
 
 void TextEditView::SelectAll() {
   m_anchor = 0;
-  m_caret = m_model.Text().Length();
+  m_caret = m_model->Text().Length();
   CopyToSelectionClipboard();
   EnsureCursorVisible();
   Changed();
 }
 
 void TextEditView::SelectWordAt(qsizetype offset) {
-  const TextPosition p = m_model.Text().PositionOf(offset);
+  const TextPosition p = m_model->Text().PositionOf(offset);
   const QString& text = LayoutOf(p.line).Text();
   QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
   f.setPosition(p.column);
@@ -456,10 +476,10 @@ void TextEditView::SelectWordAt(qsizetype offset) {
 }
 
 void TextEditView::SelectLineAt(qsizetype offset) {
-  const qsizetype line = m_model.Text().LineOf(offset);
-  m_anchor = m_model.Text().LineStart(line);
+  const qsizetype line = m_model->Text().LineOf(offset);
+  m_anchor = m_model->Text().LineStart(line);
   // The line's end goes with it, as a triple click takes it.
-  m_caret = std::min(m_anchor + m_model.Text().LineLength(line) + 1, m_model.Text().Length());
+  m_caret = std::min(m_anchor + m_model->Text().LineLength(line) + 1, m_model->Text().Length());
   CopyToSelectionClipboard();
   Changed();
 }
@@ -489,10 +509,10 @@ void TextEditView::ReplaceSelection(const QString& text, TextModel::EditKind kin
   if (m_readOnly) return;
   // Every line break of the text becomes the usual line end.
   DecodedText lines = TextCodec::SplitText(text);
-  std::vector<LineEnd> usual(lines.ends.size(), m_model.UsualLineEnd());
+  std::vector<LineEnd> usual(lines.ends.size(), m_model->UsualLineEnd());
   const qsizetype from = std::min(m_caret, m_anchor);
   const qsizetype length = std::abs(m_caret - m_anchor);
-  m_model.Replace(from, length, lines.text, usual, kind);
+  m_model->Replace(from, length, lines.text, usual, kind);
   m_caret = m_anchor = from + lines.text.size();
   m_preferredX = -1;
   EnsureCursorVisible();
@@ -509,7 +529,7 @@ void TextEditView::EraseTo(qsizetype other, TextModel::EditKind kind) {
   }
   const qsizetype from = std::min(m_caret, other), to = std::max(m_caret, other);
   if (from == to) return;
-  m_model.Remove(from, to - from, kind);
+  m_model->Remove(from, to - from, kind);
   m_caret = m_anchor = from;
   m_preferredX = -1;
   EnsureCursorVisible();
@@ -523,13 +543,13 @@ void TextEditView::DeleteSelection() {
 
 void TextEditView::Undo() {
   if (m_readOnly) return;
-  const qsizetype at = m_model.Undo();
+  const qsizetype at = m_model->Undo();
   if (at >= 0) MoveCaret(at, false);
 }
 
 void TextEditView::Redo() {
   if (m_readOnly) return;
-  const qsizetype at = m_model.Redo();
+  const qsizetype at = m_model->Redo();
   if (at >= 0) MoveCaret(at, false);
 }
 
@@ -558,7 +578,7 @@ void TextEditView::OnTextChanged(const TextChange& c) {
     else if (line > c.line + c.linesRemoved) kept.emplace(line + shift, std::move(layout));
     else if (line == c.line && c.linesRemoved == 0 && c.linesAdded == 0) {
       // An edit within a line: the rows before it stay (a key in a long line lays out little).
-      layout->ReplaceText(m_model.Text().Line(line), c.offset - m_model.Text().LineStart(line));
+      layout->ReplaceText(m_model->Text().Line(line), c.offset - m_model->Text().LineStart(line));
       kept.emplace(line, std::move(layout));
     }
   }
@@ -582,7 +602,7 @@ void TextEditView::OnTextChanged(const TextChange& c) {
       QAccessible::updateAccessibility(&gone);
     }
     if (c.added > 0) {
-      QAccessibleTextInsertEvent came(this, static_cast<int>(c.offset), m_model.Text().Text(c.offset, c.added));
+      QAccessibleTextInsertEvent came(this, static_cast<int>(c.offset), m_model->Text().Text(c.offset, c.added));
       QAccessible::updateAccessibility(&came);
     }
   }
@@ -636,7 +656,7 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
   if (HandleShortcut(e)) return;
   const bool shift = e->modifiers() & Qt::ShiftModifier;
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
-  const TextPosition p = m_model.Text().PositionOf(m_caret);
+  const TextPosition p = m_model->Text().PositionOf(m_caret);
   switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right: {
@@ -672,7 +692,7 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_End: {
       const bool home = e->key() == Qt::Key_Home;
       if (ctrl) {
-        MoveCaret(home ? 0 : m_model.Text().Length(), shift);
+        MoveCaret(home ? 0 : m_model->Text().Length(), shift);
         return;
       }
       TextLineLayout& layout = LayoutOf(p.line);
@@ -692,8 +712,8 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Backspace:
       EraseTo(ctrl ? PreviousWord(m_caret) : std::max<qsizetype>(0, m_caret - (
-                  m_caret >= 2 && m_model.Text().At(m_caret - 1).isLowSurrogate() &&
-                  m_model.Text().At(m_caret - 2).isHighSurrogate() ? 2 : 1)),
+                  m_caret >= 2 && m_model->Text().At(m_caret - 1).isLowSurrogate() &&
+                  m_model->Text().At(m_caret - 2).isHighSurrogate() ? 2 : 1)),
               TextModel::EditKind::Erasing);
       return;
     case Qt::Key_Delete:
@@ -781,8 +801,8 @@ void TextEditView::inputMethodEvent(QInputMethodEvent* e) {
   }
   if (!e->commitString().isEmpty() || e->replacementLength() > 0) {
     if (e->replacementLength() > 0 && !HasSelection()) {
-      m_anchor = std::clamp<qsizetype>(m_caret + e->replacementStart(), 0, m_model.Text().Length());
-      m_caret = std::clamp<qsizetype>(m_anchor + e->replacementLength(), 0, m_model.Text().Length());
+      m_anchor = std::clamp<qsizetype>(m_caret + e->replacementStart(), 0, m_model->Text().Length());
+      m_caret = std::clamp<qsizetype>(m_anchor + e->replacementLength(), 0, m_model->Text().Length());
     }
     ReplaceSelection(e->commitString(), TextModel::EditKind::Typing);
   }
@@ -793,7 +813,7 @@ void TextEditView::inputMethodEvent(QInputMethodEvent* e) {
 
 QVariant TextEditView::inputMethodQuery(Qt::InputMethodQuery query) const {
   auto* self = const_cast<TextEditView*>(this);
-  const TextPosition p = m_model.Text().PositionOf(m_caret);
+  const TextPosition p = m_model->Text().PositionOf(m_caret);
   switch (query) {
     case Qt::ImEnabled: return !m_readOnly;
     case Qt::ImCursorRectangle: return self->CursorRect();
@@ -801,9 +821,9 @@ QVariant TextEditView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImCursorPosition: return static_cast<int>(p.column);
     case Qt::ImAnchorPosition: {
       const qsizetype start = m_caret - p.column;
-      return static_cast<int>(std::clamp<qsizetype>(m_anchor - start, 0, m_model.Text().LineLength(p.line)));
+      return static_cast<int>(std::clamp<qsizetype>(m_anchor - start, 0, m_model->Text().LineLength(p.line)));
     }
-    case Qt::ImSurroundingText: return m_model.Text().Line(p.line);
+    case Qt::ImSurroundingText: return m_model->Text().Line(p.line);
     case Qt::ImCurrentSelection: return SelectedText();
     case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
     default: return QAbstractScrollArea::inputMethodQuery(query);
@@ -856,8 +876,8 @@ QMenu* TextEditView::CreateContextMenu() {
   };
   const bool editable = !m_readOnly;
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  add("&Undo", QKeySequence::Undo, editable && m_model.CanUndo(), [this] { Undo(); });
-  add("&Redo", QKeySequence::Redo, editable && m_model.CanRedo(), [this] { Redo(); });
+  add("&Undo", QKeySequence::Undo, editable && m_model->CanUndo(), [this] { Undo(); });
+  add("&Redo", QKeySequence::Redo, editable && m_model->CanRedo(), [this] { Redo(); });
   menu->addSeparator();
   add("Cu&t", QKeySequence::Cut, editable && HasSelection(), [this] { Cut(); });
   add("&Copy", QKeySequence::Copy, HasSelection(), [this] { Copy(); });
@@ -865,7 +885,7 @@ QMenu* TextEditView::CreateContextMenu() {
   QAction* del = menu->addAction(tr("Delete"), this, [this] { DeleteSelection(); });
   del->setEnabled(editable && HasSelection());
   menu->addSeparator();
-  add("Select All", QKeySequence::SelectAll, !m_model.Text().IsEmpty(), [this] { SelectAll(); });
+  add("Select All", QKeySequence::SelectAll, !m_model->Text().IsEmpty(), [this] { SelectAll(); });
   return menu;
 }
 

@@ -27,8 +27,19 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   explicit TextEditView(QWidget* parent = nullptr);
   ~TextEditView() override;
 
-  TextModel& Model() { return m_model; }
-  const TextModel& Model() const { return m_model; }
+  TextModel& Model() { return *m_model; }
+  const TextModel& Model() const { return *m_model; }
+
+  // Where the caret, the selection and the view stand in the text.
+  struct Place {
+    qsizetype caret = 0, anchor = 0, topLine = 0, topRow = 0;
+  };
+  Place CurrentPlace() const { return {m_caret, m_anchor, m_topLine, m_topRow}; }
+  void RestorePlace(const Place& place);
+  // Shows another model (a file that is being loaded, say, shown as it comes in) and hands back
+  // the one shown before, as it was: its text, undo steps and saved state. Its place is
+  // CurrentPlace() taken before; the new one starts at its beginning.
+  std::unique_ptr<TextModel> SwapModel(std::unique_ptr<TextModel> model);
 
   // Without wrapping a line is one row, and the horizontal scroll bar shows when it is wider.
   void SetWordWrap(bool wrap);
@@ -122,7 +133,7 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void Changed();
   void RestartBlink();
 
-  TextModel m_model;
+  std::unique_ptr<TextModel> m_model;
   bool m_wrap = true;
   bool m_readOnly = false;
   qreal m_tabStop = 80;

@@ -333,3 +333,38 @@ TEST(TextEditView, AScreenReaderReadsTheTextCaretAndSelectionAndEditsThroughIt) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextEditView, ALoadShownAsItComesInCanBeGivenUpLeavingTheTextAsItWas) {
+  View v(u"first\nsecond\nthird"_qs, 300, 60);
+  v.view.SetCursorPosition(8);
+  v.Type(u"XY"_qs);
+  v.Key(Qt::Key_Down);
+  const TextEditView::Place place = v.view.CurrentPlace();
+  const QString before = v.Text();
+
+  // A load: a model of its own, filled a chunk at a time, shown read-only.
+  std::unique_ptr<TextModel> previous = v.view.SwapModel(std::make_unique<TextModel>());
+  v.view.SetReadOnly(true);
+  for (int i = 0; i < 3; ++i) {
+    v.view.Model().AppendLoaded(TextCodec::SplitText(u"chunk\n"_qs));
+    QApplication::processEvents();
+    EXPECT_EQ(v.view.Model().Text().LineCount(), i + 2);
+  }
+  v.Type(u"no"_qs);
+  EXPECT_EQ(v.Text(), u"chunk\nchunk\nchunk\n");
+
+  // Given up: the text before comes back with its undo steps, its unsaved state and its place.
+  v.view.SwapModel(std::move(previous));
+  v.view.RestorePlace(place);
+  v.view.SetReadOnly(false);
+  EXPECT_EQ(v.Text(), before);
+  EXPECT_FALSE(v.view.Model().IsClean());
+  EXPECT_EQ(v.view.CursorPosition(), place.caret);
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"first\nsecond\nthird");
+  EXPECT_TRUE(v.view.Model().IsClean());
+}
+
+}  // namespace
