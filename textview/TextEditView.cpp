@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
@@ -100,7 +101,7 @@ void TextEditView::SetTabStopDistance(qreal pixels) {
 
 // ---- layout ---------------------------------------------------------------------------------
 
-qreal TextEditView::WrapWidth() const { return m_wrap ? std::max(8, viewport()->width() - 8) : 0; }
+qreal TextEditView::WrapWidth() const { return std::max(8, viewport()->width() - 8); }
 
 qreal TextEditView::RowHeight() const { return std::ceil(QFontMetricsF(font()).height()); }
 
@@ -121,9 +122,11 @@ TextLineLayout& TextEditView::LayoutOf(qsizetype line) {
     }
   }
   QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  option.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setTabStopDistance(m_tabStop);
-  option.setTextDirection(layoutDirection());
+  // Each line takes the direction of its first strong character, and a right-to-left one aligns
+  // to the right, as in the widget's documents.
+  option.setTextDirection(Qt::LayoutDirectionAuto);
   auto layout = std::make_unique<TextLineLayout>(m_model->Text().Line(line), font(), option, WrapWidth());
   return *m_layouts.emplace(line, std::move(layout)).first->second;
 }
@@ -198,7 +201,7 @@ void TextEditView::ScrollRows(qsizetype rows) {
 
 void TextEditView::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
-  if (m_wrap) {
+  if (e->size().width() != e->oldSize().width()) {
     // Rows depend on the width: only the lines on screen are laid out again, when painted.
     const qsizetype column = m_topRow > 0 ? LayoutOf(m_topLine).RowStart(m_topRow) : 0;
     m_layouts.clear();
@@ -661,13 +664,18 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Left:
     case Qt::Key_Right: {
       // Left and right follow the line's direction on screen.
-      const bool rtl = LayoutOf(p.line).Text().isRightToLeft();
-      const bool forward = (e->key() == Qt::Key_Right) != rtl;
+      TextLineLayout& layout = LayoutOf(p.line);
+      const bool rtl = layout.Text().isRightToLeft();
+      const bool right = e->key() == Qt::Key_Right;
+      const bool forward = right != rtl;
       if (!shift && HasSelection() && !ctrl) {
         MoveCaret(forward ? std::max(m_caret, m_anchor) : std::min(m_caret, m_anchor), false);
+      } else if (ctrl) {
+        MoveCaret(forward ? NextWord(m_caret) : PreviousWord(m_caret), shift);
       } else {
-        MoveCaret(forward ? (ctrl ? NextWord(m_caret) : NextCharacter(m_caret))
-                          : (ctrl ? PreviousWord(m_caret) : PreviousCharacter(m_caret)),
+        // As the line shows it: in a right-to-left run the right arrow goes back in the text.
+        const qsizetype to = layout.VisualStep(p.column, right);
+        MoveCaret(to >= 0 ? m_caret - p.column + to : forward ? NextCharacter(m_caret) : PreviousCharacter(m_caret),
                   shift);
       }
       return;

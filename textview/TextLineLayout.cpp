@@ -14,7 +14,10 @@ TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOptio
       m_wrapWidth(width),
       m_stretch(std::max<qsizetype>(stretch, 64)),
       m_rowHeight(std::ceil(QFontMetricsF(font).height())) {
-  m_option.setWrapMode(width > 0 ? m_option.wrapMode() : QTextOption::NoWrap);
+  if (width <= 0) {
+    m_option.setWrapMode(QTextOption::NoWrap);
+    m_wrapWidth = 1e9;
+  }
 }
 
 void TextLineLayout::LayOutNext() {
@@ -22,7 +25,7 @@ void TextLineLayout::LayOutNext() {
   const qsizetype start = m_done;
   qsizetype length = m_text.size() - start;
   // Unwrapped, the line is one row: it cannot be cut.
-  const bool last = m_wrapWidth <= 0 || length <= m_stretch;
+  const bool last = m_option.wrapMode() == QTextOption::NoWrap || length <= m_stretch;
   if (!last) {
     length = m_stretch;
     if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
@@ -33,7 +36,7 @@ void TextLineLayout::LayOutNext() {
   layout->beginLayout();
   int rows = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-    line.setLineWidth(m_wrapWidth > 0 ? m_wrapWidth : 1e9);
+    line.setLineWidth(m_wrapWidth);
     line.setPosition(QPointF(0, rows * m_rowHeight));
     ++rows;
   }
@@ -78,6 +81,7 @@ qsizetype TextLineLayout::Rows() {
 qsizetype TextLineLayout::EstimatedRows() const {
   if (Complete()) return m_rows;
   if (m_done == 0 || m_rows == 0) {
+    if (m_option.wrapMode() == QTextOption::NoWrap) return 1;
     const qreal perRow = std::max<qreal>(1, m_wrapWidth / std::max<qreal>(1, QFontMetricsF(m_font).averageCharWidth()));
     return std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(m_text.size() / perRow)));
   }
@@ -143,6 +147,24 @@ qsizetype TextLineLayout::ColumnAt(qsizetype row, qreal x) {
     if (column >= end && end > s->start + line.textStart()) column = end - 1;
   }
   return column;
+}
+
+qsizetype TextLineLayout::VisualStep(qsizetype column, bool right) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  Stretch& s = StretchOfColumn(column);
+  const int rel = static_cast<int>(column - s.start);
+  const int to = right ? s.layout->rightCursorPosition(rel) : s.layout->leftCursorPosition(rel);
+  if (to != rel) {
+    const qsizetype at = s.start + to;
+    // Past the stretch's kept rows is the next stretch's business.
+    const qsizetype keptEnd = &s == &m_stretches.back() ? m_done : (&s + 1)->start;
+    if (at <= keptEnd || Complete()) return at;
+  }
+  // The stretch's edge: the next stretch's first place, or the previous one's last.
+  if (right ? column < m_text.size() && &s != &m_stretches.back() : &s != &m_stretches.front()) {
+    return right ? (&s + 1)->start : std::max<qsizetype>(0, s.start - 1);
+  }
+  return -1;
 }
 
 void TextLineLayout::Draw(QPainter& painter, QPointF top, qsizetype firstRow, qsizetype count,

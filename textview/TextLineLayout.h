@@ -3,7 +3,7 @@
 //
 // A stretch begins where a row began, and its last row (which the stretch's end may have cut
 // short) is laid out again as the first of the next stretch, so the rows are those the whole
-// line laid out at once would have. Without a width (no wrapping) the line is one row.
+// line laid out at once would have. Without wrapping the line is one row.
 #pragma once
 
 #include <QFont>
@@ -20,7 +20,8 @@ class TextLineLayout {
  public:
   static constexpr qsizetype kStretch = 4096;
 
-  // width <= 0: no wrapping.
+  // Rows are `width` wide (where a right-to-left line aligns); with QTextOption::NoWrap, or a
+  // width <= 0, the line is one row.
   TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
                  qsizetype stretch = kStretch);
 
@@ -46,6 +47,9 @@ class TextLineLayout {
   // Where a column is across its row, and the column nearest a place across a row.
   qreal XOf(qsizetype column);
   qsizetype ColumnAt(qsizetype row, qreal x);
+  // The place the caret goes to with the left or right arrow, as the row shows it (a
+  // right-to-left run steps the other way); -1 at the line's visual end that way.
+  qsizetype VisualStep(qsizetype column, bool right);
   // The widest row laid out so far.
   qreal NaturalWidth() const { return m_width; }
 

@@ -144,6 +144,30 @@ TEST(TextEditView, KeysMoveTheCaretAndSelectWithShift) {
   }
 }
 
+TEST(TextEditView, ArrowsStepThroughMixedLinesAsQtLaysThemOut) {
+  const std::vector<QString> lines = {
+      u"abc \x05D0\x05D1\x05D2 def"_qs,                   // a right-to-left run in a left-to-right line
+      u"\x05E9\x05DC\x05D5\x05DD abc \x05D0\x05D1"_qs,  // a right-to-left line with a left-to-right run
+  };
+  for (const QString& line : lines) {
+    View v(line + u"\nnext"_qs, 600);
+    QTextLayout whole(line, v.view.font());
+    whole.beginLayout();
+    whole.createLine().setLineWidth(10000);
+    whole.endLayout();
+    for (int column = 0; column <= line.size(); ++column) {
+      for (bool right : {true, false}) {
+        const int want = right ? whole.rightCursorPosition(column) : whole.leftCursorPosition(column);
+        if (want == column) continue;  // the visual end of the line: the next or previous line
+        SCOPED_TRACE(std::to_string(column) + (right ? " right" : " left"));
+        v.view.SetCursorPosition(column);
+        v.Key(right ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(v.view.CursorPosition(), want);
+      }
+    }
+  }
+}
+
 TEST(TextEditView, UpAndDownGoRowByRowThroughAWrappedLine) {
   const QString line = Repeat(u"abcd "_qs, 400);
   View v(line + u"\nend"_qs, 200, 150);
