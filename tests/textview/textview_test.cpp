@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
 
@@ -166,6 +167,46 @@ TEST(TextEditView, ArrowsStepThroughMixedLinesAsQtLaysThemOut) {
       }
     }
   }
+}
+
+TEST(TextEditView, PaintsWithThePalettesColoursAndKeepsToTabStops) {
+  View v(u"\tx"_qs, 300, 80);
+  QPalette dark = v.view.palette();
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(0, 90, 200));
+  v.view.setPalette(dark);
+  v.view.SetTabStopDistance(100);
+  v.view.SetCursorPosition(1);
+  // The tab reaches the tab stop: the letter after it starts there.
+  EXPECT_NEAR(v.view.CursorRect().x() - 4, 100, 1);
+  v.view.SelectAll();
+  const QImage shot = v.view.viewport()->grab().toImage();
+  // In the view's own units, whatever the screen's scale.
+  auto at = [&](int x, int y) {
+    return shot.pixelColor(static_cast<int>(x * shot.devicePixelRatio()), static_cast<int>(y * shot.devicePixelRatio()));
+  };
+  const int row = v.view.CursorRect().center().y();
+  EXPECT_EQ(at(v.view.viewport()->width() - 5, v.view.viewport()->height() - 5), QColor(20, 20, 20));
+  EXPECT_EQ(at(50, row), QColor(0, 90, 200));  // the selected tab
+  bool lightText = false;
+  for (int x = 104; x < 120; ++x)
+    for (int y = 0; y < v.view.CursorRect().height(); ++y) lightText = lightText || at(x, y).lightness() > 150;
+  EXPECT_TRUE(lightText);
+}
+
+TEST(TextEditView, WithoutWrappingALineIsOneRowAndScrollsSideways) {
+  const QString line = Repeat(u"wide "_qs, 200);
+  View v(line + u"\nshort"_qs, 200, 120);
+  v.view.SetWordWrap(false);
+  v.Key(Qt::Key_End);
+  EXPECT_EQ(v.view.CursorPosition(), line.size());
+  EXPECT_GT(v.view.horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+  v.Key(Qt::Key_Down);
+  EXPECT_EQ(v.view.Model().Text().LineOf(v.view.CursorPosition()), 1);
+  v.Key(Qt::Key_Home);
+  EXPECT_EQ(v.view.horizontalScrollBar()->value(), 0);
 }
 
 TEST(TextEditView, UpAndDownGoRowByRowThroughAWrappedLine) {
