@@ -268,7 +268,7 @@ TEST(TextModel, ListenersHearWhereEachEditWasInLinesAndUnits) {
   m.SetText(u"one\ntwo\nthree");
   Recorder r;
   m.AddListener(&r);
-  m.Replace(2, 6, u"X\nY\nZ");  // "e\ntwo\nt" -> "X\nY\nZ"
+  m.Replace(2, 6, u"X\nY\nZ");  // "e\ntwo\n" -> "X\nY\nZ"
   m.Undo();
   m.SetText(u"new");
   ASSERT_EQ(r.changes.size(), 2u);
@@ -281,7 +281,7 @@ TEST(TextModel, ListenersHearWhereEachEditWasInLinesAndUnits) {
   EXPECT_EQ(c.linesAdded, 2);
   EXPECT_EQ(r.changes[1].removed, 5);
   EXPECT_EQ(r.changes[1].added, 6);
-  EXPECT_EQ(r.removed, (std::vector<QString>{u"e\ntwo\nt"_qs, u"X\nY\nZ"_qs}));
+  EXPECT_EQ(r.removed, (std::vector<QString>{u"e\ntwo\n"_qs, u"X\nY\nZ"_qs}));
   EXPECT_EQ(r.resets, 1);
   m.RemoveListener(&r);
 }
