@@ -60,10 +60,27 @@ TextEditView::~TextEditView() { m_model->RemoveListener(this); }
 std::unique_ptr<TextModel> TextEditView::SwapModel(std::unique_ptr<TextModel> model) {
   if (!model) model = std::make_unique<TextModel>();
   m_model->RemoveListener(this);
+  for (TextModelListener* l : m_textListeners) m_model->RemoveListener(l);
   std::swap(m_model, model);
   m_model->AddListener(this);
+  for (TextModelListener* l : m_textListeners) m_model->AddListener(l);
   OnTextReset();
+  for (TextModelListener* l : std::vector<TextModelListener*>(m_textListeners)) {
+    l->OnTextReset();
+    l->OnCleanChanged(m_model->IsClean());
+    l->OnUndoRedoChanged(m_model->CanUndo(), m_model->CanRedo());
+  }
   return model;
+}
+
+void TextEditView::AddTextListener(TextModelListener* listener) {
+  m_textListeners.push_back(listener);
+  m_model->AddListener(listener);
+}
+
+void TextEditView::RemoveTextListener(TextModelListener* listener) {
+  m_textListeners.erase(std::remove(m_textListeners.begin(), m_textListeners.end(), listener), m_textListeners.end());
+  m_model->RemoveListener(listener);
 }
 
 void TextEditView::RestorePlace(const Place& place) {

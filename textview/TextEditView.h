@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "textmodel/TextModel.h"
 
@@ -40,6 +41,11 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   // the one shown before, as it was: its text, undo steps and saved state. Its place is
   // CurrentPlace() taken before; the new one starts at its beginning.
   std::unique_ptr<TextModel> SwapModel(std::unique_ptr<TextModel> model);
+  // Listeners of whichever model the view shows: they move with the view to a model swapped in
+  // and are told of it then (OnTextReset, its saved state, its undo and redo), so the title, the
+  // commands and the recovery copy follow the text the user sees.
+  void AddTextListener(TextModelListener* listener);
+  void RemoveTextListener(TextModelListener* listener);
 
   // Without wrapping a line is one row, and the horizontal scroll bar shows when it is wider.
   void SetWordWrap(bool wrap);
@@ -134,6 +140,7 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void RestartBlink();
 
   std::unique_ptr<TextModel> m_model;
+  std::vector<TextModelListener*> m_textListeners;
   bool m_wrap = true;
   bool m_readOnly = false;
   qreal m_tabStop = 80;

@@ -409,6 +409,16 @@ TEST(TextEditView, ALoadShownAsItComesInCanBeGivenUpLeavingTheTextAsItWas) {
   const TextEditView::Place place = v.view.CurrentPlace();
   const QString before = v.Text();
 
+  // Whoever follows the view's text (the title's mark, say) follows the model it shows.
+  struct Follower : TextModelListener {
+    std::vector<bool> clean;
+    int resets = 0, changes = 0;
+    void OnTextChanged(const TextChange&) override { ++changes; }
+    void OnTextReset() override { ++resets; }
+    void OnCleanChanged(bool c) override { clean.push_back(c); }
+  } follower;
+  v.view.AddTextListener(&follower);
+
   // A load: a model of its own, filled a chunk at a time, shown read-only.
   std::unique_ptr<TextModel> previous = v.view.SwapModel(std::make_unique<TextModel>());
   v.view.SetReadOnly(true);
@@ -430,6 +440,14 @@ TEST(TextEditView, ALoadShownAsItComesInCanBeGivenUpLeavingTheTextAsItWas) {
   v.Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(v.Text(), u"first\nsecond\nthird");
   EXPECT_TRUE(v.view.Model().IsClean());
+  // Told of the new text and of the old one coming back, of each chunk, and of the saved state
+  // each time: clean while loading, not clean when the edited text came back, clean once undone.
+  EXPECT_EQ(follower.resets, 2);
+  EXPECT_EQ(follower.changes, 3 + 1);
+  EXPECT_EQ(follower.clean, (std::vector<bool>{true, false, true}));
+  v.view.RemoveTextListener(&follower);
+  previous = v.view.SwapModel(nullptr);
+  EXPECT_EQ(follower.resets, 2);
 }
 
 }  // namespace
