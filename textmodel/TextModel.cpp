@@ -273,7 +273,9 @@ void TextModel::Edit(qsizetype offset, qsizetype length, QStringView text, std::
 // ---- undo -----------------------------------------------------------------------------------
 
 bool TextModel::Merge(Record& into, Record& next) {
-  if (next.removedLength == 0 && into.insertedLength > 0 && next.offset == into.offset + into.insertedLength) {
+  // Typing over a selection is a step of its own, as the keys typed after it are another.
+  if (next.removedLength == 0 && into.removedLength == 0 && into.insertedLength > 0 &&
+      next.offset == into.offset + into.insertedLength) {
     // Typed on where the last typing stopped.
     AppendJoined(into.inserted, next.inserted);
     into.insertedLength += next.insertedLength;

@@ -93,7 +93,7 @@ class TextModel {
   qsizetype Undo();
   qsizetype Redo();
   void ClearUndo();
-  // Steps that follow each other no longer join into one (the caret moved, say).
+  // The next edit starts a step of its own, whatever its kind and place.
   void BreakUndoMerge() { m_mergeOpen = false; }
 
   // The saved state: the text is clean while it is what was last saved (or loaded).

@@ -452,7 +452,6 @@ void TextEditView::MoveCaret(qsizetype offset, bool select, bool keepColumn) {
   if (!keepColumn) m_preferredX = -1;
   m_caret = std::clamp<qsizetype>(offset, 0, m_model->Text().Length());
   if (!select) m_anchor = m_caret;
-  m_model->BreakUndoMerge();
   RestartBlink();
   EnsureCursorVisible();
   if (select) CopyToSelectionClipboard();

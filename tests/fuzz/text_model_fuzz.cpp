@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // outside groups, with nothing saved in between, and where that edit left off.
         bool joins = false;
         if (depth == 0 && joinable && kind == lastKind && kind != TextModel::EditKind::Other && saved != at) {
-          if (n == 0 && lastInserted > 0 && offset == lastOffset + lastInserted) {
+          if (n == 0 && lastRemoved == 0 && lastInserted > 0 && offset == lastOffset + lastInserted) {
             joins = true;
             lastInserted += added;
           } else if (added == 0 && lastInserted == 0 && (offset + n == lastOffset || offset == lastOffset)) {

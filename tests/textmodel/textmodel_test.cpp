@@ -174,8 +174,8 @@ TEST(TextModel, EditsKeepEveryOtherLineEndAndUndoRedoExactly) {
 
 TEST(TextModel, UndoStepsFollowTypingErasingAndGroups) {
   struct Op {
-    char what;  // t: type at, b: backspace at, d: delete at, o: other insert, g/G: group begin/end,
-                // s: save, m: caret moved
+    char what;  // t: type at, r: type over three at, b: backspace at, d: delete at, o: other insert,
+                // g/G: group begin/end, s: save, m: the next edit starts a step of its own
     qsizetype at = 0;
     const char16_t* text = u"";
   };
@@ -187,10 +187,12 @@ TEST(TextModel, UndoStepsFollowTypingErasingAndGroups) {
   const std::vector<Case> cases = {
       {"typing on is one step", {{'t', 0, u"a"}, {'t', 1, u"b"}, {'t', 2, u"c"}}, {u""_qs}},
       {"typing elsewhere is another", {{'t', 0, u"a"}, {'t', 1, u"b"}, {'t', 0, u"c"}}, {u"ab"_qs, u""_qs}},
-      {"a moved caret breaks the step", {{'t', 0, u"a"}, {'m'}, {'t', 1, u"b"}}, {u"a"_qs, u""_qs}},
+      {"a break ends the step", {{'t', 0, u"a"}, {'m'}, {'t', 1, u"b"}}, {u"a"_qs, u""_qs}},
       {"erasing backwards is one step", {{'o', 0, u"abcd"}, {'b', 3}, {'b', 2}, {'b', 1}}, {u"abcd"_qs, u""_qs}},
       {"erasing forwards is one step", {{'o', 0, u"abcd"}, {'d', 1}, {'d', 1}}, {u"abcd"_qs, u""_qs}},
       {"typing then erasing are two", {{'t', 0, u"ab"}, {'b', 1}}, {u"ab"_qs, u""_qs}},
+      {"typing over a selection, then on", {{'o', 0, u"abc"}, {'r', 0, u"X"}, {'t', 1, u"Y"}, {'t', 2, u"Z"}},
+       {u"X"_qs, u"abc"_qs, u""_qs}},
       {"a save splits typing", {{'t', 0, u"a"}, {'s'}, {'t', 1, u"b"}}, {u"a"_qs, u""_qs}},
       {"a group is one step", {{'g'}, {'o', 0, u"x\ny"}, {'g'}, {'o', 3, u"z"}, {'G'}, {'G'}, {'t', 4, u"w"}},
        {u"x\nyz"_qs, u""_qs}},
@@ -203,6 +205,7 @@ TEST(TextModel, UndoStepsFollowTypingErasingAndGroups) {
       switch (op.what) {
         case 't': m.Insert(op.at, op.text, {}, TextModel::EditKind::Typing); break;
         case 'o': m.Insert(op.at, op.text); break;
+        case 'r': m.Replace(op.at, 3, op.text, {}, TextModel::EditKind::Typing); break;
         case 'b':
         case 'd': m.Remove(op.at, 1, TextModel::EditKind::Erasing); break;
         case 'g': m.BeginGroup(); break;

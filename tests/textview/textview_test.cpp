@@ -250,6 +250,18 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_TRUE(v.view.Model().IsClean());
   v.Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  // Typing where the last typing stopped goes on in its step, wherever the caret went between.
+  v.view.SetCursorPosition(5);
+  v.Type(u"!"_qs);
+  v.view.SetCursorPosition(0);
+  v.view.SetCursorPosition(6);
+  v.Type(u"?"_qs);
+  v.view.SetCursorPosition(0);
+  v.Type(u"<"_qs);
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz!?\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
   // Delete at a line's end joins the next line; typing over a selection replaces it.
   v.view.SetCursorPosition(5);
   v.Key(Qt::Key_Delete);
