@@ -73,6 +73,10 @@ std::unique_ptr<TextModel> TextEditView::SwapModel(std::unique_ptr<TextModel> mo
   return model;
 }
 
+void TextEditView::WatchCursor(QObject* owner, std::function<void()> fn) {
+  m_cursorWatchers.emplace_back(owner, std::move(fn));
+}
+
 void TextEditView::AddTextListener(TextModelListener* listener) {
   m_textListeners.push_back(listener);
   m_model->AddListener(listener);
@@ -519,7 +523,11 @@ void TextEditView::Changed() {
       QAccessible::updateAccessibility(&selected);
     }
   }
-  if (onCursorChanged) onCursorChanged();
+  // A watcher may add watchers while it is told; those that are gone are dropped.
+  std::erase_if(m_cursorWatchers, [](const auto& w) { return w.first.isNull(); });
+  const auto watchers = m_cursorWatchers;
+  for (const auto& [owner, fn] : watchers)
+    if (owner) fn();
 }
 
 // ---- editing --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -89,8 +90,9 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   // What input methods ask: the caret's rectangle, the line around it, where in it the caret is.
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-  // Told whenever the caret or the selection moved, or the text changed.
-  std::function<void()> onCursorChanged;
+  // Calls fn whenever the caret or the selection moved, or the text changed, until the owner
+  // is gone (the frame's command states, say).
+  void WatchCursor(QObject* owner, std::function<void()> fn);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -141,6 +143,7 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
 
   std::unique_ptr<TextModel> m_model;
   std::vector<TextModelListener*> m_textListeners;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_cursorWatchers;
   bool m_wrap = true;
   bool m_readOnly = false;
   qreal m_tabStop = 80;

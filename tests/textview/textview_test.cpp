@@ -272,6 +272,20 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_EQ(v.Text(), u"Qyzcd");
 }
 
+TEST(TextEditView, WatchersHearTheCaretMoveUntilTheyAreGone) {
+  View v(u"abc"_qs);
+  int moves = 0;
+  auto owner = std::make_unique<QObject>();
+  v.view.WatchCursor(owner.get(), [&] { ++moves; });
+  v.Key(Qt::Key_Right);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier);
+  v.Type(u"x"_qs);
+  EXPECT_EQ(moves, 3);
+  owner.reset();
+  v.Key(Qt::Key_Left);
+  EXPECT_EQ(moves, 3);
+}
+
 TEST(TextEditView, PastedLineBreaksTakeTheUsualLineEndAndCopyGivesLineFeeds) {
   View v(u"one\r\ntwo"_qs);
   QApplication::clipboard()->setText(u"a\rb\nc\r\nd"_qs);
