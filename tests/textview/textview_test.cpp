@@ -272,6 +272,37 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_EQ(v.Text(), u"Qyzcd");
 }
 
+TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
+  struct Case {
+    const char* name;
+    bool select, edit, clipboard;
+    QStringList enabled;
+  };
+  const std::vector<Case> cases = {
+      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs}},
+      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs}},
+      {"an edit, text on the clipboard", false, true, true, {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View v(u"some text"_qs);
+    QApplication::clipboard()->clear();
+    if (c.clipboard) QApplication::clipboard()->setText(u"pasted"_qs);
+    if (c.edit) v.Type(u"x"_qs);
+    if (c.select) v.Key(Qt::Key_Right, Qt::ShiftModifier, 4);
+    std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+    QStringList all, enabled;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      all << a->text();
+      if (a->isEnabled()) enabled << a->text();
+    }
+    EXPECT_EQ(all, (QStringList{u"&Undo"_qs, u"&Redo"_qs, u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs, u"Delete"_qs,
+                                u"Select All"_qs}));
+    EXPECT_EQ(enabled, c.enabled);
+  }
+}
+
 TEST(TextEditView, WatchersHearTheCaretMoveUntilTheyAreGone) {
   View v(u"abc"_qs);
   int moves = 0;
