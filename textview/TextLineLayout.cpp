@@ -20,16 +20,7 @@ TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOptio
   }
 }
 
-void TextLineLayout::LayOutNext() {
-  if (Complete()) return;
-  const qsizetype start = m_done;
-  qsizetype length = m_text.size() - start;
-  // Unwrapped, the line is one row: it cannot be cut.
-  const bool last = m_option.wrapMode() == QTextOption::NoWrap || length <= m_stretch;
-  if (!last) {
-    length = m_stretch;
-    if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
-  }
+std::unique_ptr<QTextLayout> TextLineLayout::Build(qsizetype start, qsizetype length) const {
   auto layout = std::make_unique<QTextLayout>(m_text.mid(start, length), m_font);
   layout->setTextOption(m_option);
   layout->setCacheEnabled(true);
@@ -41,15 +32,57 @@ void TextLineLayout::LayOutNext() {
     ++rows;
   }
   layout->endLayout();
+  return layout;
+}
+
+QTextLayout& TextLineLayout::LayoutFor(Stretch& s) {
+  s.used = ++m_clock;
+  if (s.layout) return *s.layout;
+  s.layout = Build(s.start, s.length);
+  KeepFewLayouts(s);
+  return *s.layout;
+}
+
+void TextLineLayout::KeepFewLayouts(const Stretch& s) {
+  int live = 0;
+  for (const Stretch& other : m_stretches) live += other.layout != nullptr;
+  while (live-- > kLiveStretches) {
+    Stretch* oldest = nullptr;
+    for (Stretch& other : m_stretches)
+      if (other.layout && &other != &s && (!oldest || other.used < oldest->used)) oldest = &other;
+    if (!oldest) break;
+    oldest->layout.reset();
+  }
+}
+
+void TextLineLayout::LayOutNext() {
+  if (Complete()) return;
+  const qsizetype start = m_done;
+  qsizetype length = m_text.size() - start;
+  // Unwrapped, the line is one row: it cannot be cut.
+  const bool last = m_option.wrapMode() == QTextOption::NoWrap || length <= m_stretch;
+  if (!last) {
+    length = m_stretch;
+    if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
+  }
+  std::unique_ptr<QTextLayout> layout = Build(start, length);
+  const int rows = layout->lineCount();
   // The last row of a stretch that is not the line's end may be cut short: it is laid out again.
-  int kept = rows;
-  if (!last && rows > 1) kept = rows - 1;
-  qsizetype end = start + length;
-  if (kept < rows) end = start + layout->lineAt(kept).textStart();
-  for (int i = 0; i < kept; ++i) m_width = std::max(m_width, layout->lineAt(i).naturalTextWidth());
-  m_stretches.push_back({start, m_rows, kept, std::move(layout)});
+  const int kept = !last && rows > 1 ? rows - 1 : rows;
+  const qsizetype end = kept < rows ? start + layout->lineAt(kept).textStart() : start + length;
+  Stretch s{start, length, end, m_rows, kept, {}, nullptr, 0};
+  s.rowStarts.reserve(static_cast<std::size_t>(kept));
+  for (int i = 0; i < kept; ++i) {
+    s.rowStarts.push_back(layout->lineAt(i).textStart());
+    m_width = std::max(m_width, layout->lineAt(i).naturalTextWidth());
+  }
+  m_stretches.push_back(std::move(s));
   m_rows += kept;
   m_done = end;
+  // Kept for a while: what was just laid out is usually what is drawn next.
+  m_stretches.back().layout = std::move(layout);
+  m_stretches.back().used = ++m_clock;
+  KeepFewLayouts(m_stretches.back());
 }
 
 bool TextLineLayout::HasRow(qsizetype row) {
@@ -60,12 +93,13 @@ bool TextLineLayout::HasRow(qsizetype row) {
 void TextLineLayout::ReplaceText(QString text, qsizetype column) {
   std::size_t keep = 0;
   qsizetype done = 0, rows = 0;
+  // A stretch is kept only if all it laid out, its last row laid out again too, lies before.
   for (std::size_t i = 0; i < m_stretches.size(); ++i) {
-    const qsizetype end = i + 1 < m_stretches.size() ? m_stretches[i + 1].start : m_done;
-    if (end >= column) break;
+    const Stretch& s = m_stretches[i];
+    if (s.start + s.length >= column) break;
     keep = i + 1;
-    done = end;
-    rows += m_stretches[i].rows;
+    done = s.end;
+    rows += s.rows;
   }
   m_stretches.resize(keep);
   m_done = done;
@@ -107,45 +141,44 @@ TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
 qsizetype TextLineLayout::RowOf(qsizetype column) {
   column = std::clamp<qsizetype>(column, 0, m_text.size());
   Stretch& s = StretchOfColumn(column);
-  const qsizetype rel = column - s.start;
-  int row = 0;
-  for (int i = 1; i < s.rows; ++i) {
-    if (s.layout->lineAt(i).textStart() > rel) break;
-    row = i;
-  }
-  return s.firstRow + row;
+  const auto rel = static_cast<qint32>(column - s.start);
+  const auto it = std::upper_bound(s.rowStarts.begin(), s.rowStarts.end(), rel);
+  return s.firstRow + std::max<qsizetype>(0, (it - s.rowStarts.begin()) - 1);
 }
 
 qsizetype TextLineLayout::RowStart(qsizetype row) {
   Stretch* s = StretchOfRow(row);
-  return s ? s->start + s->layout->lineAt(static_cast<int>(row - s->firstRow)).textStart() : m_text.size();
+  return s ? s->start + s->rowStarts[static_cast<std::size_t>(row - s->firstRow)] : m_text.size();
 }
 
 qsizetype TextLineLayout::RowEnd(qsizetype row) {
   Stretch* s = StretchOfRow(row);
   if (!s) return m_text.size();
-  const QTextLine line = s->layout->lineAt(static_cast<int>(row - s->firstRow));
-  return s->start + line.textStart() + line.textLength();
+  const auto i = static_cast<std::size_t>(row - s->firstRow);
+  return i + 1 < s->rowStarts.size() ? s->start + s->rowStarts[i + 1] : s->end;
 }
 
 qreal TextLineLayout::XOf(qsizetype column) {
   column = std::clamp<qsizetype>(column, 0, m_text.size());
   const qsizetype row = RowOf(column);
   Stretch* s = StretchOfRow(row);
-  return s->layout->lineAt(static_cast<int>(row - s->firstRow)).cursorToX(static_cast<int>(column - s->start));
+  return LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow)).cursorToX(static_cast<int>(column - s->start));
 }
 
 qsizetype TextLineLayout::ColumnAt(qsizetype row, qreal x) {
-  row = std::clamp<qsizetype>(row, 0, std::max<qsizetype>(0, Rows() - 1));
+  row = std::max<qsizetype>(row, 0);
   Stretch* s = StretchOfRow(row);
-  if (!s) return m_text.size();
-  const QTextLine line = s->layout->lineAt(static_cast<int>(row - s->firstRow));
+  if (!s) {
+    // Past the last row: the last row (the line is laid out to its end by now).
+    row = m_rows - 1;
+    s = StretchOfRow(row);
+    if (!s) return m_text.size();
+  }
+  const QTextLine line = LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow));
   qsizetype column = s->start + line.xToCursor(x);
   // A click past a wrapped row's end lands before the next row's first character, in this row.
-  const qsizetype end = s->start + line.textStart() + line.textLength();
-  if (row + 1 < m_rows || !Complete()) {
-    if (column >= end && end > s->start + line.textStart()) column = end - 1;
-  }
+  const qsizetype end = RowEnd(row);
+  if (end < m_text.size() && column >= end && end > RowStart(row)) column = end - 1;
   return column;
 }
 
@@ -153,12 +186,12 @@ qsizetype TextLineLayout::VisualStep(qsizetype column, bool right) {
   column = std::clamp<qsizetype>(column, 0, m_text.size());
   Stretch& s = StretchOfColumn(column);
   const int rel = static_cast<int>(column - s.start);
-  const int to = right ? s.layout->rightCursorPosition(rel) : s.layout->leftCursorPosition(rel);
+  QTextLayout& layout = LayoutFor(s);
+  const int to = right ? layout.rightCursorPosition(rel) : layout.leftCursorPosition(rel);
   if (to != rel) {
     const qsizetype at = s.start + to;
     // Past the stretch's kept rows is the next stretch's business.
-    const qsizetype keptEnd = &s == &m_stretches.back() ? m_done : (&s + 1)->start;
-    if (at <= keptEnd || Complete()) return at;
+    if (at <= s.end || Complete()) return at;
   }
   // The stretch's edge: the next stretch's first place, or the previous one's last.
   if (right ? column < m_text.size() && &s != &m_stretches.back() : &s != &m_stretches.front()) {
@@ -174,17 +207,18 @@ void TextLineLayout::Draw(QPainter& painter, QPointF top, qsizetype firstRow, qs
     if (!s) break;
     // The stretch's rows are placed from its own first row; shift them to where they show.
     const QPointF origin(top.x(), top.y() + (s->firstRow - firstRow) * m_rowHeight);
+    QTextLayout& layout = LayoutFor(*s);
     QVector<QTextLayout::FormatRange> own;
     for (const QTextLayout::FormatRange& r : selections) {
       const qsizetype from = std::max<qsizetype>(r.start, s->start);
-      const qsizetype to = std::min<qsizetype>(r.start + r.length, s->start + s->layout->text().size());
-      if (to > from || (r.length == 0 && r.start >= s->start && r.start <= s->start + s->layout->text().size()))
+      const qsizetype to = std::min<qsizetype>(r.start + r.length, s->start + s->length);
+      if (to > from || (r.length == 0 && r.start >= s->start && r.start <= s->start + s->length))
         own.append({static_cast<int>(from - s->start), static_cast<int>(std::max<qsizetype>(0, to - from)), r.format});
     }
     const qsizetype shownFirst = row - s->firstRow;
     const qsizetype shownLast = std::min<qsizetype>(s->rows, firstRow + count - s->firstRow);
     const QRectF clip(origin.x() - 1e6, origin.y() + shownFirst * m_rowHeight, 2e6, (shownLast - shownFirst) * m_rowHeight);
-    s->layout->draw(&painter, origin, own, clip);
+    layout.draw(&painter, origin, own, clip);
     row = s->firstRow + s->rows;
   }
 }

@@ -68,10 +68,21 @@ class TextLineLayout {
  private:
   struct Stretch {
     qsizetype start;     // column of its first row
+    qsizetype length;    // columns laid out (its last row again in the next stretch)
+    qsizetype end;       // after its last kept row
     qsizetype firstRow;  // of the line
     int rows;            // kept
+    std::vector<qint32> rowStarts;  // of the kept rows, from start
+    // Only a few stretches keep their layout (a megabyte's layout is some 40 MB); the rest are
+    // laid out again, with the same rows, when they are drawn or a place in them is asked for.
     std::unique_ptr<QTextLayout> layout;
+    quint64 used = 0;
   };
+  static constexpr int kLiveStretches = 8;
+  std::unique_ptr<QTextLayout> Build(qsizetype start, qsizetype length) const;
+  QTextLayout& LayoutFor(Stretch& s);
+  // Drops the layouts used longest ago, but not that of s, until few are left.
+  void KeepFewLayouts(const Stretch& s);
   void LayOutNext();
   // The stretch that holds a row (laid out first if need be), or nullptr past the end.
   Stretch* StretchOfRow(qsizetype row);
@@ -87,4 +98,5 @@ class TextLineLayout {
   qsizetype m_done = 0;  // columns laid out in kept rows
   qsizetype m_rows = 0;
   qreal m_width = 0;
+  quint64 m_clock = 0;
 };

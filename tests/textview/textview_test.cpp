@@ -68,6 +68,45 @@ TEST(TextLineLayout, ALongLineHasTheRowsOfTheSameLineLaidOutWhole) {
   }
 }
 
+TEST(TextLineLayout, PlacesInRowsAreThoseOfTheWholeLineEvenWhenLaidOutAgain) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QString text = Repeat(u"tab\there \x05E9\x05DC\x05D5\x05DD words "_qs, 300);
+  QTextLayout whole(text, font);
+  whole.setTextOption(option);
+  whole.beginLayout();
+  for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) line.setLineWidth(300);
+  whole.endLayout();
+  // Small stretches: far more of them than keep their layout, so the early ones are laid out
+  // again when asked about.
+  TextLineLayout layout(text, font, option, 300, 200);
+  ASSERT_EQ(layout.Rows(), whole.lineCount());
+  for (int row = 0; row < whole.lineCount(); row += 7) {
+    SCOPED_TRACE(row);
+    const QTextLine line = whole.lineAt(row);
+    const int column = line.textStart() + line.textLength() / 2;
+    EXPECT_EQ(layout.RowOf(column), row);
+    EXPECT_DOUBLE_EQ(layout.XOf(column), line.cursorToX(column));
+    EXPECT_EQ(layout.ColumnAt(row, line.cursorToX(column)), column);
+  }
+}
+
+TEST(TextLineLayout, AnEditKeepsTheRowsBeforeItAndLaysOutTheRestAgain) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QString text = Repeat(u"some words and more "_qs, 400);
+  TextLineLayout layout(text, font, option, 250, 300);
+  layout.Rows();
+  for (qsizetype at : {qsizetype{5000}, qsizetype{20}, qsizetype{7999}}) {
+    SCOPED_TRACE(at);
+    text.insert(at, u"INSERTED LONGWORDWITHOUTSPACES "_qs);
+    layout.ReplaceText(text, at);
+    EXPECT_EQ(layout.RowStarts(), WholeRowStarts(text, font, 250));
+  }
+}
+
 TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
   QTextOption option;
