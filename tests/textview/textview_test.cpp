@@ -114,6 +114,8 @@ TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   const QString text = Repeat(u"word "_qs, 200000);  // a megabyte
   TextLineLayout layout(text, font, option, 400);
   EXPECT_EQ(layout.RowStart(3), WholeRowStarts(text.left(200), font, 400)[3]);
+  // Places in the first rows, as the caret going down asks for them.
+  EXPECT_EQ(layout.RowOf(layout.ColumnAt(4, layout.XOf(2))), 4);
   EXPECT_FALSE(layout.Complete());
   EXPECT_LT(layout.RowsKnown(), 1000);
   EXPECT_GT(layout.EstimatedRows(), layout.RowsKnown());
