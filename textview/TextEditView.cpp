@@ -675,6 +675,11 @@ bool TextEditView::event(QEvent* e) {
   return QAbstractScrollArea::event(e);
 }
 
+bool TextEditView::focusNextPrevChild(bool next) {
+  if (!m_readOnly && !(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) return false;
+  return QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 void TextEditView::keyPressEvent(QKeyEvent* e) {
   if (IsAltLetter(*e)) {
     e->ignore();

@@ -111,6 +111,8 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void timerEvent(QTimerEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
+  // Tab types a tab; Ctrl+Tab leaves the editor.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void OnTextChanged(const TextChange& change) override;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
@@ -291,6 +292,15 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_TRUE(v.view.Model().IsClean());
   v.Key(Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  // Tab types a tab, and the editor keeps the focus.
+  QLineEdit next;
+  next.setParent(&v.view, Qt::Widget);
+  next.show();
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Tab);
+  EXPECT_EQ(v.Text(), u"\tabxyz\ncd");
+  EXPECT_TRUE(v.view.hasFocus());
+  v.Key(Qt::Key_Backspace);
   // Typing where the last typing stopped goes on in its step, wherever the caret went between.
   v.view.SetCursorPosition(5);
   v.Type(u"!"_qs);
