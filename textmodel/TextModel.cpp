@@ -238,7 +238,8 @@ void TextModel::AppendLoaded(DecodedText&& chunk) {
   const qsizetype line = m_text.LineCount() - 1;
   if (chunk.format.usualLineEnd != LineEnd::None) m_usual = chunk.format.usualLineEnd;
   const std::vector<TextPiece> pieces = AdoptChunk(std::move(chunk));
-  if (!pieces.empty()) NotifyChange(ChangeOf(offset, {}, pieces, line));
+  const std::vector<TextPiece> none;
+  if (!pieces.empty()) NotifyChange(ChangeOf(offset, none, pieces, line));
 }
 
 // ---- edits ----------------------------------------------------------------------------------
