@@ -42,7 +42,6 @@ struct Plain {
     }
     return out;
   }
-  friend bool operator==(const Plain&, const Plain&) = default;
 };
 
 constexpr LineEnd kEnds[] = {LineEnd::LF, LineEnd::CRLF, LineEnd::CR, LineEnd::ParagraphSeparator};
