@@ -1,0 +1,146 @@
+// The editor's own view (offscreen, 640x700, word wrap) over the files that are hard on an
+// editor: loading the file into its model a chunk at a time and painting the first screen, then
+// Ctrl+End painted, then a key typed at the end and painted. The view lays out only what it
+// shows, so these should not grow with the file (the load itself does, see textmodel_bench).
+//
+//   build/bin/textview_bench [--benchmark_filter=REGEX]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "files/TextChunkDecoder.h"
+#include "textview/TextEditView.h"
+
+namespace {
+
+QByteArray Lines(qsizetype count, const QByteArray& line) {
+  QByteArray b;
+  b.reserve(count * (line.size() + 1));
+  for (qsizetype i = 0; i < count; ++i) b.append(line).append('\n');
+  return b;
+}
+
+QByteArray Prose(qsizetype size, int lineLength) {
+  QByteArray b;
+  b.reserve(size);
+  for (int i = 0; b.size() < size; ++i) {
+    QByteArray line = QByteArray::number(i) + ' ';
+    while (line.size() < lineLength - 1) line.append(line.size() % 9 == 0 ? ' ' : static_cast<char>('a' + line.size() % 26));
+    b += line + '\n';
+  }
+  b.truncate(size);
+  return b;
+}
+
+const QByteArray& File(int shape) {
+  static const QByteArray files[] = {
+      Prose(10'000'000, 100),        // 10 MB of 100-character lines
+      Prose(10'000'000, 1'000'000),  // ten 1 MB lines
+      Prose(100'000'000, 100),       // 100 MB
+      Lines(1'000'000, "12345678"),  // 1 M lines of 9 bytes
+      Lines(10'000'000, ""),         // 10 M empty lines
+  };
+  return files[shape];
+}
+const char* const kNames[] = {"10 MB", "ten 1 MB lines", "100 MB", "1M short lines", "10M empty lines"};
+
+void Paint(TextEditView& view) {
+  view.viewport()->repaint();
+}
+
+void Load(TextEditView& view, const QByteArray& bytes) {
+  TextChunkDecoder decoder(bytes, TextChunkDecoder::kChunkBytes, TextChunkDecoder::kChunkLines, 0);
+  view.Model().Clear();
+  view.Model().SetUsualLineEnd(decoder.Format().usualLineEnd);
+  while (!decoder.AtEnd()) view.Model().AppendLoaded(decoder.Next());
+  view.Model().ClearUndo();
+  view.Model().SetClean();
+}
+
+TextEditView& View() {
+  static TextEditView* view = [] {
+    auto* v = new TextEditView;
+    v->resize(640, 700);
+    v->show();
+    QApplication::processEvents();
+    return v;
+  }();
+  return *view;
+}
+
+void BM_OpenAndShow(benchmark::State& state) {
+  const QByteArray& file = File(static_cast<int>(state.range(0)));
+  state.SetLabel(kNames[state.range(0)]);
+  TextEditView& view = View();
+  for (auto _ : state) {
+    Load(view, file);
+    Paint(view);
+    state.PauseTiming();
+    view.Model().Clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenAndShow)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EndReached(benchmark::State& state) {
+  const QByteArray& file = File(static_cast<int>(state.range(0)));
+  state.SetLabel(kNames[state.range(0)]);
+  TextEditView& view = View();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Load(view, file);
+    Paint(view);
+    state.ResumeTiming();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &end);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+BENCHMARK(BM_EndReached)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key typed at the end of the text, at rest, painted.
+void BM_Keypress(benchmark::State& state) {
+  const QByteArray& file = File(static_cast<int>(state.range(0)));
+  state.SetLabel(kNames[state.range(0)]);
+  TextEditView& view = View();
+  Load(view, file);
+  QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QApplication::sendEvent(&view, &end);
+  Paint(view);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&view, &press);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+BENCHMARK(BM_Keypress)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key typed in the middle of a 1 MB line, the caret there at rest, painted.
+void BM_KeypressInALongLine(benchmark::State& state) {
+  TextEditView& view = View();
+  Load(view, File(1));
+  const qsizetype at = view.Model().Text().LineStart(5) + 500'000;
+  view.SetCursorPosition(at);
+  Paint(view);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&view, &press);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+BENCHMARK(BM_KeypressInALongLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

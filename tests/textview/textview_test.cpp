@@ -1,0 +1,561 @@
+// The editor's view: a long line laid out a stretch at a time has the rows of the same line laid
+// out whole; the caret and the selection move as a user expects by keys and mouse; typing,
+// erasing and new lines reach the model in the undo steps a user expects; the clipboard, input
+// methods, the read-only state and the context menu.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextLayout>
+
+#include "files/TextCodec.h"
+#include "textview/TextEditView.h"
+#include "textview/TextLineLayout.h"
+
+namespace {
+
+// Where each row starts when QTextLayout lays out the whole line at once.
+std::vector<qsizetype> WholeRowStarts(const QString& text, const QFont& font, qreal width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  std::vector<qsizetype> starts;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    starts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  return starts;
+}
+
+QString Repeat(const QString& s, int n) {
+  QString out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+TEST(TextLineLayout, ALongLineHasTheRowsOfTheSameLineLaidOutWhole) {
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const std::vector<Case> cases = {
+      {"words", Repeat(u"the quick brown fox jumps over a lazy dog "_qs, 200)},
+      {"no spaces", Repeat(u"abcdefghij"_qs, 900)},
+      {"long words and short ones", Repeat(u"a bb cccccccccccccccccccccccccccccccccccccccccccccccc dd "_qs, 150)},
+      {"tabs", Repeat(u"col\tcol2\t\tx "_qs, 500)},
+      {"right to left", Repeat(u"\x05E9\x05DC\x05D5\x05DD \x05E2\x05D5\x05DC\x05DD "_qs, 500)},
+      {"emoji and accents", Repeat(u"caf\x00E9 \xD83C\xDFB5\xD83C\xDFB5 e\x0301 "_qs, 500)},
+  };
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const Case& c : cases) {
+    for (qreal width : {120.0, 333.0, 640.0}) {
+      for (qsizetype stretch : {qsizetype{257}, qsizetype{1000}, TextLineLayout::kStretch}) {
+        SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " + std::to_string(stretch));
+        TextLineLayout layout(c.text, font, option, width, stretch);
+        EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+      }
+    }
+  }
+}
+
+TEST(TextLineLayout, PlacesInRowsAreThoseOfTheWholeLineEvenWhenLaidOutAgain) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QString text = Repeat(u"tab\there \x05E9\x05DC\x05D5\x05DD words "_qs, 300);
+  QTextLayout whole(text, font);
+  whole.setTextOption(option);
+  whole.beginLayout();
+  for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) line.setLineWidth(300);
+  whole.endLayout();
+  // Small stretches: far more of them than keep their layout, so the early ones are laid out
+  // again when asked about.
+  TextLineLayout layout(text, font, option, 300, 200);
+  ASSERT_EQ(layout.Rows(), whole.lineCount());
+  for (int row = 0; row < whole.lineCount(); row += 7) {
+    SCOPED_TRACE(row);
+    const QTextLine line = whole.lineAt(row);
+    const int column = line.textStart() + line.textLength() / 2;
+    EXPECT_EQ(layout.RowOf(column), row);
+    EXPECT_DOUBLE_EQ(layout.XOf(column), line.cursorToX(column));
+    EXPECT_EQ(layout.ColumnAt(row, line.cursorToX(column)), column);
+  }
+}
+
+TEST(TextLineLayout, AnEditKeepsTheRowsBeforeItAndLaysOutTheRestAgain) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QString text = Repeat(u"some words and more "_qs, 400);
+  TextLineLayout layout(text, font, option, 250, 300);
+  layout.Rows();
+  for (qsizetype at : {qsizetype{5000}, qsizetype{20}, qsizetype{7999}}) {
+    SCOPED_TRACE(at);
+    text.insert(at, u"INSERTED LONGWORDWITHOUTSPACES "_qs);
+    layout.ReplaceText(text, at);
+    EXPECT_EQ(layout.RowStarts(), WholeRowStarts(text, font, 250));
+  }
+}
+
+TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QString text = Repeat(u"word "_qs, 200000);  // a megabyte
+  TextLineLayout layout(text, font, option, 400);
+  EXPECT_EQ(layout.RowStart(3), WholeRowStarts(text.left(200), font, 400)[3]);
+  // Places in the first rows, as the caret going down asks for them.
+  EXPECT_EQ(layout.RowOf(layout.ColumnAt(4, layout.XOf(2))), 4);
+  EXPECT_FALSE(layout.Complete());
+  EXPECT_LT(layout.RowsKnown(), 1000);
+  EXPECT_GT(layout.EstimatedRows(), layout.RowsKnown());
+  // Unwrapped, a line is one row.
+  TextLineLayout flat(text.left(5000), font, option, 0);
+  EXPECT_EQ(flat.Rows(), 1);
+}
+
+// A view of a given size with a text, shown offscreen and focused.
+struct View {
+  explicit View(const QString& text, int width = 300, int height = 200) {
+    view.resize(width, height);
+    view.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+    // As a file of these characters would load: its first line end is the usual one.
+    view.Model().SetText(TextCodec::SplitText(text));
+    view.show();
+    view.activateWindow();
+    view.setFocus();
+    QApplication::processEvents();
+  }
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(&view, key, mods);
+  }
+  void Type(const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&view, &press);
+    }
+  }
+  QString Text() const { return view.Model().Text().Text(); }
+  QByteArray Bytes() const { return view.Model().Text().Encode(TextFormat{}); }
+  TextEditView view;
+};
+
+TEST(TextEditView, KeysMoveTheCaretAndSelectWithShift) {
+  struct Case {
+    const char* name;
+    QString text;
+    qsizetype from;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    qsizetype caret, anchor;
+  };
+  const QString two = u"alpha beta\ngamma delta"_qs;
+  const std::vector<Case> cases = {
+      {"right", two, 0, Qt::Key_Right, Qt::NoModifier, 1, 1},
+      {"right over a line end", two, 10, Qt::Key_Right, Qt::NoModifier, 11, 11},
+      {"left over a line end", two, 11, Qt::Key_Left, Qt::NoModifier, 10, 10},
+      {"shift right selects", two, 2, Qt::Key_Right, Qt::ShiftModifier, 3, 2},
+      {"word right", two, 0, Qt::Key_Right, Qt::ControlModifier, 6, 6},
+      {"word left", two, 8, Qt::Key_Left, Qt::ControlModifier, 6, 6},
+      {"end of line", two, 2, Qt::Key_End, Qt::NoModifier, 10, 10},
+      {"home", two, 14, Qt::Key_Home, Qt::NoModifier, 11, 11},
+      {"down keeps the column", two, 3, Qt::Key_Down, Qt::NoModifier, 14, 14},
+      {"up keeps the column", two, 14, Qt::Key_Up, Qt::NoModifier, 3, 3},
+      {"end of the text", two, 0, Qt::Key_End, Qt::ControlModifier, 22, 22},
+      {"start of the text, selecting", two, 15, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 0, 15},
+      {"an emoji is one step", u"a\xD83C\xDFB5" "b"_qs, 1, Qt::Key_Right, Qt::NoModifier, 3, 3},
+      {"an accent goes with its letter", u"e\x0301x"_qs, 0, Qt::Key_Right, Qt::NoModifier, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View v(c.text);
+    v.view.SetCursorPosition(c.from);
+    v.Key(c.key, c.mods);
+    EXPECT_EQ(v.view.CursorPosition(), c.caret);
+    EXPECT_EQ(v.view.Anchor(), c.anchor);
+  }
+}
+
+TEST(TextEditView, ArrowsStepThroughMixedLinesAsQtLaysThemOut) {
+  const std::vector<QString> lines = {
+      u"abc \x05D0\x05D1\x05D2 def"_qs,                   // a right-to-left run in a left-to-right line
+      u"\x05E9\x05DC\x05D5\x05DD abc \x05D0\x05D1"_qs,  // a right-to-left line with a left-to-right run
+  };
+  for (const QString& line : lines) {
+    View v(line + u"\nnext"_qs, 600);
+    QTextLayout whole(line, v.view.font());
+    whole.beginLayout();
+    whole.createLine().setLineWidth(10000);
+    whole.endLayout();
+    for (int column = 0; column <= line.size(); ++column) {
+      for (bool right : {true, false}) {
+        const int want = right ? whole.rightCursorPosition(column) : whole.leftCursorPosition(column);
+        if (want == column) continue;  // the visual end of the line: the next or previous line
+        SCOPED_TRACE(std::to_string(column) + (right ? " right" : " left"));
+        v.view.SetCursorPosition(column);
+        v.Key(right ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(v.view.CursorPosition(), want);
+      }
+    }
+  }
+}
+
+TEST(TextEditView, PaintsWithThePalettesColoursAndKeepsToTabStops) {
+  View v(u"\tx"_qs, 300, 80);
+  QPalette dark = v.view.palette();
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(0, 90, 200));
+  v.view.setPalette(dark);
+  v.view.SetTabStopDistance(100);
+  v.view.SetCursorPosition(1);
+  // The tab reaches the tab stop: the letter after it starts there.
+  EXPECT_NEAR(v.view.CursorRect().x() - 4, 100, 1);
+  v.view.SelectAll();
+  const QImage shot = v.view.viewport()->grab().toImage();
+  // In the view's own units, whatever the screen's scale.
+  auto at = [&](int x, int y) {
+    return shot.pixelColor(static_cast<int>(x * shot.devicePixelRatio()), static_cast<int>(y * shot.devicePixelRatio()));
+  };
+  const int row = v.view.CursorRect().center().y();
+  EXPECT_EQ(at(v.view.viewport()->width() - 5, v.view.viewport()->height() - 5), QColor(20, 20, 20));
+  EXPECT_EQ(at(50, row), QColor(0, 90, 200));  // the selected tab
+  bool lightText = false;
+  for (int x = 104; x < 120; ++x)
+    for (int y = 0; y < v.view.CursorRect().height(); ++y) lightText = lightText || at(x, y).lightness() > 150;
+  EXPECT_TRUE(lightText);
+}
+
+TEST(TextEditView, WithoutWrappingALineIsOneRowAndScrollsSideways) {
+  const QString line = Repeat(u"wide "_qs, 200);
+  View v(line + u"\nshort"_qs, 200, 120);
+  v.view.SetWordWrap(false);
+  v.Key(Qt::Key_End);
+  EXPECT_EQ(v.view.CursorPosition(), line.size());
+  EXPECT_GT(v.view.horizontalScrollBar()->value(), 0);
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+  v.Key(Qt::Key_Down);
+  EXPECT_EQ(v.view.Model().Text().LineOf(v.view.CursorPosition()), 1);
+  v.Key(Qt::Key_Home);
+  EXPECT_EQ(v.view.horizontalScrollBar()->value(), 0);
+}
+
+TEST(TextEditView, UpAndDownGoRowByRowThroughAWrappedLine) {
+  const QString line = Repeat(u"abcd "_qs, 400);
+  View v(line + u"\nend"_qs, 200, 150);
+  v.view.SetCursorPosition(2);
+  qsizetype last = v.view.CursorPosition();
+  int presses = 0;
+  while (v.view.Model().Text().LineOf(v.view.CursorPosition()) == 0 && presses < 1000) {
+    v.Key(Qt::Key_Down);
+    ++presses;
+    ASSERT_GT(v.view.CursorPosition(), last);
+    last = v.view.CursorPosition();
+  }
+  // One press a row of the wrapped line, then the next line.
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  TextLineLayout whole(line, v.view.font(), option, v.view.viewport()->width() - 8);
+  EXPECT_EQ(presses, whole.Rows());
+  EXPECT_EQ(v.view.CursorPosition(), line.size() + 1 + 2);
+  // The caret is on screen all the way.
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+}
+
+TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
+  View v(u"ab\ncd"_qs);
+  v.view.SetCursorPosition(2);
+  v.Type(u"xyz"_qs);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  v.Key(Qt::Key_Backspace, Qt::NoModifier, 2);
+  EXPECT_EQ(v.Text(), u"abx\ncd");
+  v.Key(Qt::Key_Return);
+  EXPECT_EQ(v.Bytes(), QByteArray("abx\n\ncd"));  // the usual line end
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abx\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);  // both backspaces at once
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);  // the three letters typed
+  EXPECT_EQ(v.Text(), u"ab\ncd");
+  EXPECT_EQ(v.view.CursorPosition(), 2);
+  EXPECT_TRUE(v.view.Model().IsClean());
+  v.Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  // Tab types a tab, and the editor keeps the focus.
+  QLineEdit next;
+  next.setParent(&v.view, Qt::Widget);
+  next.show();
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Tab);
+  EXPECT_EQ(v.Text(), u"\tabxyz\ncd");
+  EXPECT_TRUE(v.view.hasFocus());
+  v.Key(Qt::Key_Backspace);
+  // Typing where the last typing stopped goes on in its step, wherever the caret went between.
+  v.view.SetCursorPosition(5);
+  v.Type(u"!"_qs);
+  v.view.SetCursorPosition(0);
+  v.view.SetCursorPosition(6);
+  v.Type(u"?"_qs);
+  v.view.SetCursorPosition(0);
+  v.Type(u"<"_qs);
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz!?\ncd");
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"abxyz\ncd");
+  // Delete at a line's end joins the next line; typing over a selection replaces it.
+  v.view.SetCursorPosition(5);
+  v.Key(Qt::Key_Delete);
+  EXPECT_EQ(v.Text(), u"abxyzcd");
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier, 3);
+  v.Type(u"Q"_qs);
+  EXPECT_EQ(v.Text(), u"Qyzcd");
+}
+
+TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
+  struct Case {
+    const char* name;
+    bool select, edit, clipboard;
+    QStringList enabled;
+  };
+  const std::vector<Case> cases = {
+      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs}},
+      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs}},
+      {"an edit, text on the clipboard", false, true, true, {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View v(u"some text"_qs);
+    QApplication::clipboard()->clear();
+    if (c.clipboard) QApplication::clipboard()->setText(u"pasted"_qs);
+    if (c.edit) v.Type(u"x"_qs);
+    if (c.select) v.Key(Qt::Key_Right, Qt::ShiftModifier, 4);
+    std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+    QStringList all, enabled;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      all << a->text();
+      if (a->isEnabled()) enabled << a->text();
+    }
+    EXPECT_EQ(all, (QStringList{u"&Undo"_qs, u"&Redo"_qs, u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs, u"Delete"_qs,
+                                u"Select All"_qs}));
+    EXPECT_EQ(enabled, c.enabled);
+  }
+}
+
+TEST(TextEditView, WatchersHearTheCaretMoveUntilTheyAreGone) {
+  View v(u"abc"_qs);
+  int moves = 0;
+  auto owner = std::make_unique<QObject>();
+  v.view.WatchCursor(owner.get(), [&] { ++moves; });
+  v.Key(Qt::Key_Right);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier);
+  v.Type(u"x"_qs);
+  EXPECT_EQ(moves, 3);
+  owner.reset();
+  v.Key(Qt::Key_Left);
+  EXPECT_EQ(moves, 3);
+}
+
+TEST(TextEditView, PastedLineBreaksTakeTheUsualLineEndAndCopyGivesLineFeeds) {
+  View v(u"one\r\ntwo"_qs);
+  QApplication::clipboard()->setText(u"a\rb\nc\r\nd"_qs);
+  v.view.SetCursorPosition(3);
+  v.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(v.Bytes(), QByteArray("onea\r\nb\r\nc\r\nd\r\ntwo"));
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Down, Qt::ShiftModifier);
+  v.Key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), u"onea\n");
+  v.Key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"b\nc\nd\ntwo");
+}
+
+TEST(TextEditView, InputMethodsComposeAtTheCaretAndCommitAsTyping) {
+  View v(u"ab"_qs);
+  v.view.SetCursorPosition(1);
+  QInputMethodEvent compose(u"\x3042"_qs, {});
+  QApplication::sendEvent(&v.view, &compose);
+  EXPECT_EQ(v.Text(), u"ab");  // composing types nothing yet
+  QInputMethodEvent commit;
+  commit.setCommitString(u"\x65E5\x672C"_qs);
+  QApplication::sendEvent(&v.view, &commit);
+  EXPECT_EQ(v.Text(), u"a\x65E5\x672C" "b"_qs);
+  EXPECT_EQ(v.view.CursorPosition(), 3);
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImSurroundingText).toString(), v.Text());
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+  EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), v.view.CursorRect());
+}
+
+TEST(TextEditView, ReadOnlyTextMovesAndCopiesButNeverChanges) {
+  View v(u"keep me"_qs);
+  v.view.SetReadOnly(true);
+  v.Type(u"x"_qs);
+  v.Key(Qt::Key_Backspace);
+  v.Key(Qt::Key_Return);
+  v.Key(Qt::Key_A, Qt::ControlModifier);
+  v.Key(Qt::Key_X, Qt::ControlModifier);
+  QInputMethodEvent commit;
+  commit.setCommitString(u"y"_qs);
+  QApplication::sendEvent(&v.view, &commit);
+  EXPECT_EQ(v.Text(), u"keep me");
+  EXPECT_EQ(v.view.SelectedText(), u"keep me");
+  std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+  QStringList enabled;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
+  EXPECT_EQ(enabled, (QStringList{u"&Copy"_qs, u"Select All"_qs}));
+}
+
+TEST(TextEditView, TheMouseSetsTheCaretAndDoubleAndTripleClicksSelect) {
+  View v(u"first line\nsecond words here"_qs);
+  QWidget* vp = v.view.viewport();
+  // A click in the second row, at the left edge.
+  const QPoint second(2, static_cast<int>(v.view.CursorRect().height() * 1.5));
+  QTest::mouseClick(vp, Qt::LeftButton, {}, second);
+  EXPECT_EQ(v.view.CursorPosition(), 11);
+  const QPoint word(v.view.CursorRect().x() + 3, second.y());
+  QTest::mouseDClick(vp, Qt::LeftButton, {}, word);
+  EXPECT_EQ(v.view.SelectedText(), u"second");
+  QTest::mousePress(vp, Qt::LeftButton, {}, word);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, word);
+  EXPECT_EQ(v.view.SelectedText(), u"second words here");
+  EXPECT_FALSE(v.view.acceptDrops());
+  EXPECT_FALSE(vp->acceptDrops());
+}
+
+TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
+  const QString line = Repeat(u"word "_qs, 200000);
+  View v(line, 640, 400);
+  v.Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(v.view.CursorPosition(), line.size());
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+  v.Type(u"!"_qs);
+  EXPECT_EQ(v.view.Model().Text().LineLength(0), line.size() + 1);
+  v.Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(v.view.FirstVisibleLine(), 0);
+  EXPECT_TRUE(v.view.viewport()->rect().contains(v.view.CursorRect().center()));
+}
+
+TEST(TextEditView, AScreenReaderReadsTheTextCaretAndSelectionAndEditsThroughIt) {
+  View v(u"one two\nthree"_qs);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&v.view);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::EditableText);
+  EXPECT_TRUE(a->state().editable);
+  EXPECT_TRUE(a->state().multiLine);
+  QAccessibleTextInterface* t = a->textInterface();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(a->editableTextInterface(), nullptr);
+  EXPECT_EQ(t->characterCount(), 13);
+  EXPECT_EQ(t->text(0, -1), u"one two\nthree");
+  EXPECT_EQ(a->text(QAccessible::Value), u"one two\nthree");
+
+  struct At {
+    int offset;
+    QAccessible::TextBoundaryType type;
+    QString text;
+    int start, end;
+  };
+  const std::vector<At> table = {
+      {5, QAccessible::CharBoundary, u"w"_qs, 5, 6},
+      {5, QAccessible::WordBoundary, u"two"_qs, 4, 7},
+      {7, QAccessible::CharBoundary, u"\n"_qs, 7, 8},  // a line end is one character
+      {2, QAccessible::LineBoundary, u"one two\n"_qs, 0, 8},
+      {10, QAccessible::LineBoundary, u"three"_qs, 8, 13},
+      {3, QAccessible::NoBoundary, u"one two\nthree"_qs, 0, 13},
+  };
+  for (const At& at : table) {
+    SCOPED_TRACE(at.offset);
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(at.offset, at.type, &start, &end), at.text);
+    EXPECT_EQ(start, at.start);
+    EXPECT_EQ(end, at.end);
+  }
+  int start = -1, end = -1;
+  EXPECT_EQ(t->textAfterOffset(1, QAccessible::WordBoundary, &start, &end), u" ");
+  EXPECT_EQ(t->textBeforeOffset(9, QAccessible::LineBoundary, &start, &end), u"one two\n");
+
+  t->setSelection(0, 4, 7);
+  EXPECT_EQ(v.view.SelectedText(), u"two");
+  EXPECT_EQ(t->selectionCount(), 1);
+  t->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(4, 7));
+  EXPECT_EQ(t->cursorPosition(), 7);
+
+  a->editableTextInterface()->replaceText(4, 7, u"2"_qs);
+  v.Key(Qt::Key_Backspace);
+  EXPECT_EQ(v.Text(), u"one \nthree");
+  a->editableTextInterface()->deleteText(0, 2);
+  EXPECT_EQ(v.Text(), u"e \nthree");
+  v.view.SetReadOnly(true);
+  EXPECT_TRUE(a->state().readOnly);
+  a->editableTextInterface()->insertText(0, u"no"_qs);
+  EXPECT_EQ(v.Text(), u"e \nthree");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextEditView, ALoadShownAsItComesInCanBeGivenUpLeavingTheTextAsItWas) {
+  View v(u"first\nsecond\nthird"_qs, 300, 60);
+  v.view.SetCursorPosition(8);
+  v.Type(u"XY"_qs);
+  v.Key(Qt::Key_Down);
+  const TextEditView::Place place = v.view.CurrentPlace();
+  const QString before = v.Text();
+
+  // Whoever follows the view's text (the title's mark, say) follows the model it shows.
+  struct Follower : TextModelListener {
+    std::vector<bool> clean;
+    int resets = 0, changes = 0;
+    void OnTextChanged(const TextChange&) override { ++changes; }
+    void OnTextReset() override { ++resets; }
+    void OnCleanChanged(bool c) override { clean.push_back(c); }
+  } follower;
+  v.view.AddTextListener(&follower);
+
+  // A load: a model of its own, filled a chunk at a time, shown read-only.
+  std::unique_ptr<TextModel> previous = v.view.SwapModel(std::make_unique<TextModel>());
+  v.view.SetReadOnly(true);
+  for (int i = 0; i < 3; ++i) {
+    v.view.Model().AppendLoaded(TextCodec::SplitText(u"chunk\n"_qs));
+    QApplication::processEvents();
+    EXPECT_EQ(v.view.Model().Text().LineCount(), i + 2);
+  }
+  v.Type(u"no"_qs);
+  EXPECT_EQ(v.Text(), u"chunk\nchunk\nchunk\n");
+
+  // Given up: the text before comes back with its undo steps, its unsaved state and its place.
+  v.view.SwapModel(std::move(previous));
+  v.view.RestorePlace(place);
+  v.view.SetReadOnly(false);
+  EXPECT_EQ(v.Text(), before);
+  EXPECT_FALSE(v.view.Model().IsClean());
+  EXPECT_EQ(v.view.CursorPosition(), place.caret);
+  v.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(v.Text(), u"first\nsecond\nthird");
+  EXPECT_TRUE(v.view.Model().IsClean());
+  // Told of the new text and of the old one coming back, of each chunk, and of the saved state
+  // each time: clean while loading, not clean when the edited text came back, clean once undone.
+  EXPECT_EQ(follower.resets, 2);
+  EXPECT_EQ(follower.changes, 3 + 1);
+  EXPECT_EQ(follower.clean, (std::vector<bool>{true, false, true}));
+  v.view.RemoveTextListener(&follower);
+  previous = v.view.SwapModel(nullptr);
+  EXPECT_EQ(follower.resets, 2);
+}
+
+}  // namespace

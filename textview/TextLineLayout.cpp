@@ -1,0 +1,231 @@
+#include "textview/TextLineLayout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+
+TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
+                               qsizetype stretch)
+    : m_text(std::move(text)),
+      m_font(font),
+      m_option(option),
+      m_wrapWidth(width),
+      m_stretch(std::max<qsizetype>(stretch, 64)),
+      m_rowHeight(std::ceil(QFontMetricsF(font).height())) {
+  if (width <= 0) {
+    m_option.setWrapMode(QTextOption::NoWrap);
+    m_wrapWidth = 1e9;
+  }
+}
+
+std::unique_ptr<QTextLayout> TextLineLayout::Build(qsizetype start, qsizetype length) const {
+  auto layout = std::make_unique<QTextLayout>(m_text.mid(start, length), m_font);
+  layout->setTextOption(m_option);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  int rows = 0;
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLineWidth(m_wrapWidth);
+    line.setPosition(QPointF(0, rows * m_rowHeight));
+    ++rows;
+  }
+  layout->endLayout();
+  return layout;
+}
+
+QTextLayout& TextLineLayout::LayoutFor(Stretch& s) {
+  s.used = ++m_clock;
+  if (s.layout) return *s.layout;
+  s.layout = Build(s.start, s.length);
+  KeepFewLayouts(s);
+  return *s.layout;
+}
+
+void TextLineLayout::KeepFewLayouts(const Stretch& s) {
+  int live = 0;
+  for (const Stretch& other : m_stretches) live += other.layout != nullptr;
+  while (live-- > kLiveStretches) {
+    Stretch* oldest = nullptr;
+    for (Stretch& other : m_stretches)
+      if (other.layout && &other != &s && (!oldest || other.used < oldest->used)) oldest = &other;
+    if (!oldest) break;
+    oldest->layout.reset();
+  }
+}
+
+void TextLineLayout::LayOutNext() {
+  if (Complete()) return;
+  const qsizetype start = m_done;
+  qsizetype length = m_text.size() - start;
+  // Unwrapped, the line is one row: it cannot be cut.
+  const bool last = m_option.wrapMode() == QTextOption::NoWrap || length <= m_stretch;
+  if (!last) {
+    length = m_stretch;
+    if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
+  }
+  std::unique_ptr<QTextLayout> layout = Build(start, length);
+  const int rows = layout->lineCount();
+  // The last row of a stretch that is not the line's end may be cut short: it is laid out again.
+  const int kept = !last && rows > 1 ? rows - 1 : rows;
+  const qsizetype end = kept < rows ? start + layout->lineAt(kept).textStart() : start + length;
+  Stretch s{start, length, end, m_rows, kept, {}, nullptr, 0};
+  s.rowStarts.reserve(static_cast<std::size_t>(kept));
+  for (int i = 0; i < kept; ++i) {
+    s.rowStarts.push_back(layout->lineAt(i).textStart());
+    m_width = std::max(m_width, layout->lineAt(i).naturalTextWidth());
+  }
+  m_stretches.push_back(std::move(s));
+  m_rows += kept;
+  m_done = end;
+  // Kept for a while: what was just laid out is usually what is drawn next.
+  m_stretches.back().layout = std::move(layout);
+  m_stretches.back().used = ++m_clock;
+  KeepFewLayouts(m_stretches.back());
+}
+
+bool TextLineLayout::HasRow(qsizetype row) {
+  while (row >= m_rows && !Complete()) LayOutNext();
+  return row >= 0 && row < m_rows;
+}
+
+void TextLineLayout::ReplaceText(QString text, qsizetype column) {
+  std::size_t keep = 0;
+  qsizetype done = 0, rows = 0;
+  // A stretch is kept only if all it laid out, its last row laid out again too, lies before.
+  for (std::size_t i = 0; i < m_stretches.size(); ++i) {
+    const Stretch& s = m_stretches[i];
+    if (s.start + s.length >= column) break;
+    keep = i + 1;
+    done = s.end;
+    rows += s.rows;
+  }
+  m_stretches.resize(keep);
+  m_done = done;
+  m_rows = rows;
+  m_text = std::move(text);
+}
+
+qsizetype TextLineLayout::Rows() {
+  while (!Complete()) LayOutNext();
+  return m_rows;
+}
+
+qsizetype TextLineLayout::EstimatedRows() const {
+  if (Complete()) return m_rows;
+  if (m_done == 0 || m_rows == 0) {
+    if (m_option.wrapMode() == QTextOption::NoWrap) return 1;
+    const qreal perRow = std::max<qreal>(1, m_wrapWidth / std::max<qreal>(1, QFontMetricsF(m_font).averageCharWidth()));
+    return std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(m_text.size() / perRow)));
+  }
+  const qreal perRow = static_cast<qreal>(m_done) / static_cast<qreal>(m_rows);
+  return m_rows + std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((m_text.size() - m_done) / perRow)));
+}
+
+TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
+  while (row >= m_rows && !Complete()) LayOutNext();
+  if (row < 0 || row >= m_rows) return nullptr;
+  auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), row,
+                             [](qsizetype r, const Stretch& s) { return r < s.firstRow; });
+  return &*(it - 1);
+}
+
+TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
+  while (column >= m_done && !Complete()) LayOutNext();
+  auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), column,
+                             [](qsizetype c, const Stretch& s) { return c < s.start; });
+  return *(it - 1);
+}
+
+qsizetype TextLineLayout::RowOf(qsizetype column) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  Stretch& s = StretchOfColumn(column);
+  const auto rel = static_cast<qint32>(column - s.start);
+  const auto it = std::upper_bound(s.rowStarts.begin(), s.rowStarts.end(), rel);
+  return s.firstRow + std::max<qsizetype>(0, (it - s.rowStarts.begin()) - 1);
+}
+
+qsizetype TextLineLayout::RowStart(qsizetype row) {
+  Stretch* s = StretchOfRow(row);
+  return s ? s->start + s->rowStarts[static_cast<std::size_t>(row - s->firstRow)] : m_text.size();
+}
+
+qsizetype TextLineLayout::RowEnd(qsizetype row) {
+  Stretch* s = StretchOfRow(row);
+  if (!s) return m_text.size();
+  const auto i = static_cast<std::size_t>(row - s->firstRow);
+  return i + 1 < s->rowStarts.size() ? s->start + s->rowStarts[i + 1] : s->end;
+}
+
+qreal TextLineLayout::XOf(qsizetype column) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  const qsizetype row = RowOf(column);
+  Stretch* s = StretchOfRow(row);
+  return LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow)).cursorToX(static_cast<int>(column - s->start));
+}
+
+qsizetype TextLineLayout::ColumnAt(qsizetype row, qreal x) {
+  row = std::max<qsizetype>(row, 0);
+  Stretch* s = StretchOfRow(row);
+  if (!s) {
+    // Past the last row: the last row (the line is laid out to its end by now).
+    row = m_rows - 1;
+    s = StretchOfRow(row);
+    if (!s) return m_text.size();
+  }
+  const QTextLine line = LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow));
+  qsizetype column = s->start + line.xToCursor(x);
+  // A click past a wrapped row's end lands before the next row's first character, in this row.
+  const qsizetype end = RowEnd(row);
+  if (end < m_text.size() && column >= end && end > RowStart(row)) column = end - 1;
+  return column;
+}
+
+qsizetype TextLineLayout::VisualStep(qsizetype column, bool right) {
+  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  Stretch& s = StretchOfColumn(column);
+  const int rel = static_cast<int>(column - s.start);
+  QTextLayout& layout = LayoutFor(s);
+  const int to = right ? layout.rightCursorPosition(rel) : layout.leftCursorPosition(rel);
+  if (to != rel) {
+    const qsizetype at = s.start + to;
+    // Past the stretch's kept rows is the next stretch's business.
+    if (at <= s.end || Complete()) return at;
+  }
+  // The stretch's edge: the next stretch's first place, or the previous one's last.
+  if (right ? column < m_text.size() && &s != &m_stretches.back() : &s != &m_stretches.front()) {
+    return right ? (&s + 1)->start : std::max<qsizetype>(0, s.start - 1);
+  }
+  return -1;
+}
+
+void TextLineLayout::Draw(QPainter& painter, QPointF top, qsizetype firstRow, qsizetype count,
+                          const QVector<QTextLayout::FormatRange>& selections) {
+  for (qsizetype row = firstRow; row < firstRow + count;) {
+    Stretch* s = StretchOfRow(row);
+    if (!s) break;
+    // The stretch's rows are placed from its own first row; shift them to where they show.
+    const QPointF origin(top.x(), top.y() + (s->firstRow - firstRow) * m_rowHeight);
+    QTextLayout& layout = LayoutFor(*s);
+    QVector<QTextLayout::FormatRange> own;
+    for (const QTextLayout::FormatRange& r : selections) {
+      const qsizetype from = std::max<qsizetype>(r.start, s->start);
+      const qsizetype to = std::min<qsizetype>(r.start + r.length, s->start + s->length);
+      if (to > from || (r.length == 0 && r.start >= s->start && r.start <= s->start + s->length))
+        own.append({static_cast<int>(from - s->start), static_cast<int>(std::max<qsizetype>(0, to - from)), r.format});
+    }
+    const qsizetype shownFirst = row - s->firstRow;
+    const qsizetype shownLast = std::min<qsizetype>(s->rows, firstRow + count - s->firstRow);
+    const QRectF clip(origin.x() - 1e6, origin.y() + shownFirst * m_rowHeight, 2e6, (shownLast - shownFirst) * m_rowHeight);
+    layout.draw(&painter, origin, own, clip);
+    row = s->firstRow + s->rows;
+  }
+}
+
+std::vector<qsizetype> TextLineLayout::RowStarts() {
+  std::vector<qsizetype> starts;
+  const qsizetype rows = Rows();
+  for (qsizetype r = 0; r < rows; ++r) starts.push_back(RowStart(r));
+  return starts;
+}
