@@ -40,15 +40,18 @@ void AppendNotes(std::string& out, PitchClassSet set, Accidental accidental, boo
 // Batches answer most requests with a JSON report, so it is written like the text report:
 // into one buffer, from pieces made once (the JSON list of the notes of each half octave's
 // six-bit mask in both spellings, and each chord's opening), each copied with one fixed-size move.
+template <std::size_t N>
 struct Piece {
-  char text[96];
+  char text[N];
   std::size_t length;
 };
+using NotesPiece = Piece<32>;    // the notes of half an octave
+using OpeningPiece = Piece<96>;  // a chord entry up to its roots
 
 struct JsonPieces {
   // [0] sharps, [1] flats; the high half also as it follows a non-empty low half, after a comma.
-  Piece low[2][64], high[2][64], commaHigh[2][64];
-  Piece chordOpening[ChordTypes.size()];
+  NotesPiece low[2][64], high[2][64], commaHigh[2][64];
+  OpeningPiece chordOpening[ChordTypes.size()];
 };
 
 void AppendIntervals(std::string& out, const ChordKind& kind) {
@@ -69,8 +72,9 @@ std::string ChordEntryOpening(const std::string& label, const ChordKind& kind, S
   return text + ",\"roots\":[";
 }
 
-Piece MakePiece(std::string_view text) {
-  Piece piece{};
+template <std::size_t N = 32>
+Piece<N> MakePiece(std::string_view text) {
+  Piece<N> piece{};
   if (text.size() > sizeof piece.text) throw std::length_error("a JSON piece is too long");
   text.copy(piece.text, text.size());
   piece.length = text.size();
@@ -92,7 +96,7 @@ const JsonPieces& Pieces() {
     }
     for (std::size_t i = 0; i < ChordTypes.size(); ++i) {
       made.chordOpening[i] =
-          MakePiece(std::string(i ? "," : "") + ChordEntryOpening(std::string(ChordTypeName(ChordTypes[i])),
+          MakePiece<96>(std::string(i ? "," : "") + ChordEntryOpening(std::string(ChordTypeName(ChordTypes[i])),
                                                                   ReportChordKind(i), SymbolStyle::kLetters));
     }
     return made;
@@ -101,7 +105,8 @@ const JsonPieces& Pieces() {
 }
 
 // Each step writes up to 96 bytes past what it adds, and returns the new end.
-char* Put(char* out, const Piece& piece) {
+template <std::size_t N>
+char* Put(char* out, const Piece<N>& piece) {
   std::memcpy(out, piece.text, sizeof piece.text);
   return out + piece.length;
 }
@@ -113,7 +118,7 @@ char* Put(char* out, std::string_view text) {
 
 // The insides of the JSON list of the notes of `set` (bits 0 to 11).
 char* PutList(char* out, const JsonPieces& pieces, int flats, std::uint32_t set) {
-  const Piece& low = pieces.low[flats][set & 63];
+  const NotesPiece& low = pieces.low[flats][set & 63];
   out = Put(out, low);
   const std::size_t highHalf = (set >> 6) & 63;
   return Put(out, low.length ? pieces.commaHigh[flats][highHalf] : pieces.high[flats][highHalf]);

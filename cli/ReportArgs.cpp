@@ -212,7 +212,10 @@ bool ArgsParser::Operand(std::string_view arg) {
   }
   const std::optional<SpelledNote> note = ParseSpelledNote(arg, m_request.names.system);
   if (!note) return Error(Quoted(arg) + " is not a note (" + NotesAccepted(m_request.names.system) + ")");
-  if (m_firstNote.empty()) m_firstNote = arg;
+  if (m_firstNote.empty()) {
+    m_firstNote = arg;
+    m_request.notes.reserve(12);  // one allocation for the usual line of notes
+  }
   m_notes |= 1 << note->PitchClass();
   m_request.notes.push_back(*note);
   return true;
