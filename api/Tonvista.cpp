@@ -2,13 +2,25 @@
 
 #include <mutex>
 
+#include "analysis/TextEscape.h"
 #include "cli/ReportAnswer.h"
 #include "cli/ReportArgs.h"
 
 namespace tonvista {
 
-std::vector<std::string> Arguments(const Request& request) {
-  std::vector<std::string> words;
+namespace {
+
+// Appends the words of `request` to `words`; the message when it cannot be asked, else empty.
+std::string AppendWords(const Request& request, std::vector<std::string>& words) {
+  // A command line cannot hold a NUL: the parser would read such a word cut short, and answer
+  // for text other than the caller's.
+  for (const std::string* text : {&request.scale, &request.spelling, &request.spell, &request.chords,
+                                  &request.symbols, &request.names}) {
+    if (text->find('\0') != std::string::npos) return Quoted(*text) + " holds a NUL character";
+  }
+  for (const std::string& note : request.notes) {
+    if (note.find('\0') != std::string::npos) return Quoted(note) + " holds a NUL character";
+  }
   switch (request.action) {
     case Action::kReport:
       break;
@@ -32,8 +44,7 @@ std::vector<std::string> Arguments(const Request& request) {
   } else if (request.spelling == "letters") {
     words.emplace_back("--spell=letters");
   } else if (request.spelling != "auto" && !request.spelling.empty()) {
-    throw RequestError("spelling '" + request.spelling +
-                       "' is not a spelling (accepted: auto, sharps, flats, letters)");
+    return "spelling '" + request.spelling + "' is not a spelling (accepted: auto, sharps, flats, letters)";
   }
   // Values go in the same word as their option, so none is read as an option of its own.
   if (request.mask) words.push_back("--mask=" + std::to_string(*request.mask));
@@ -48,21 +59,40 @@ std::vector<std::string> Arguments(const Request& request) {
     words.emplace_back("--");
     words.insert(words.end(), request.notes.begin(), request.notes.end());
   }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> Arguments(const Request& request) {
+  std::vector<std::string> words;
+  if (std::string error = AppendWords(request, words); !error.empty()) throw RequestError(error);
   return words;
 }
 
-std::string Answer(const Request& request) {
+bool Answer(const Request& request, std::string& out) {
+  out.clear();
   std::vector<std::string> words = {"--json"};
-  std::vector<std::string> asked = Arguments(request);
-  words.insert(words.end(), asked.begin(), asked.end());
+  if (std::string error = AppendWords(request, words); !error.empty()) {
+    out = std::move(error);
+    return false;
+  }
   // getopt's state is global: one request at a time.
   static std::mutex mutex;
   std::lock_guard lock(mutex);
   ParsedReportArgs parsed = ParseReportArgs(words);
-  if (!parsed.request) throw RequestError(parsed.error);
-  std::string out;
+  if (!parsed.request) {
+    out = std::move(parsed.error);
+    return false;
+  }
   AppendAnswer(*parsed.request, out);
   if (!out.empty() && out.back() == '\n') out.pop_back();
+  return true;
+}
+
+std::string Answer(const Request& request) {
+  std::string out;
+  if (!Answer(request, out)) throw RequestError(out);
   return out;
 }
 

@@ -7,6 +7,7 @@
 // Stable surface (library tonvista::analysis, header <api/Tonvista.h>):
 //   tonvista::Request         what to ask, field by field (the command line's options)
 //   tonvista::Answer(request) the JSON object, without a line end; throws tonvista::RequestError
+//   tonvista::Answer(req, out) the same without exceptions: true and the JSON, or false and why
 //   tonvista::Arguments(req)  the tonvista-report words that ask the same
 // Safe to call from several threads: the command-line parser underneath keeps global state, so
 // requests are answered one at a time.
@@ -47,10 +48,15 @@ class RequestError : public std::invalid_argument {
 };
 
 // The words to give tonvista-report for the same answer (with --json added by Answer). Throws
-// RequestError for a spelling that is none of auto, sharps, flats and letters.
+// RequestError for a spelling that is none of auto, sharps, flats and letters, and for text
+// that holds a NUL character (no command line can).
 std::vector<std::string> Arguments(const Request& request);
 
 // The answer as one JSON object, as `tonvista-report --json` prints it but without its line end.
 std::string Answer(const Request& request);
+
+// The same for builds without exceptions (the WebAssembly one: exceptions there cost every call
+// a detour through JavaScript): true with the JSON object in `out`, or false with the message.
+bool Answer(const Request& request, std::string& out);
 
 }  // namespace tonvista

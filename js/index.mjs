@@ -34,19 +34,24 @@ function request(first, options, firstKey) {
     if (typeof value !== "string") throw new TypeError(`${key} is a string`);
     return value;
   };
-  return {
-    notes, mask, chords: typeof chords === "string" ? chords : text("chords"),
-    scale: text("scale"), spelling: text("spelling") || "auto", spell: text("spell"),
-    symbols: text("symbols"), names: text("names"), unicode: Boolean(given.unicode),
-  };
+  const fields = [text("scale"), text("spelling") || "auto", text("spell"),
+    typeof chords === "string" ? chords : text("chords"), text("symbols"), text("names")];
+  return { fields, notes, mask: mask ?? NaN, unicode: Boolean(given.unicode) };
 }
 
 export default async function load() {
   const wasm = await createModule();
-  const ask = (action, asked) => {
-    const answer = wasm.ask(action, asked);
-    if (answer.error !== undefined) throw new Error(answer.error);
-    return JSON.parse(answer.json);
+  // The fields as one string, each ended by a NUL (TonvistaWasm.cpp); an answer that starts
+  // with a NUL is an error.
+  const ask = (action, { fields, notes, mask, unicode }) => {
+    for (const text of [...fields, ...notes]) {
+      if (text.includes("\0")) throw new Error(wasm.refuse(text));
+    }
+    let joined = action + "\0" + fields.join("\0") + "\0";
+    for (const note of notes) joined += note + "\0";
+    const answer = wasm.ask(joined, mask, unicode);
+    if (answer.charCodeAt(0) === 0) throw new Error(answer.slice(1));
+    return JSON.parse(answer);
   };
   return Object.freeze({
     report: (notes, options) => ask("report", request(notes, options, "notes")),

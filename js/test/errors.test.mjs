@@ -12,6 +12,9 @@ test("wrong requests throw the command line's message", () => {
     [() => tv.report({ mask: 4096 }), "--mask '4096' is out of range (a mask is 0 to 4095, in decimal or as 0x hexadecimal)"],
     [() => tv.report("C E", { spelling: "doubles" }),
      "spelling 'doubles' is not a spelling (accepted: auto, sharps, flats, letters)"],
+    // No command line can hold a NUL.
+    [() => tv.report(["C", "E\0G"]), "'E\\x00G' holds a NUL character"],
+    [() => tv.degrees("D\0 dorian"), "'D\\x00 dorian' holds a NUL character"],
   ];
   for (const [call, message] of cases) assert.throws(call, { name: "Error", message });
 });

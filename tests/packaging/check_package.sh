@@ -229,9 +229,11 @@ grep -q '^tonvista ' <<<"$version" || fail "the installed tonvista says: $versio
 # A program of someone else's, built against the installed library with its CMake package and
 # with pkg-config, answers as the installed tonvista-report does.
 want=$("$root/usr/bin/tonvista-report" --json F G A Bb C D E)
-cmake -S "$source/packaging/example" -B "$work/example" -G "$(sed -n 's/^CMAKE_GENERATOR:[A-Z]*=//p' "$build/CMakeCache.txt")" \
-  "-DCMAKE_PREFIX_PATH=$root/usr" >"$work/example.log" 2>&1 &&
-  cmake --build "$work/example" >>"$work/example.log" 2>&1 || { cat "$work/example.log" >&2; fail "the example does not build"; }
+if ! { cmake -S "$source/packaging/example" -B "$work/example" -G "$(sed -n 's/^CMAKE_GENERATOR:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+          "-DCMAKE_PREFIX_PATH=$root/usr" && cmake --build "$work/example"; } >"$work/example.log" 2>&1; then
+  cat "$work/example.log" >&2
+  fail "the example does not build"
+fi
 [ "$("$work/example/chords" F G A Bb C D E)" = "$want" ] || fail "the example answers otherwise: $("$work/example/chords" F G A Bb C D E)"
 flags=$(PKG_CONFIG_PATH="$root$lib/pkgconfig" pkg-config --cflags --libs tonvista-analysis) || fail "pkg-config does not know tonvista-analysis"
 # shellcheck disable=SC2086 # the flags are words
