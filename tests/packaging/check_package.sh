@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages from the build tree and checks what a user's system would get:
-# lintian, the desktop entry and the AppStream metainfo validated; both packages unpacked into a
-# temporary root, their files, dependencies and hardening checked, the programs run; then the
-# same commit built again in a fresh folder, whose packages must be the same bytes.
+# Builds the Debian packages from the build tree and checks what a user's system would get:
+# lintian, the desktop entry and the AppStream metainfo validated; the packages unpacked into a
+# temporary root, their files, dependencies and hardening checked, the programs run, a program
+# built against the C++ library and the Python module imported; then the same commit built again
+# in a fresh folder, whose packages must be the same bytes.
 # usage: check_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -13,12 +14,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # The validators are part of the check wherever it runs (scripts/packages.txt installs them).
-for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf python3; do
+for tool in dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli lintian readelf python3 pkg-config; do
   command -v "$tool" >/dev/null || fail "$tool is missing: install the packages of scripts/packages.txt"
 done
 [ -x /usr/libexec/appstreamcli-compose ] || fail "appstreamcli compose is missing: install appstream-compose"
 
-# cpack_into BUILD_DIR OUT_DIR: both packages of that build tree, dated by the last commit
+# cpack_into BUILD_DIR OUT_DIR: the packages of that build tree, dated by the last commit
 # (packaging/CPackOptions.cmake), or by SOURCE_DATE_EPOCH where the source is no git checkout.
 dated_by=git
 if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
@@ -35,13 +36,21 @@ cpack_into "$build" "$work/a"
 id=example.tonvista.Tonvista
 gui=$(ls "$work"/a/tonvista_*.deb 2>/dev/null) || fail "no tonvista package: $(ls "$work/a")"
 cli=$(ls "$work"/a/tonvista-report_*.deb 2>/dev/null) || fail "no tonvista-report package: $(ls "$work/a")"
+dev=$(ls "$work"/a/libtonvista-analysis-dev_*.deb 2>/dev/null) || fail "no libtonvista-analysis-dev package: $(ls "$work/a")"
+packages=("$gui" "$cli" "$dev")
+# The Python module's package, where the build made the module.
+python=
+if [ -f "$build/python/tonvista/__init__.py" ]; then
+  python=$(ls "$work"/a/python3-tonvista_*.deb 2>/dev/null) || fail "no python3-tonvista package: $(ls "$work/a")"
+  packages+=("$python")
+fi
 debs=("$work"/a/*.deb)
-[ ${#debs[@]} -eq 2 ] || fail "expected two packages: $(ls "$work/a")"
-echo "packages: $(basename "$gui") $(basename "$cli")"
+[ ${#debs[@]} -eq ${#packages[@]} ] || fail "expected ${#packages[@]} packages: $(ls "$work/a")"
+echo "packages: $(for deb in "${packages[@]}"; do basename "$deb"; done | tr '\n' ' ')"
 
 # Every file and folder carries that time.
 stamp=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
-for deb in "$gui" "$cli"; do
+for deb in "${packages[@]}"; do
   other=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v s="$stamp" '$4 " " $5 != s')
   [ -z "$other" ] || fail "$(basename "$deb"): not dated $stamp: $other"
 done
@@ -51,26 +60,26 @@ changelog_version=$(sed -n '1s/^tonvista (\([^)]*\)).*/\1/p' "$source/packaging/
 project_version=$(sed -n 's/^project(tonvista VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 [ "${changelog_version%-*}" = "$project_version" ] ||
   fail "packaging/changelog's newest entry is $changelog_version, the project is $project_version"
-for deb in "$gui" "$cli"; do
+for deb in "${packages[@]}"; do
   [ "$(dpkg-deb -f "$deb" Version)" = "$changelog_version" ] || fail "$(basename "$deb"): Version $(dpkg-deb -f "$deb" Version)"
 done
 
 # lintian: no error, no warning. Info and pedantic tags are shown; the hardening ones count.
-lint=$(lintian --fail-on none -I -E --pedantic "$gui" "$cli" 2>"$work/lintian.err") ||
+lint=$(lintian --fail-on none -I -E --pedantic "${packages[@]}" 2>"$work/lintian.err") ||
   fail "lintian did not run: $(cat "$work/lintian.err")"
 [ -z "$lint" ] || printf 'lintian:\n%s\n' "$lint"
 bad=$(grep -E '^[EW]: |: hardening-|: binary-has-unneeded-section' <<<"$lint") || true
 [ -z "$bad" ] || fail "lintian: $bad"
 
 root="$work/root"
-dpkg -x "$gui" "$root"
-dpkg -x "$cli" "$root"
+for deb in "${packages[@]}"; do dpkg -x "$deb" "$root"; done
 
-# What each package holds, and that no file is in both (dpkg would refuse the second).
+# What each package holds, and that no file is in two of them (dpkg would refuse the second).
 gui_files=$(dpkg-deb -c "$gui" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort)
 cli_files=$(dpkg-deb -c "$cli" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort)
-both=$(comm -12 <(echo "$gui_files") <(echo "$cli_files"))
-[ -z "$both" ] || fail "files in both packages: $both"
+both=$(for deb in "${packages[@]}"; do dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }'; done | sort | uniq -d)
+[ -z "$both" ] || fail "files in two packages: $both"
+dev_files=$(dpkg-deb -c "$dev" | awk '$1 !~ /^d/ { print $NF }' | sed 's|^\./|/|' | sort)
 expect() {  # expect PACKAGE_FILES NAME FILE...
   local files=$1 name=$2 f; shift 2
   for f in "$@"; do
@@ -103,7 +112,13 @@ grep -qE '/share/(applications|icons)/' <<<"$cli_files" && fail "the command-lin
 # Nothing outside /usr, and no build or test leftovers.
 extra=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 [ -z "$extra" ] || fail "files outside /usr: $extra"
-leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a' -o -name 'tonvista-draw-images')
+# The one static library is the -dev package's.
+lib=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expect "$dev_files" libtonvista-analysis-dev "$lib/libtonvista-analysis.a" /usr/include/tonvista/api/Tonvista.h \
+  "$lib/cmake/tonvista_analysis/tonvista_analysisConfig.cmake" "$lib/pkgconfig/tonvista-analysis.pc" \
+  /usr/share/doc/libtonvista-analysis-dev/copyright
+leftovers=$(find "$root" -name 'test_*' -o -name 'e2e-*' -o -name '*.a' ! -path "$root$lib/libtonvista-analysis.a" \
+              -o -name 'tonvista-draw-images')
 [ -z "$leftovers" ] || fail "build or test files in the packages: $leftovers"
 
 # The desktop entry: valid without a hint, named by the id, starting the program installed,
@@ -211,6 +226,28 @@ version=$("$root/usr/bin/tonvista" --version) || fail "the installed tonvista do
 grep -q '^tonvista ' <<<"$version" || fail "the installed tonvista says: $version"
 "$root/usr/bin/tonvista-report" C E G >/dev/null || fail "the installed tonvista-report does not run"
 
+# A program of someone else's, built against the installed library with its CMake package and
+# with pkg-config, answers as the installed tonvista-report does.
+want=$("$root/usr/bin/tonvista-report" --json F G A Bb C D E)
+if ! { cmake -S "$source/packaging/example" -B "$work/example" -G "$(sed -n 's/^CMAKE_GENERATOR:[A-Z]*=//p' "$build/CMakeCache.txt")" \
+          "-DCMAKE_PREFIX_PATH=$root/usr" && cmake --build "$work/example"; } >"$work/example.log" 2>&1; then
+  cat "$work/example.log" >&2
+  fail "the example does not build"
+fi
+[ "$("$work/example/chords" F G A Bb C D E)" = "$want" ] || fail "the example answers otherwise: $("$work/example/chords" F G A Bb C D E)"
+flags=$(PKG_CONFIG_PATH="$root$lib/pkgconfig" pkg-config --cflags --libs tonvista-analysis) || fail "pkg-config does not know tonvista-analysis"
+# shellcheck disable=SC2086 # the flags are words
+c++ -o "$work/chords-pc" "$source/packaging/example/chords.cpp" $flags || fail "the example does not build with pkg-config: $flags"
+[ "$("$work/chords-pc" F G A Bb C D E)" = "$want" ] || fail "the example built with pkg-config answers otherwise"
+if [ -n "$python" ]; then
+  got=$(cd "$work" && PYTHONPATH="$root/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import json, sys, tonvista
+assert tonvista.__file__.startswith(sys.argv[1]), tonvista.__file__
+print(json.dumps(tonvista.report(["F", "G", "A", "Bb", "C", "D", "E"]), separators=(",", ":")))' "$root") ||
+    fail "the installed Python module does not load"
+  [ "$got" = "$want" ] || fail "the installed Python module answers otherwise: $got"
+fi
+
 # The same commit built again, from a copy of the source (other paths, other file times) in
 # another folder and without the tests: the same packages, byte for byte.
 copy=$source
@@ -234,7 +271,7 @@ cmake -S "$copy" -B "$work/b-build" "${options[@]}" >"$work/b-configure.log" 2>&
 cmake --build "$work/b-build" -j "$jobs" >"$work/b-build.log" 2>&1 ||
   { tail -n 30 "$work/b-build.log" >&2; fail "the second build failed"; }
 SOURCE_DATE_EPOCH=$epoch cpack_into "$work/b-build" "$work/b"  # the copy is no git checkout
-for deb in "$gui" "$cli"; do
+for deb in "${packages[@]}"; do
   cmp "$deb" "$work/b/$(basename "$deb")" || fail "$(basename "$deb") differs between two builds of one commit"
 done
 echo "packages checked"
