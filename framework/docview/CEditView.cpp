@@ -121,13 +121,11 @@ void CEditView::SetTextBytes(const QByteArray& bytes) {
   if (!edit) return;
   DecodedText decoded = TextCodec::Decode(bytes);
   m_format = decoded.format;
-  // The document's flag is the caller's: the text follows it rather than the other way round.
+  // The document's flag is the caller's (the text is then its saved state until told otherwise).
   m_loading = true;
   edit->Model().SetText(std::move(decoded));
   edit->Model().SetUsualLineEnd(m_format.usualLineEnd);
   m_loading = false;
-  CDocument* doc = GetDocument();
-  if (doc && doc->IsModified()) edit->Model().SetDirty();
 }
 
 QByteArray CEditView::EncodeText(const TextModelSnapshot& text, const TextFormat& format,
@@ -250,6 +248,10 @@ void CEditView::LoadInChunks(QByteArray bytes) {
   model.SetClean();
   bytes = QByteArray();
   previous.kept = true;
+  // The caret waits at the end of what came in, as it did while the text grew; the view stays
+  // at the top.
+  const qsizetype end = model.Text().Length();
+  edit->RestorePlace({end, end, 0, 0});
 }
 
 void CEditView::SerializeRaw(CArchive& ar) {
