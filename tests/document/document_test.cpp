@@ -420,6 +420,37 @@ TEST(DocumentState, EditingSetsTheFlagAndTheFrameHearsOfIt) {
   EXPECT_TRUE(h.doc()->IsModified());
 }
 
+// The flag is the text's saved state: undoing back to the last save clears it, redo sets it
+// again; a flag set from outside (text restored from elsewhere) is not undone away.
+TEST(DocumentState, TheFlagFollowsUndoAndRedoToAndFromTheSavedText) {
+  DocHarness h;
+  WriteFile(h.P("f.txt"), B("saved\r\n"));
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f.txt").toUtf8()));
+  h.doc()->SetPathName(h.Path("f.txt").toUtf8(), FALSE);
+  TypeAtEnd(h.edit(), "a");
+  ASSERT_TRUE(h.doc()->IsModified());
+  const int before = h.frame().titleUpdates;
+  h.edit()->Undo();
+  EXPECT_FALSE(h.doc()->IsModified());
+  EXPECT_GT(h.frame().titleUpdates, before);
+  h.edit()->Redo();
+  EXPECT_TRUE(h.doc()->IsModified());
+
+  // Saved with "a": undoing it is a change, and redoing it is the saved text again.
+  ASSERT_TRUE(h.doc()->DoFileSave());
+  EXPECT_FALSE(h.doc()->IsModified());
+  h.edit()->Undo();
+  EXPECT_TRUE(h.doc()->IsModified());
+  h.edit()->Redo();
+  EXPECT_FALSE(h.doc()->IsModified());
+
+  // Marked modified from outside: no undo makes it the saved text.
+  h.doc()->SetModifiedFlag(TRUE);
+  TypeAtEnd(h.edit(), "b");
+  h.edit()->Undo();
+  EXPECT_TRUE(h.doc()->IsModified());
+}
+
 TEST(DocumentState, SaveModifiedAsksAndFollowsTheAnswer) {
   struct Case {
     const char* name;

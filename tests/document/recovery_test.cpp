@@ -299,6 +299,22 @@ TEST_F(DocumentRecovery, CopiesFollowTheTextOfAFileOpenedLater) {
   WaitForKept("from the file\ntyped");
 }
 
+// Undone back to the saved text there is nothing unsaved to keep; the next change keeps it again.
+TEST_F(DocumentRecovery, UndoneBackToTheSavedTextItIsGone) {
+  h.view()->SetTextBytes("saved\n");
+  h.doc()->SetPathName(h.P("a.txt").c_str(), FALSE);
+  h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
+  Type("new");
+  WaitForKept("saved\nnew");
+  h.edit()->Undo();
+  ASSERT_FALSE(h.doc()->IsModified());
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+  m_recovery->AutoRecovery()->WriteNow();
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+  Type("!");
+  WaitForKept("saved\n!");
+}
+
 TEST_F(DocumentRecovery, CancelAtTheSavePromptKeepsIt) {
   Type("unsaved");
   WaitForKept("unsaved");
