@@ -203,7 +203,7 @@ void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
 
 void CEditView::LoadInChunks(QByteArray bytes) {
   TextEditView* edit = Edit();
-  TextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines, 0);
+  TextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
   CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
   // A window that gets its size while the new text is still short lays out less.
   work.ShowFrame();
