@@ -17,10 +17,10 @@ class TextChunkDecoder {
   static constexpr qsizetype kChunkBytes = 256 * 1024;
   static constexpr qsizetype kChunkLines = 16 * 1024;
 
-  // bytes must outlive the decoder. Long lines are cut as TextCodec::Decode cuts them.
+  // bytes must outlive the decoder. Lines are whole unless a limit is given: then long lines
+  // are cut as TextCodec::Decode cuts them.
   explicit TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes = kChunkBytes,
-                             qsizetype chunkLines = kChunkLines,
-                             qsizetype maxLineLength = TextCodec::kDefaultMaxLineLength,
+                             qsizetype chunkLines = kChunkLines, qsizetype maxLineLength = 0,
                              qsizetype pieceLength = TextCodec::kPieceLength);
 
   // The whole file's format (encoding, byte-order mark, first line end), known from the start.

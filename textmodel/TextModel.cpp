@@ -80,7 +80,19 @@ void TextModel::RemoveListener(TextModelListener* listener) {
 
 TextModelSnapshot TextModel::Snapshot() { return m_text; }
 
-void TextModel::SetUsualLineEnd(LineEnd end) { m_usual = end == LineEnd::None ? LineEnd::CRLF : end; }
+void TextModel::SetUsualLineEnd(LineEnd end) {
+  const LineEnd usual = end == LineEnd::None ? LineEnd::CRLF : end;
+  if (usual == m_usual) return;
+  if (m_groupDepth > 0 && m_groupStarted) {
+    Step& step = m_steps[m_done - 1];
+    if (!step.changesUsual) {
+      step.changesUsual = true;
+      step.usualBefore = m_usual;
+    }
+    step.usualAfter = usual;
+  }
+  m_usual = usual;
+}
 
 // ---- the pieces -----------------------------------------------------------------------------
 
@@ -343,6 +355,7 @@ qsizetype TextModel::Undo() {
     NotifyChange(ChangeOf(r->offset, gone, r->removed, line));
     caret = r->offset + r->removedLength;
   }
+  if (step.changesUsual) m_usual = step.usualBefore;
   NotifyState(wasClean, couldUndo, couldRedo);
   return caret;
 }
@@ -359,6 +372,7 @@ qsizetype TextModel::Redo() {
     NotifyChange(ChangeOf(r.offset, gone, r.inserted, line));
     caret = r.offset + r.insertedLength;
   }
+  if (step.changesUsual) m_usual = step.usualAfter;
   NotifyState(wasClean, couldUndo, couldRedo);
   return caret;
 }

@@ -63,7 +63,8 @@ class TextModel {
   const TextModelSnapshot& Text() const { return m_text; }
   TextModelSnapshot Snapshot();
 
-  // The line end new lines take (the file's first; CR LF for a new document).
+  // The line end new lines take (the file's first; CR LF for a new document). Set inside a
+  // group that has edited already, the change is part of the group's undo step.
   LineEnd UsualLineEnd() const { return m_usual; }
   void SetUsualLineEnd(LineEnd end);
 
@@ -114,6 +115,10 @@ class TextModel {
   struct Step {
     std::vector<Record> records;
     EditKind kind = EditKind::Other;
+    // The usual line end before and after the step, when the step changed it.
+    bool changesUsual = false;
+    LineEnd usualBefore = LineEnd::CRLF;
+    LineEnd usualAfter = LineEnd::CRLF;
   };
 
   TextModelSnapshot::Pieces& MutablePieces();

@@ -47,9 +47,9 @@ TextEditView::TextEditView(QWidget* parent) : QAbstractScrollArea(parent), m_mod
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
-  // Files dropped on the editor are neither opened nor typed in as names.
-  setAcceptDrops(false);
-  viewport()->setAcceptDrops(false);
+  // Dropped text is typed in where it is dropped; files are refused (DropsText).
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   m_tabStop = QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')) * 8;
   verticalScrollBar()->setSingleStep(1);
   UpdateScrollBars();
@@ -770,7 +770,9 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
     default: break;
   }
   const QString text = e->text();
-  if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') && !ctrl) {
+  // Ctrl+Alt is AltGr on Windows, which types.
+  const bool altGr = ctrl && (e->modifiers() & Qt::AltModifier);
+  if (!text.isEmpty() && (text.at(0).isPrint() || text.at(0) == u'\t') && (!ctrl || altGr)) {
     ReplaceSelection(text, TextModel::EditKind::Typing);
     return;
   }
@@ -778,6 +780,37 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
 }
 
 // ---- the mouse ------------------------------------------------------------------------------
+
+bool TextEditView::DropsText(const QMimeData* data) const {
+  if (m_readOnly || !data || !data->hasText()) return false;
+  // Files dropped on the editor are neither opened nor typed in as their names.
+  if (data->hasUrls()) {
+    const QList<QUrl> urls = data->urls();
+    if (std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return false;
+  }
+  return true;
+}
+
+void TextEditView::dragEnterEvent(QDragEnterEvent* e) {
+  if (DropsText(e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void TextEditView::dragMoveEvent(QDragMoveEvent* e) {
+  if (DropsText(e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void TextEditView::dropEvent(QDropEvent* e) {
+  if (!DropsText(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  MoveCaret(OffsetAt(e->position().toPoint()), false);
+  ReplaceSelection(e->mimeData()->text(), TextModel::EditKind::Other);
+  e->acceptProposedAction();
+  setFocus();
+}
 
 void TextEditView::mousePressEvent(QMouseEvent* e) {
   const qsizetype at = OffsetAt(e->position().toPoint());

@@ -7,7 +7,7 @@
 // keys (characters, words, rows, pages, the whole text; Shift to select; double and triple
 // click for a word and a line), the clipboard and the X11 selection, undo and redo through the
 // model's steps, the standard context menu, input methods, tab stops, the palette, right-to-left
-// and mixed lines, and a read-only state. Files dropped on it are refused.
+// and mixed lines, and a read-only state. Text dropped on it is typed in; files are refused.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -22,6 +22,7 @@
 #include "textmodel/TextModel.h"
 
 class QMenu;
+class QMimeData;
 class TextLineLayout;
 
 class TextEditView : public QAbstractScrollArea, private TextModelListener {
@@ -108,6 +109,9 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
@@ -139,6 +143,8 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void ReplaceSelection(const QString& text, TextModel::EditKind kind);
   void EraseTo(qsizetype other, TextModel::EditKind kind);
   void CopyToSelectionClipboard() const;
+  // Whether a drop of this would be taken: text, but not files (nor anything while read-only).
+  bool DropsText(const QMimeData* data) const;
   bool HandleShortcut(QKeyEvent* e);
   void Changed();
   void RestartBlink();

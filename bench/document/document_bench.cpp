@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -47,11 +48,11 @@ struct Window {
     view->DestroyWindow();
     delete doc;
   }
-  QPlainTextEdit* edit() const { return view->GetEditCtrl(); }
+  TextEditView* edit() const { return view->GetEditCtrl(); }
   void ShowAndReachEnd(const QString& path) {
     if (!doc->OnOpenDocument(path.toUtf8())) std::abort();
-    edit()->moveCursor(QTextCursor::End);
-    edit()->ensureCursorVisible();
+    edit()->SetCursorPosition(edit()->Model().Text().Length());
+    edit()->EnsureCursorVisible();
     edit()->viewport()->repaint();
     QApplication::processEvents();
   }

@@ -2,7 +2,7 @@
 // within eight times the file's size. A program of its own, so nothing else adds to the peak.
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   doc->OnNewDocument();
   frame.show();
   if (!doc->OnOpenDocument(path.toUtf8())) return 1;
-  view->GetEditCtrl()->moveCursor(QTextCursor::End);
-  view->GetEditCtrl()->ensureCursorVisible();
+  view->GetEditCtrl()->SetCursorPosition(view->GetEditCtrl()->Model().Text().Length());
+  view->GetEditCtrl()->EnsureCursorVisible();
   QApplication::processEvents();
   long peak = PeakKiB();
   double ratio = static_cast<double>(peak) * 1024 / static_cast<double>(size);

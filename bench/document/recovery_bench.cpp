@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
@@ -45,8 +45,8 @@ struct Window {
     if (!store.Open()) std::abort();
     recovery = std::make_unique<CAutoRecovery>(store, *view, *doc);
     if (!doc->OnOpenDocument(MakeBenchFile(size > 20'000'000 ? "100mb.txt" : "10mb.txt", size).toUtf8())) std::abort();
-    edit()->moveCursor(QTextCursor::End);
-    edit()->ensureCursorVisible();
+    edit()->SetCursorPosition(edit()->Model().Text().Length());
+    edit()->EnsureCursorVisible();
     QApplication::processEvents();  // the first, whole copy is taken here, after the load
     TypeKey();
   }
@@ -55,7 +55,7 @@ struct Window {
     view->DestroyWindow();
     delete doc;
   }
-  QPlainTextEdit* edit() const { return view->GetEditCtrl(); }
+  TextEditView* edit() const { return view->GetEditCtrl(); }
   void TypeKey() {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
     QApplication::sendEvent(edit(), &press);

@@ -1,7 +1,5 @@
 #include "framework/docview/CAutoRecovery.h"
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
 #include <cstring>
 #include <utility>
 
@@ -9,7 +7,6 @@
 #include "framework/docview/CEditView.h"
 #include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
-#include "recovery/TextSnapshot.h"
 
 CAutoRecovery::CAutoRecovery(RecoveryStore& store, CEditView& view, CDocument& document)
     : m_store(store), m_view(view), m_document(document) {
@@ -17,28 +14,32 @@ CAutoRecovery::CAutoRecovery(RecoveryStore& store, CEditView& view, CDocument& d
   m_longest.setSingleShot(true);
   connect(&m_quiet, &QTimer::timeout, this, &CAutoRecovery::Keep);
   connect(&m_longest, &QTimer::timeout, this, &CAutoRecovery::Keep);
-  if (QPlainTextEdit* edit = view.GetEditCtrl()) {
+  if (TextEditView* edit = view.GetEditCtrl()) {
     m_edit = edit;
-    Follow(edit->document());
-    // A file opened later comes in a text document of its own.
-    view.WatchDocumentChanges(this, [this](QTextDocument* doc) { Follow(doc); });
+    // The view's listeners follow it to a file opened later.
+    edit->AddTextListener(this);
   }
   m_worker = std::thread([this] { Work(); });
 }
 
-CAutoRecovery::~CAutoRecovery() { Stop(); }
+CAutoRecovery::~CAutoRecovery() {
+  if (m_edit) m_edit->RemoveTextListener(this);
+  Stop();
+}
 
-void CAutoRecovery::Follow(QTextDocument* doc) {
-  m_snapshotter = std::make_unique<TextSnapshotter>(doc, CEditView::LineEndProperty());
-  connect(doc, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    if (removed != 0 || added != 0) Schedule();
-  });
+void CAutoRecovery::OnTextChanged(const TextChange&) {
+  // A file coming in is not a change of the user's; its text is kept once it is edited.
+  if (!m_view.IsLoading()) Schedule();
+}
+
+void CAutoRecovery::OnCleanChanged(bool clean) {
+  // Undone back to the saved text: there is nothing to keep.
+  if (clean && m_wanted && !m_view.IsLoading()) Discard();
 }
 
 void CAutoRecovery::Schedule() {
-  if (!m_snapshotter) return;
+  if (!m_edit) return;
   m_wanted = true;
-  if (m_document.IsModified()) m_snapshotter->Warm();
   m_quiet.start(kQuietMs);
   if (!m_longest.isActive()) m_longest.start(kLongestWaitMs);
 }
@@ -46,8 +47,8 @@ void CAutoRecovery::Schedule() {
 bool CAutoRecovery::TakeJob(Job& job) {
   // Once the editor is gone (and the view with it) there is no text to take: the copy on disk,
   // if any, is the last one.
-  if (!m_snapshotter || !m_edit || !m_wanted || !m_document.IsModified()) return false;
-  job.text = m_snapshotter->Take();
+  if (!m_edit || !m_wanted || !m_document.IsModified()) return false;
+  job.text = m_view.GetTextSnapshot();
   job.format = m_view.GetTextFormat();
   job.path = QByteArray::fromStdString(m_document.GetPathName().str());
   job.disk = m_document.GetDiskState();
@@ -75,7 +76,7 @@ void CAutoRecovery::Work() {
     m_writing = true;
     lock.unlock();
     int error = 0;
-    const bool ok = m_store.Write(job->generation, job->path, job->text->Encode(job->format), job->disk, &error);
+    const bool ok = m_store.Write(job->generation, job->path, Encode(*job), job->disk, &error);
     // Told on the window's thread; dropped if this object is gone by then.
     QMetaObject::invokeMethod(this, [this, ok, error] { OnWritten(ok, error); }, Qt::QueuedConnection);
     job.reset();
@@ -97,7 +98,6 @@ void CAutoRecovery::Discard() {
   }
   // A copy being written now is dropped by the store itself.
   m_store.Discard();
-  if (m_snapshotter) m_snapshotter->Release();
 }
 
 bool CAutoRecovery::WriteNow() {
@@ -111,7 +111,18 @@ bool CAutoRecovery::WriteNow() {
   m_quiet.stop();
   m_longest.stop();
   if (!modified) return true;
-  return m_store.Write(job.generation, job.path, job.text->Encode(job.format), job.disk);
+  return m_store.Write(job.generation, job.path, Encode(job), job.disk);
+}
+
+QByteArray CAutoRecovery::Encode(const Job& job) {
+  UnencodableChar bad;
+  QByteArray bytes = job.text.Encode(job.format, &bad);
+  if (!bad.found || job.format.encoding == TextEncoding::Utf8) return bytes;
+  TextFormat utf8 = job.format;
+  utf8.encoding = TextEncoding::Utf8;
+  utf8.byteOrderMark = false;
+  utf8.legacyName.clear();
+  return job.text.Encode(utf8);
 }
 
 void CAutoRecovery::Stop() {

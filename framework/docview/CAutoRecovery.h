@@ -1,15 +1,14 @@
 // Keeps an edit view's unsaved text in a recovery store while the user works.
 //
 // Shortly after the text changes (and at least every few seconds while it keeps changing) the
-// window's thread takes a copy of the text (TextSnapshotter: a few milliseconds, even for a
-// large document) and a worker thread encodes it as the document would be saved and writes it
+// window's thread takes a snapshot of the text (which costs nothing: the model never changes a
+// piece in place) and a worker thread encodes it as the document would be saved and writes it
 // to the store. Only a modified document is kept. The document and the store must outlive this
 // object; the view may go first (its window closed), after which nothing more is written.
 // A copy that cannot be written (a full disk) is told once, until a copy is written again.
 #pragma once
 
 #include <QObject>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <condition_variable>
@@ -20,15 +19,14 @@
 
 #include "framework/core/AfxFileIO.h"
 #include "files/TextCodec.h"
+#include "textmodel/TextModel.h"
 
 class CDocument;
 class CEditView;
 class RecoveryStore;
-class TextSnapshotter;
-class QTextDocument;
-struct TextSnapshot;
+class TextEditView;
 
-class CAutoRecovery : public QObject {
+class CAutoRecovery : public QObject, private TextModelListener {
  public:
   // How long after the last change the text is kept, and how long changes may go on before it
   // is kept anyway. Together with the writing they keep the file no more than 2 s behind.
@@ -63,7 +61,7 @@ class CAutoRecovery : public QObject {
 
  private:
   struct Job {
-    std::shared_ptr<const TextSnapshot> text;
+    TextModelSnapshot text;
     TextFormat format;
     QByteArray path;
     FileState disk;  // the file as the document last read or wrote it
@@ -74,15 +72,16 @@ class CAutoRecovery : public QObject {
   // On the window's thread, after each copy the worker wrote or failed to write.
   void OnWritten(bool ok, int error);
   void TellFailure();
+  // The bytes of a copy: as the document would be saved, and UTF-8 where its encoding cannot
+  // hold a character (as the save would make it, after asking).
+  static QByteArray Encode(const Job& job);
+  void OnTextChanged(const TextChange& change) override;
+  void OnCleanChanged(bool clean) override;
 
   RecoveryStore& m_store;
-  // Takes copies of this text document from now on.
-  void Follow(QTextDocument* doc);
-
   CEditView& m_view;  // lives as long as m_edit does
-  QPointer<QPlainTextEdit> m_edit;
+  QPointer<TextEditView> m_edit;
   CDocument& m_document;
-  std::unique_ptr<TextSnapshotter> m_snapshotter;
   QTimer m_quiet;
   QTimer m_longest;
   bool m_wanted = false;  // changes since the last Discard

@@ -111,6 +111,8 @@ BOOL CDocument::IsModified() { return m_bModified; }
 
 void CDocument::SetModifiedFlag(BOOL bModified) {
   BOOL flag = bModified ? TRUE : FALSE;
+  // The views' own saved state follows the flag, even where the flag stays as it was.
+  for (CView* view : std::vector<CView*>(m_viewList.begin(), m_viewList.end())) view->OnModifiedFlag(flag);
   if (flag == m_bModified) return;
   m_bModified = flag;
   UpdateFrameTitles();

@@ -7,22 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QUrl>
-#include <algorithm>
-#include <iterator>
 #include <limits>
 #include <utility>
-#include <vector>
 
 #include "framework/dialogs/AfxMessageBox.h"
 #include "framework/core/AfxRes.h"
@@ -35,226 +23,14 @@
 #include "files/TextChunkDecoder.h"
 #include "framework/core/afxres.h"
 
-namespace {
-
-// Each block but the first carries the kind of the line end before it, unless that is the
-// document's usual one. Qt keeps a block's format with the block: splitting one gives the new
-// half the format asked for, joining two drops the second block's, and undo restores them.
-constexpr int kLineEndProperty = QTextFormat::UserProperty + 0x4C45;
-
-bool HasOwnLineEnd(const QTextBlockFormat& f) { return f.hasProperty(kLineEndProperty); }
-
-LineEnd LineEndBefore(const QTextBlock& block, LineEnd usual) {
-  QTextBlockFormat f = block.blockFormat();
-  return HasOwnLineEnd(f) ? static_cast<LineEnd>(f.intProperty(kLineEndProperty)) : usual;
-}
-
-QTextBlockFormat WithoutLineEnd(QTextBlockFormat f) {
-  f.clearProperty(kLineEndProperty);
-  return f;
-}
-
-QTextBlockFormat WithLineEnd(QTextBlockFormat f, LineEnd end) {
-  f.setProperty(kLineEndProperty, static_cast<int>(end));
-  return f;
-}
-
-// A key that Qt would type although Alt is held. AltGr is not Alt: on X11 it sets no Alt
-// modifier, on Windows it arrives as Ctrl+Alt. On macOS Option types characters, and keypad
-// digits with Alt spell a character code on Windows: both are left to type.
-bool IsAltLetter(const QKeyEvent& e) {
-#ifdef Q_OS_MACOS
-  Q_UNUSED(e);
-  return false;
-#else
-  const Qt::KeyboardModifiers mods = e.modifiers();
-  if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::KeypadModifier))) return false;
-  const QString text = e.text();
-  return !text.isEmpty() && text.at(0).isPrint();
-#endif
-}
-
-bool IsPieceBoundary(const QTextBlock& block) {
-  QTextBlockFormat f = block.blockFormat();
-  return HasOwnLineEnd(f) && static_cast<LineEnd>(f.intProperty(kLineEndProperty)) == LineEnd::None;
-}
-
-}  // namespace
-
-// The editor: a QPlainTextEdit that keeps line ends right when lines are added, pasted or
-// copied, and steps over the invisible joins of a long line's pieces.
-class CEditView::Editor : public QPlainTextEdit {
+// Hands the text's saved state on to the document's modified flag.
+class CEditView::SavedState : public TextModelListener {
  public:
-  explicit Editor(QWidget* parent) : QPlainTextEdit(parent) {}
+  explicit SavedState(CEditView& view) : m_view(view) {}
+  void OnCleanChanged(bool clean) override { m_view.OnCleanChanged(clean); }
 
-  // Inserts text as the user would paste it: its line breaks become the usual line end; very
-  // long lines are held in pieces.
-  void InsertUserText(QTextCursor& c, const QString& text) {
-    DecodedText lines = TextCodec::SplitText(text, TextCodec::kDefaultMaxLineLength);
-    c.beginEditBlock();
-    if (c.hasSelection()) c.removeSelectedText();
-    QStringView all(lines.text);
-    qsizetype start = 0;
-    std::size_t i = 0;
-    while (true) {
-      qsizetype nl = all.indexOf(u'\n', start);
-      qsizetype stop = nl < 0 ? all.size() : nl;
-      if (stop > start) c.insertText(all.mid(start, stop - start).toString());
-      if (nl < 0) break;
-      LineEnd end = lines.ends[i++];
-      QTextBlockFormat f = WithoutLineEnd(c.blockFormat());
-      if (end == LineEnd::None || end == LineEnd::Fdd0 || end == LineEnd::Fdd1) f = WithLineEnd(f, end);
-      c.insertBlock(f);
-      start = nl + 1;
-    }
-    c.endEditBlock();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (IsAltLetter(*e)) {
-      // Alt+letter belongs to the menus; one that names no menu or shortcut types nothing.
-      e->ignore();
-      return;
-    }
-    if (isReadOnly()) return QPlainTextEdit::keyPressEvent(e);
-    if (e == QKeySequence::InsertParagraphSeparator || e == QKeySequence::InsertLineSeparator) {
-      // A new line, never the in-paragraph line separator, and with the usual line end.
-      QTextCursor c = textCursor();
-      c.beginEditBlock();
-      if (c.hasSelection()) c.removeSelectedText();
-      c.insertBlock(WithoutLineEnd(c.blockFormat()));
-      c.endEditBlock();
-      setTextCursor(c);
-      ensureCursorVisible();
-      e->accept();
-      return;
-    }
-    QTextCursor c = textCursor();
-    if (!c.hasSelection() && e->modifiers() == Qt::NoModifier) {
-      // Deleting across the join of two pieces of a long line deletes the character beyond it.
-      if (e->key() == Qt::Key_Delete && c.atBlockEnd() && IsPieceBoundary(c.block().next())) {
-        c.beginEditBlock();
-        c.movePosition(QTextCursor::NextCharacter);
-        c.deleteChar();
-        c.endEditBlock();
-        setTextCursor(c);
-        e->accept();
-        return;
-      }
-      if (e->key() == Qt::Key_Backspace && c.atBlockStart() && IsPieceBoundary(c.block())) {
-        c.beginEditBlock();
-        c.movePosition(QTextCursor::PreviousCharacter);
-        c.deletePreviousChar();
-        c.endEditBlock();
-        setTextCursor(c);
-        e->accept();
-        return;
-      }
-    }
-    const int key = e->key();
-    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
-    const int before = c.position();
-    {
-      KeepLineEnds keep(document(), std::min(c.anchor(), c.position()));
-      QPlainTextEdit::keyPressEvent(e);
-    }
-    if (key == Qt::Key_Right || key == Qt::Key_Left) StepOverJoin(key == Qt::Key_Right, shift, before);
-  }
-
-  // Text before an edit is untouched by it, and so is the line end before the line where the
-  // edit starts. Qt does not always see it that way: deleting the end of an empty line drops the
-  // empty block and keeps the next one's format, that is the line end after the empty line. This
-  // puts the line end back, in the same undo step as the edit.
-  class KeepLineEnds {
-   public:
-    KeepLineEnds(QTextDocument* doc, int from) : m_doc(doc) {
-      // Deleting backwards can reach a few lines back; further than that, nothing is kept.
-      QTextBlock b = doc->findBlock(from);
-      for (int i = 0; i < 8 && b.isValid(); ++i, b = b.previous()) m_before.push_back({b.position(), b.blockFormat()});
-      m_connection = QObject::connect(doc, &QTextDocument::contentsChange, [this](int pos, int removed, int added) {
-        if ((removed || added) && (m_changedAt < 0 || pos < m_changedAt)) m_changedAt = pos;
-      });
-    }
-    ~KeepLineEnds() {
-      QObject::disconnect(m_connection);
-      if (m_changedAt < 0) return;
-      QTextBlock now = m_doc->findBlock(m_changedAt);
-      for (const auto& [start, format] : m_before) {
-        if (start > m_changedAt) continue;
-        if (start != now.position()) return;  // the edit began further back than we looked
-        const bool had = HasOwnLineEnd(format);
-        const QTextBlockFormat current = now.blockFormat();
-        if (had == HasOwnLineEnd(current) &&
-            (!had || format.intProperty(kLineEndProperty) == current.intProperty(kLineEndProperty)))
-          return;
-        QTextCursor c(now);
-        c.joinPreviousEditBlock();
-        c.setBlockFormat(had ? WithLineEnd(current, static_cast<LineEnd>(format.intProperty(kLineEndProperty)))
-                             : WithoutLineEnd(current));
-        c.endEditBlock();
-        return;
-      }
-    }
-
-   private:
-    QTextDocument* m_doc;
-    std::vector<std::pair<int, QTextBlockFormat>> m_before;
-    QMetaObject::Connection m_connection;
-    int m_changedAt = -1;
-  };
-
-  // The end of a long line's piece and the start of the next are one place in the line: an
-  // arrow key that stops at the one goes on to the other, so that every press passes a letter.
-  void StepOverJoin(bool forward, bool select, int before) {
-    QTextCursor c = textCursor();
-    if (c.position() == before) return;
-    const bool atJoin = forward ? c.atBlockEnd() && IsPieceBoundary(c.block().next())
-                                : c.atBlockStart() && IsPieceBoundary(c.block());
-    // A press that started on a join (where deleting beside it leaves the cursor) and only
-    // crossed it passed no letter either.
-    const bool onlyCrossed = forward ? c.position() == before + 1 && c.atBlockStart() && IsPieceBoundary(c.block())
-                                     : c.position() == before - 1 && c.atBlockEnd() && IsPieceBoundary(c.block().next());
-    if (!atJoin && !onlyCrossed) return;
-    c.movePosition(forward ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter,
-                   select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    setTextCursor(c);
-  }
-
-  // Files dragged onto the window are not opened, nor typed in as their names; dragged text is.
-  bool canInsertFromMimeData(const QMimeData* source) const override {
-    if (source && source->hasUrls()) {
-      const QList<QUrl> urls = source->urls();
-      if (std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); })) return false;
-    }
-    return QPlainTextEdit::canInsertFromMimeData(source);
-  }
-
-  void insertFromMimeData(const QMimeData* source) override {
-    if (isReadOnly() || !source || !source->hasText()) return;
-    QTextCursor c = textCursor();
-    InsertUserText(c, source->text());
-    setTextCursor(c);
-    ensureCursorVisible();
-  }
-
-  QMimeData* createMimeDataFromSelection() const override {
-    QTextCursor c = textCursor();
-    auto* data = new QMimeData;
-    if (!c.hasSelection()) return data;
-    int from = c.selectionStart();
-    int to = c.selectionEnd();
-    QString text;
-    QTextDocument* doc = document();
-    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
-      int start = std::max(from, b.position()) - b.position();
-      int stop = std::min(to, b.position() + b.length() - 1) - b.position();
-      if (b.position() > from && !IsPieceBoundary(b)) text += u'\n';
-      if (stop > start) text += b.text().mid(start, stop - start);
-    }
-    data->setText(text);
-    return data;
-  }
+ private:
+  CEditView& m_view;
 };
 
 const CRuntimeClass CEditView::runtimeClass = MakeRuntimeClass<CEditView, CView>("CEditView", 0xFFFF);
@@ -279,11 +55,13 @@ const AFX_MSGMAP_ENTRY_OF<CEditView> CEditView::messageEntries[] = {
 const AFX_MSGMAP CEditView::messageMap = {&CView::messageMap, messageEntries};
 
 CEditView::CEditView() = default;
-CEditView::~CEditView() = default;
+CEditView::~CEditView() {
+  if (TextEditView* edit = Edit()) edit->RemoveTextListener(m_pSavedState.get());
+}
 
-CEditView::Editor* CEditView::Edit() const { return static_cast<Editor*>(GetWidget()); }
+TextEditView* CEditView::Edit() const { return static_cast<TextEditView*>(GetWidget()); }
 
-QPlainTextEdit* CEditView::GetEditCtrl() const { return Edit(); }
+TextEditView* CEditView::GetEditCtrl() const { return Edit(); }
 
 BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {
   cs.style |= static_cast<LONG>(ES_LEFT | ES_MULTILINE | ES_NOHIDESEL | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
@@ -293,130 +71,97 @@ BOOL CEditView::PreCreateWindow(CREATESTRUCT& cs) {
 
 QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT& cs) {
   const DWORD style = static_cast<DWORD>(cs.style);
-  auto* edit = new Editor(pParentWidget);
+  auto* edit = new TextEditView(pParentWidget);
   edit->setObjectName(QStringLiteral("editView"));
   edit->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
-  // Without horizontal auto-scroll the old edit control wrapped at its edge, breaking a word
-  // that is wider than the window.
-  if (style & ES_AUTOHSCROLL) {
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-  } else {
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  }
-  edit->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // Without horizontal auto-scroll the old edit control wrapped at its edge.
+  edit->SetWordWrap(!(style & ES_AUTOHSCROLL));
+  if (!(style & WS_HSCROLL)) edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   edit->setFont(font);
-  edit->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u' '));
-  edit->setUndoRedoEnabled(true);
+  edit->SetTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(u' '));
   if (!(style & WS_VISIBLE)) edit->hide();
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, edit, [this] { m_clipboardHasText = -1; });
-  WatchDocument(edit->document());
+  m_pSavedState = std::make_unique<SavedState>(*this);
+  edit->AddTextListener(m_pSavedState.get());
   return edit;
 }
 
-void CEditView::WatchDocument(QTextDocument* doc) {
-  QObject::connect(doc, &QTextDocument::contentsChange, doc, [this](int, int removed, int added) {
-    if (removed != 0 || added != 0) OnTextModified(true);
-  });
+void CEditView::OnCleanChanged(bool clean) {
+  if (m_loading || m_followingFlag) return;
+  CDocument* doc = GetDocument();
+  if (doc && (doc->IsModified() != FALSE) == clean) doc->SetModifiedFlag(clean ? FALSE : TRUE);
 }
 
-void CEditView::OnTextModified(bool modified) {
-  if (m_loading || !modified) return;
-  CDocument* doc = GetDocument();
-  if (doc && !doc->IsModified()) doc->SetModifiedFlag(TRUE);
+void CEditView::OnModifiedFlag(BOOL bModified) {
+  TextEditView* edit = Edit();
+  if (!edit || m_loading) return;
+  TextModel& model = edit->Model();
+  m_followingFlag = true;
+  if (!bModified) {
+    model.SetClean();
+  } else if (model.IsClean()) {
+    // Changed otherwise than by an edit (a save that failed half-way, text brought back from a
+    // recovery copy): no undo makes it the saved text again.
+    model.SetDirty();
+  }
+  m_followingFlag = false;
+}
+
+const TextFormat& CEditView::GetTextFormat() const {
+  if (const TextEditView* edit = Edit(); edit && !m_loading) m_format.usualLineEnd = edit->Model().UsualLineEnd();
+  return m_format;
 }
 
 // ---- the text -------------------------------------------------------------------------------
 
 void CEditView::SetTextBytes(const QByteArray& bytes) {
-  Editor* edit = Edit();
+  TextEditView* edit = Edit();
   if (!edit) return;
-  DecodedText decoded = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+  DecodedText decoded = TextCodec::Decode(bytes);
   m_format = decoded.format;
-  LoadDecoded(decoded);
-}
-
-void CEditView::LoadDecoded(DecodedText& decoded) {
-  Editor* edit = Edit();
-  QTextDocument* doc = edit->document();
+  // The document's flag is the caller's (the text is then its saved state until told otherwise).
   m_loading = true;
-  // Nothing of the load goes on the undo stack; turning undo back on starts it empty.
-  doc->setUndoRedoEnabled(false);
-  edit->setPlainText(decoded.text);
-  decoded.text = QString();
-  QTextBlock block = doc->begin();
-  for (LineEnd end : decoded.ends) {
-    block = block.next();
-    if (end != m_format.usualLineEnd) {
-      QTextCursor c(block);
-      c.setBlockFormat(WithLineEnd(c.blockFormat(), end));
-    }
-  }
-  doc->setUndoRedoEnabled(true);
-  doc->setModified(false);
+  edit->Model().SetText(std::move(decoded));
+  edit->Model().SetUsualLineEnd(m_format.usualLineEnd);
   m_loading = false;
 }
 
-QByteArray CEditView::EncodeText(UnencodableChar* pUnencodable, CLongOperation* pWork) const {
-  QByteArray out;
-  QPlainTextEdit* edit = Edit();
-  if (!edit) return out;
-  QTextDocument* doc = edit->document();
-  TextCodec::Encoder enc(m_format, doc->characterCount() + 16);
-  // The whole text in one copy, the blocks apart at each paragraph separator (a character
-  // no block holds), rather than each block's text looked up on its own; the blocks are walked
-  // only for their line ends, which most share with their neighbours.
-  const QString raw = doc->toRawText();
-  const QStringView all(raw);
-  const qsizetype blocks = doc->blockCount();
-  qsizetype start = 0;
-  qsizetype number = 0;
-  int lastFormat = -1;
-  LineEnd lastEnd = m_format.usualLineEnd;
-  for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next(), ++number) {
-    if (number > 0) {
-      if (b.blockFormatIndex() != lastFormat) {
-        lastFormat = b.blockFormatIndex();
-        lastEnd = LineEndBefore(b, m_format.usualLineEnd);
-      }
-      enc.AppendEnd(lastEnd);
-    }
-    qsizetype stop = all.indexOf(QChar::ParagraphSeparator, start);
-    if (stop < 0) stop = all.size();
-    enc.AppendLine(all.mid(start, stop - start));
-    start = stop + 1;
-    if (pWork && (number & 0xFFFF) == 0xFFFF && !pWork->Step(number, blocks)) AfxThrowUserException();
-  }
-  if (pUnencodable) *pUnencodable = enc.Unencodable();
-  return enc.Take();
+QByteArray CEditView::EncodeText(const TextModelSnapshot& text, const TextFormat& format,
+                                 UnencodableChar* pUnencodable, CLongOperation* pWork) const {
+  std::function<bool(qsizetype, qsizetype)> progress;
+  if (pWork) progress = [pWork](qsizetype done, qsizetype all) { return pWork->Step(done, all) != FALSE; };
+  bool stopped = false;
+  QByteArray bytes = text.Encode(format, pUnencodable, [&](qsizetype done, qsizetype all) {
+    if (progress && !progress(done, all)) stopped = true;
+    return !stopped;
+  });
+  if (stopped) AfxThrowUserException();
+  return bytes;
+}
+
+TextModelSnapshot CEditView::GetTextSnapshot() const {
+  if (m_pReplaced) return m_pReplaced->Snapshot();
+  TextEditView* edit = Edit();
+  return edit ? edit->Model().Snapshot() : TextModelSnapshot();
 }
 
 QStringList CEditView::GetTextLines() const {
-  QStringList lines;
-  const Editor* edit = Edit();
-  if (!edit) return lines;
-  const QTextDocument* doc = edit->document();
-  lines.reserve(doc->blockCount());
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-    if (b != doc->begin() && IsPieceBoundary(b)) lines.back() += b.text();
-    else lines.append(b.text());
-  }
-  return lines;
+  const TextEditView* edit = Edit();
+  return edit ? edit->Model().Text().Lines() : QStringList();
 }
 
 QByteArray CEditView::GetTextBytes() const {
+  const TextModelSnapshot text = GetTextSnapshot();
+  TextFormat format = GetTextFormat();
   UnencodableChar bad;
-  QByteArray bytes = EncodeText(&bad);
-  if (bad.found && m_format.encoding != TextEncoding::Utf8) {
-    CEditView* self = const_cast<CEditView*>(this);
-    TextFormat saved = m_format;
-    self->m_format.encoding = TextEncoding::Utf8;
-    self->m_format.byteOrderMark = false;
-    self->m_format.legacyName.clear();
-    bytes = EncodeText(nullptr);
-    self->m_format = saved;
+  QByteArray bytes = EncodeText(text, format, &bad);
+  if (bad.found && format.encoding != TextEncoding::Utf8) {
+    format.encoding = TextEncoding::Utf8;
+    format.byteOrderMark = false;
+    format.legacyName.clear();
+    bytes = EncodeText(text, format, nullptr);
   }
   return bytes;
 }
@@ -425,51 +170,21 @@ void CEditView::SetWindowText(LPCTSTR lpszString) {
   SetTextBytes(lpszString ? QByteArray(lpszString) : QByteArray());
 }
 
-// The usual line end as one step of the undo history: the blocks without a line end of their
-// own mean the usual one, so the old text comes back with the old usual end, the new with the new.
-class CEditView::UsualLineEndStep : public QAbstractUndoItem {
- public:
-  UsualLineEndStep(CEditView* view, LineEnd before, LineEnd after) : m_view(view), m_before(before), m_after(after) {}
-  void undo() override { m_view->m_format.usualLineEnd = m_before; }
-  void redo() override { m_view->m_format.usualLineEnd = m_after; }
-
- private:
-  CEditView* m_view;  // the history goes with the editor's document, which goes before the view
-  LineEnd m_before;
-  LineEnd m_after;
-};
-
 void CEditView::ReplaceAllText(const QByteArray& bytes) {
-  Editor* edit = Edit();
+  TextEditView* edit = Edit();
   if (!edit) return;
-  DecodedText decoded = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
-  QTextCursor c(edit->document());
-  c.beginEditBlock();
+  DecodedText decoded = TextCodec::Decode(bytes);
+  TextModel& model = edit->Model();
+  model.BeginGroup();
+  model.Replace(0, model.Text().Length(), decoded.text, decoded.ends);
   // Lines typed next end as the new text's lines do (its first line end); text without one
-  // keeps the document's.
-  if (!decoded.ends.empty() && decoded.format.usualLineEnd != m_format.usualLineEnd) {
-    edit->document()->appendUndoItem(new UsualLineEndStep(this, m_format.usualLineEnd, decoded.format.usualLineEnd));
-    m_format.usualLineEnd = decoded.format.usualLineEnd;
-  }
-  c.select(QTextCursor::Document);
-  c.removeSelectedText();
-  c.setBlockFormat(WithoutLineEnd(c.blockFormat()));
-  QStringView all(decoded.text);
-  qsizetype start = 0;
-  for (LineEnd end : decoded.ends) {
-    const qsizetype nl = all.indexOf(u'\n', start);
-    if (nl > start) c.insertText(all.mid(start, nl - start).toString());
-    QTextBlockFormat f = WithoutLineEnd(c.blockFormat());
-    c.insertBlock(end == m_format.usualLineEnd ? f : WithLineEnd(f, end));
-    start = nl + 1;
-  }
-  if (start < all.size()) c.insertText(all.mid(start).toString());
-  c.endEditBlock();
-  c.movePosition(QTextCursor::Start);
-  edit->setTextCursor(c);
+  // keeps the document's. Undo brings the old one back with the old text.
+  if (!decoded.ends.empty()) model.SetUsualLineEnd(decoded.format.usualLineEnd);
+  model.EndGroup();
+  model.BreakUndoMerge();
+  edit->SetCursorPosition(0);
+  edit->EnsureCursorVisible();
 }
-
-int CEditView::LineEndProperty() { return kLineEndProperty; }
 
 void CEditView::GetWindowText(CString& rString) const {
   QByteArray bytes = GetTextBytes();
@@ -487,105 +202,56 @@ void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
 }
 
 void CEditView::LoadInChunks(QByteArray bytes) {
-  Editor* edit = Edit();
+  TextEditView* edit = Edit();
   TextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
-  const LineEnd usual = decoder.Format().usualLineEnd;
   CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
-  // The editor lays out every line each time its width changes (the first time it is shown,
-  // too): a window that gets its size while the new text is still short spares that.
+  // A window that gets its size while the new text is still short lays out less.
   work.ShowFrame();
 
-  // The text comes into a document of its own, a chunk at a time, shown as it comes (read
-  // only) with the window answering in between. The previous document is kept aside as it is
-  // (text, undo, modified flag, caret) and comes back if the user cancels. The new one
-  // records no undo steps while it fills.
+  // The text comes into a model of its own, a chunk at a time, shown as it comes (read only)
+  // with the window answering in between. The previous model is kept aside as it is (text,
+  // undo, saved state, caret) and comes back if the user cancels.
   struct Previous {
-    Editor* edit;
-    QPointer<QTextDocument> doc;
-    QTextCursor cursor;
-    int scroll[2];
+    CEditView* view;
+    TextEditView* edit;
+    TextEditView::Place place;
     bool readOnly;
-    QTextDocument* loading = nullptr;
+    bool kept = false;
     ~Previous() {
-      if (!loading) return;  // kept: the load went through
-      if (doc) {
-        edit->setDocument(doc);
-        edit->setTextCursor(cursor);
-        edit->horizontalScrollBar()->setValue(scroll[0]);
-        edit->verticalScrollBar()->setValue(scroll[1]);
+      std::unique_ptr<TextModel> replaced = std::move(view->m_pReplaced);
+      if (!kept && replaced) {
+        edit->SwapModel(std::move(replaced));
+        edit->RestorePlace(place);
       }
-      delete loading;
-      edit->setReadOnly(readOnly);
+      edit->SetReadOnly(readOnly);
+      view->m_loading = false;
     }
-  } previous{edit, edit->document(), edit->textCursor(),
-              {edit->horizontalScrollBar()->value(), edit->verticalScrollBar()->value()}, edit->isReadOnly()};
-  QTextDocument* shown = edit->document();
-  // The editor deletes a document that is its own child when another takes its place.
-  shown->setParent(edit);
-  auto* doc = new QTextDocument(edit);
-  previous.loading = doc;
-  doc->setUndoRedoEnabled(false);
-  doc->setDefaultFont(shown->defaultFont());
-  doc->setDefaultTextOption(shown->defaultTextOption());
-  doc->setDocumentMargin(shown->documentMargin());
-  doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+  } previous{this, edit, edit->CurrentPlace(), edit->IsReadOnly()};
   m_loading = true;
-  edit->setReadOnly(true);
-  edit->setDocument(doc);
-  m_loading = false;
-
-  QTextCursor end(doc);
-  // A new block takes the format of the block it is split from: the last block's own line end
-  // is set only once the next chunk has been added after it.
-  QTextBlock pendingBlock;
-  LineEnd pendingEnd = usual;
-  auto setEnd = [](const QTextBlock& block, LineEnd lineEnd) {
-    QTextCursor c(block);
-    c.setBlockFormat(WithLineEnd(c.blockFormat(), lineEnd));
-  };
+  edit->SetReadOnly(true);
+  m_pReplaced = edit->SwapModel(std::make_unique<TextModel>());
+  TextModel& model = edit->Model();
+  model.SetUsualLineEnd(decoder.Format().usualLineEnd);
+  bool first = true;
   while (!decoder.AtEnd()) {
     DecodedText part = decoder.Next();
-    QTextBlock block = doc->lastBlock();
-    // One change for the editor to take in per chunk, not one per line or line end.
-    end.beginEditBlock();
-    end.movePosition(QTextCursor::End);
-    end.insertText(part.text);
-    part.text = QString();
-    if (part.ends.empty()) {
-      // Still the last block: its own end waits on.
-    } else if (pendingEnd != usual) {
-      setEnd(pendingBlock, pendingEnd);
-      pendingEnd = usual;
+    if (first) {
+      model.SetText(std::move(part));
+      first = false;
+    } else {
+      model.AppendLoaded(std::move(part));
     }
-    for (std::size_t i = 0; i < part.ends.size(); ++i) {
-      block = block.next();
-      if (part.ends[i] == usual) continue;
-      if (i + 1 == part.ends.size()) {
-        pendingBlock = block;
-        pendingEnd = part.ends[i];
-      } else {
-        setEnd(block, part.ends[i]);
-      }
-    }
-    end.endEditBlock();
     if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
   }
-  if (pendingEnd != usual) setEnd(pendingBlock, pendingEnd);
   m_format = decoder.Format();
+  model.SetUsualLineEnd(m_format.usualLineEnd);
+  model.SetClean();
   bytes = QByteArray();
-
-  doc->setUndoRedoEnabled(true);
-  doc->setModified(false);
-  previous.loading = nullptr;
-  edit->setReadOnly(previous.readOnly);
-  if (previous.doc) delete previous.doc.data();
-  WatchDocument(doc);
-  for (auto& [watcher, onReplaced] : m_documentWatchers)
-    if (watcher) onReplaced(doc);
-}
-
-void CEditView::WatchDocumentChanges(QObject* pWatcher, std::function<void(QTextDocument*)> onReplaced) {
-  m_documentWatchers.emplace_back(pWatcher, std::move(onReplaced));
+  previous.kept = true;
+  // The caret waits at the end of what came in, as it did while the text grew; the view stays
+  // at the top.
+  const qsizetype end = model.Text().Length();
+  edit->RestorePlace({end, end, 0, 0});
 }
 
 void CEditView::SerializeRaw(CArchive& ar) {
@@ -594,20 +260,23 @@ void CEditView::SerializeRaw(CArchive& ar) {
     LoadInChunks(ar.ReadAll(std::numeric_limits<qint64>::max()));
     return;
   }
+  const TextModelSnapshot text = GetTextSnapshot();
+  TextFormat format = GetTextFormat();
   UnencodableChar bad;
   QByteArray bytes;
   {
     // A long save shows its progress; Escape cancels it before anything is written.
     CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
-    bytes = EncodeText(&bad, &work);
+    bytes = EncodeText(text, format, &bad, &work);
   }
   if (bad.found) {
     if (!AskToSaveAsUtf8(bad)) AfxThrowUserException();
     m_format.encoding = TextEncoding::Utf8;
     m_format.byteOrderMark = false;
     m_format.legacyName.clear();
+    format = GetTextFormat();
     CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
-    bytes = EncodeText(nullptr, &work);
+    bytes = EncodeText(text, format, nullptr, &work);
   }
   ar.WriteBytes(bytes);
 }
@@ -615,7 +284,7 @@ void CEditView::SerializeRaw(CArchive& ar) {
 BOOL CEditView::AskToSaveAsUtf8(const UnencodableChar& bad) {
   CString codePoint, line;
   codePoint.Format("U+%04X", static_cast<unsigned>(bad.codePoint));
-  line.Format("%lld", static_cast<long long>(LineOf(bad) + 1));
+  line.Format("%lld", static_cast<long long>(bad.line + 1));
   CString title = GetDocument() ? GetDocument()->GetTitle() : AfxTranslate("CEditView", "The document");
   if (TextCodec::IsUnicode(m_format.encoding)) {
     // Only a broken character (half of a surrogate pair) gets here: UTF-8 would not hold it either.
@@ -632,66 +301,54 @@ BOOL CEditView::AskToSaveAsUtf8(const UnencodableChar& bad) {
   return AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) == IDOK;
 }
 
-qsizetype CEditView::LineOf(const UnencodableChar& bad) const {
-  // The encoder counts pieces of long lines as lines; the user counts lines.
-  QPlainTextEdit* edit = Edit();
-  if (!edit) return bad.line;
-  qsizetype line = 0;
-  qsizetype piece = 0;
-  for (QTextBlock b = edit->document()->begin(); b.isValid() && piece < bad.line; b = b.next(), ++piece) {
-    if (!IsPieceBoundary(b.next())) ++line;
-  }
-  return line;
-}
-
 void CEditView::OnDraw(CDC*) {}
 
 // ---- editing commands -----------------------------------------------------------------------
 
 void CEditView::OnEditUndo() {
-  if (QPlainTextEdit* e = Edit()) e->undo();
+  if (TextEditView* e = Edit()) e->Undo();
 }
 void CEditView::OnEditCut() {
-  if (QPlainTextEdit* e = Edit()) e->cut();
+  if (TextEditView* e = Edit()) e->Cut();
 }
 void CEditView::OnEditCopy() {
-  if (QPlainTextEdit* e = Edit()) e->copy();
+  if (TextEditView* e = Edit()) e->Copy();
 }
 void CEditView::OnEditPaste() {
-  if (QPlainTextEdit* e = Edit()) e->paste();
+  if (TextEditView* e = Edit()) e->Paste();
 }
 void CEditView::OnEditClear() {
-  if (QPlainTextEdit* e = Edit()) e->textCursor().removeSelectedText();
+  if (TextEditView* e = Edit()) e->DeleteSelection();
 }
 void CEditView::OnEditSelectAll() {
-  if (QPlainTextEdit* e = Edit()) e->selectAll();
+  if (TextEditView* e = Edit()) e->SelectAll();
 }
 
 void CEditView::OnUpdateEditUndo(CCmdUI* pCmdUI) {
-  QPlainTextEdit* e = Edit();
-  pCmdUI->Enable(e && !e->isReadOnly() && e->document()->isUndoAvailable());
+  TextEditView* e = Edit();
+  pCmdUI->Enable(e && !e->IsReadOnly() && e->Model().CanUndo());
 }
 
 void CEditView::OnUpdateNeedSel(CCmdUI* pCmdUI) {
-  QPlainTextEdit* e = Edit();
-  BOOL on = e && e->textCursor().hasSelection();
-  if (pCmdUI->m_nID != ID_EDIT_COPY && e && e->isReadOnly()) on = FALSE;
+  TextEditView* e = Edit();
+  BOOL on = e && e->HasSelection();
+  if (pCmdUI->m_nID != ID_EDIT_COPY && e && e->IsReadOnly()) on = FALSE;
   pCmdUI->Enable(on);
 }
 
 void CEditView::OnUpdateEditPaste(CCmdUI* pCmdUI) {
-  QPlainTextEdit* e = Edit();
+  TextEditView* e = Edit();
   // Asking the clipboard may wait on the program that owns it: ask once for each change.
   if (m_clipboardHasText < 0) {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     m_clipboardHasText = data && data->hasText() && !data->text().isEmpty() ? 1 : 0;
   }
-  pCmdUI->Enable(e && !e->isReadOnly() && m_clipboardHasText == 1);
+  pCmdUI->Enable(e && !e->IsReadOnly() && m_clipboardHasText == 1);
 }
 
 void CEditView::OnUpdateNeedText(CCmdUI* pCmdUI) {
-  QPlainTextEdit* e = Edit();
-  pCmdUI->Enable(e && !e->document()->isEmpty());
+  TextEditView* e = Edit();
+  pCmdUI->Enable(e && !e->Model().Text().IsEmpty());
 }
 
 void CEditView::OnNextPrevPane(UINT) {}
@@ -704,8 +361,8 @@ BOOL CEditView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(
 
 void CEditView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
   m_pPrintLayout = std::make_unique<TextPaginator>();
-  if (const Editor* edit = Edit()) {
-    m_pPrintLayout->SetText(GetTextLines());
+  if (const TextEditView* edit = Edit()) {
+    m_pPrintLayout->SetText(GetTextSnapshot().Lines());
     m_pPrintLayout->SetFont(PrintFontOf(*edit));
     m_pPrintLayout->SetTabStop(PrintTabStopOf(*edit));
   }
@@ -737,6 +394,6 @@ QFont CEditView::PrintFontOf(const QWidget& widget) {
   return font;
 }
 
-qreal CEditView::PrintTabStopOf(const QPlainTextEdit& edit) {
-  return edit.tabStopDistance() * 72.0 / edit.logicalDpiX();
+qreal CEditView::PrintTabStopOf(const TextEditView& edit) {
+  return edit.TabStopDistance() * 72.0 / edit.logicalDpiX();
 }

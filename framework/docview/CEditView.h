@@ -1,10 +1,11 @@
-// A view that is a plain-text editor (a QPlainTextEdit), holding its document's text.
+// A view that is a plain-text editor (a TextEditView over a TextModel), holding its document's
+// text.
 //
 // The text is the document's bytes, decoded by TextCodec: each line's end (CR LF, LF, CR...)
 // is kept with the line, the encoding (UTF-8 or Windows-1252) and a byte-order mark are kept
 // for the document, so SerializeRaw writes back exactly what it read. Lines the user adds take
-// the document's usual line end. Very long lines are held in pieces so that typing in them
-// stays quick; the pieces join up again when the text is read or saved.
+// the document's usual line end. The document's modified flag follows the text's saved state:
+// undoing back to the last save makes it unmodified again.
 //
 // Styles: without ES_AUTOHSCROLL the editor wraps at the window edge; without WS_HSCROLL it
 // never shows a horizontal scroll bar.
@@ -12,19 +13,15 @@
 
 #include "files/TextCodec.h"
 #include "framework/docview/CView.h"
+#include "textmodel/TextModel.h"
+#include "textview/TextEditView.h"
 
 #include <QStringList>
-#include <QPointer>
-#include <functional>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class CArchive;
 class TextPaginator;
 class QFont;
-class QPlainTextEdit;
-class QTextDocument;
 
 class CEditView : public CView {
  public:
@@ -38,7 +35,7 @@ class CEditView : public CView {
   ~CEditView() override;
 
   // The editor, or nullptr before Create and after the window is gone.
-  QPlainTextEdit* GetEditCtrl() const;
+  TextEditView* GetEditCtrl() const;
 
   // Adds the editor's own style bits (multi-line, scroll bars, auto-scroll both ways).
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -53,16 +50,18 @@ class CEditView : public CView {
   // The same for any bytes, NUL included.
   void SetTextBytes(const QByteArray& bytes);
   QByteArray GetTextBytes() const;
-  // The text's lines as the user sees them (a long line's pieces joined), without line ends.
+  // The text's lines, without line ends.
   QStringList GetTextLines() const;
+  // The document's text now, a copy that costs nothing and never changes; while a file is
+  // being loaded, the text the load would replace.
+  TextModelSnapshot GetTextSnapshot() const;
+  // A file is coming in: the editor shows it read-only, and its changes are not the user's.
+  bool IsLoading() const { return m_loading; }
 
   // Replaces the whole text with these bytes as one step that Undo takes back, keeping the
   // document's encoding; each line keeps the end it has in the bytes, and the usual line end
   // (the one new lines take) becomes the bytes' first one (Undo brings the old one back).
   void ReplaceAllText(const QByteArray& bytes);
-  // The block property that holds a line end other than the usual one (a LineEnd), for code
-  // that reads the editor's document itself.
-  static int LineEndProperty();
 
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
@@ -72,13 +71,11 @@ class CEditView : public CView {
   // How much a chunk of a load holds at most (0: the usual); tests make loads take many steps.
   static void SetLoadChunkSize(qsizetype nBytes, qsizetype nLines);
 
-  // Opening a file fills a new text document and puts it in the editor in place of the old one:
-  // whoever follows the text's changes is told of the new one here. Once it is gone (a QObject
-  // that is deleted), the watcher is no longer called.
-  void WatchDocumentChanges(QObject* pWatcher, std::function<void(QTextDocument*)> onReplaced);
-
   // What the document's file looks like: encoding, byte-order mark, usual line end.
-  const TextFormat& GetTextFormat() const { return m_format; }
+  const TextFormat& GetTextFormat() const;
+
+  // The document's modified flag was set: the text's saved state follows it.
+  void OnModifiedFlag(BOOL bModified) override;
 
   void OnDraw(CDC* pDC) override;
 
@@ -92,7 +89,7 @@ class CEditView : public CView {
   // What printing takes from an edit control: its font in points (a pixel-sized font is
   // converted with the widget's resolution) and its tab stop distance in points.
   static QFont PrintFontOf(const QWidget& widget);
-  static qreal PrintTabStopOf(const QPlainTextEdit& edit);
+  static qreal PrintTabStopOf(const TextEditView& edit);
 
   // The editing commands and their enabling.
   void OnEditUndo();
@@ -114,20 +111,19 @@ class CEditView : public CView {
 
  private:
   static const AFX_MSGMAP_ENTRY_OF<CEditView> messageEntries[];
-  class Editor;
-  Editor* Edit() const;
-  void OnTextModified(bool modified);
-  void LoadDecoded(DecodedText& decoded);
+  TextEditView* Edit() const;
+  void OnCleanChanged(bool clean);
   void LoadInChunks(QByteArray bytes);
-  void WatchDocument(class QTextDocument* doc);
-  QByteArray EncodeText(UnencodableChar* pUnencodable, class CLongOperation* pWork = nullptr) const;
+  QByteArray EncodeText(const TextModelSnapshot& text, const TextFormat& format, UnencodableChar* pUnencodable,
+                        class CLongOperation* pWork = nullptr) const;
   BOOL AskToSaveAsUtf8(const UnencodableChar& bad);
-  qsizetype LineOf(const UnencodableChar& bad) const;
 
-  class UsualLineEndStep;
-  TextFormat m_format;
+  class SavedState;
+  std::unique_ptr<SavedState> m_pSavedState;
+  mutable TextFormat m_format;  // its usual line end is the model's
   bool m_loading = false;
-  std::vector<std::pair<QPointer<QObject>, std::function<void(QTextDocument*)>>> m_documentWatchers;
+  bool m_followingFlag = false;  // the saved state is being set from the document's flag
+  std::unique_ptr<TextModel> m_pReplaced;  // while a load runs: the text it would replace
   int m_clipboardHasText = -1;  // unknown until asked after a change of the clipboard
   std::unique_ptr<TextPaginator> m_pPrintLayout;  // while printing or previewing
 };

@@ -39,6 +39,8 @@ void CView::OnUpdate(CView*, long, CObject*) {
   if (QWidget* w = GetWidget()) w->update();
 }
 
+void CView::OnModifiedFlag(BOOL) {}
+
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {

@@ -42,6 +42,8 @@ class CView : public CWnd {
   virtual void OnUpdate(CView* pSender, long lHint, CObject* pHint);
   // Draws the document (for views that paint themselves).
   virtual void OnDraw(CDC* pDC) = 0;
+  // The document's modified flag was set (to the same value too). The base does nothing.
+  virtual void OnModifiedFlag(BOOL bModified);
   // The view gained or lost being the frame's active view.
   virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
 

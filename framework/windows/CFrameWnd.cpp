@@ -9,16 +9,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +25,7 @@
 #include "framework/core/CActionCmdUI.h"
 #include "framework/windows/CControlBar.h"
 #include "framework/docview/CDocument.h"
+#include "textview/TextEditView.h"
 #include "framework/docview/CEditView.h"
 #include "framework/windows/CLongOperation.h"
 #include "framework/printing/CPreviewView.h"
@@ -235,19 +235,36 @@ void CFrameWnd::WatchView(CView* pView) {
   // undo becoming possible or not, the modified mark, the text becoming empty or not. Typing
   // then costs no command updates at all.
   if (auto* editView = dynamic_cast<CEditView*>(pView)) {
-    if (QPlainTextEdit* edit = editView->GetEditCtrl()) {
-      auto later = [this] { DelayUpdateCmdUI(); };
-      QObject::connect(edit, &QPlainTextEdit::copyAvailable, window, later);
-      QObject::connect(edit, &QPlainTextEdit::undoAvailable, window, later);
-      QObject::connect(edit, &QPlainTextEdit::redoAvailable, window, later);
-      QObject::connect(edit, &QPlainTextEdit::modificationChanged, window, later);
-      // The editor's signal, not its document's: an open puts a new document in the editor.
-      QObject::connect(edit, &QPlainTextEdit::textChanged, window,
-                       [this, edit, wasEmpty = edit->document()->isEmpty()]() mutable {
-                         if (edit->document()->isEmpty() == wasEmpty) return;
-                         wasEmpty = !wasEmpty;
-                         DelayUpdateCmdUI();
-                       });
+    if (TextEditView* edit = editView->GetEditCtrl()) {
+      // Told by the text model: undo or redo becoming possible or not, the saved state, a new
+      // text (an open). Owned by the editor, so it goes with it.
+      class CommandStates : public QObject, public TextModelListener {
+       public:
+        CommandStates(TextEditView* edit, QObject* window, std::function<void()> later)
+            : QObject(edit), m_window(window), m_later(std::move(later)) {}
+        void OnCleanChanged(bool) override { Later(); }
+        void OnUndoRedoChanged(bool, bool) override { Later(); }
+        void OnTextReset() override { Later(); }
+        void Later() {
+          if (m_window) m_later();
+        }
+
+       private:
+        QPointer<QObject> m_window;
+        std::function<void()> m_later;
+      };
+      edit->AddTextListener(new CommandStates(edit, window, [this] { DelayUpdateCmdUI(); }));
+      // The caret's moves count only where a selection appears or goes, or the text becomes
+      // empty or not.
+      edit->WatchCursor(window, [this, edit, hadSelection = edit->HasSelection(),
+                                 wasEmpty = edit->Model().Text().IsEmpty()]() mutable {
+        const bool selection = edit->HasSelection();
+        const bool empty = edit->Model().Text().IsEmpty();
+        if (selection == hadSelection && empty == wasEmpty) return;
+        hadSelection = selection;
+        wasEmpty = empty;
+        DelayUpdateCmdUI();
+      });
     }
   }
 }

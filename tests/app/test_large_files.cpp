@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -128,20 +128,18 @@ TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
   CMainFrame* frame = app.Frame();
   CTonvistaView* view = app.View();
   ASSERT_NE(view, nullptr);
-  QPlainTextEdit* edit = view->GetEditCtrl();
+  TextEditView* edit = view->GetEditCtrl();
   CDocument* doc = view->GetDocument();
   // An unsaved edit, with its undo step.
-  edit->moveCursor(QTextCursor::End);
+  edit->SetCursorPosition(edit->Model().Text().Length());
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
   QApplication::sendEvent(edit, &typed);
   const QByteArray edited = view->GetTextBytes();
   ASSERT_EQ(edited, before + "x");
   ASSERT_TRUE(doc->IsModified());
   const CString path = doc->GetPathName();
-  QTextCursor caret = edit->textCursor();
-  caret.setPosition(3);
-  caret.setPosition(7, QTextCursor::KeepAnchor);
-  edit->setTextCursor(caret);
+  edit->SetCursorPosition(3);
+  edit->SetCursorPosition(7, true);
   const QString title = frame->GetMainWindow()->windowTitle();
 
   WriteBytes(Path("big.txt"), MixedText(3000));
@@ -178,11 +176,11 @@ TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
   EXPECT_EQ(frame->GetMainWindow()->windowTitle(), title);
   EXPECT_FALSE(ProgressOf(frame)->isVisible());
   EXPECT_EQ(MessagePane(frame), QString("Ready"));
-  EXPECT_EQ(edit->textCursor().anchor(), 3);
-  EXPECT_EQ(edit->textCursor().position(), 7);
-  EXPECT_FALSE(edit->isReadOnly());
-  ASSERT_TRUE(edit->document()->isUndoAvailable());
-  edit->undo();
+  EXPECT_EQ(edit->Anchor(), 3);
+  EXPECT_EQ(edit->CursorPosition(), 7);
+  EXPECT_FALSE(edit->IsReadOnly());
+  ASSERT_TRUE(edit->Model().CanUndo());
+  edit->Undo();
   EXPECT_EQ(view->GetTextBytes(), before);
 }
 
@@ -192,7 +190,7 @@ TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
   CMainFrame* frame = app.Frame();
   CTonvistaView* view = app.View();
   ASSERT_NE(view, nullptr);
-  QPlainTextEdit* edit = view->GetEditCtrl();
+  TextEditView* edit = view->GetEditCtrl();
   const QByteArray bytes = MixedText(2000);
   WriteBytes(Path("big.txt"), bytes);
   QApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -209,7 +207,7 @@ TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
         QApplication::sendEvent(edit, &paste);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(edit, &enter);
-        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_TRUE(edit->IsReadOnly());
         EXPECT_FALSE(view->GetTextBytes().contains("pasted"));
         EXPECT_FALSE(view->GetTextBytes().contains('y'));
       },
@@ -218,11 +216,11 @@ TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
   EXPECT_GE(tries, 3);
   EXPECT_EQ(FirstDifference(view->GetTextBytes(), bytes), "");
   EXPECT_FALSE(opened->IsModified());
-  EXPECT_FALSE(edit->document()->isUndoAvailable());
+  EXPECT_FALSE(edit->Model().CanUndo());
   EXPECT_FALSE(ProgressOf(frame)->isVisible());
   // Whole now, and editable again.
   QKeyEvent typed(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-  edit->moveCursor(QTextCursor::End);
+  edit->SetCursorPosition(edit->Model().Text().Length());
   QApplication::sendEvent(edit, &typed);
   EXPECT_EQ(FirstDifference(view->GetTextBytes(), bytes + "y"), "");
   EXPECT_TRUE(opened->IsModified());
@@ -522,7 +520,7 @@ TEST_F(LargeFiles, ManyShortLinesComeBackByteForByte) {
     WriteBytes(Path("in.txt"), bytes);
     CDocument* doc = app.OpenDocumentFile(Path("in.txt").toUtf8());
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(app.View()->GetEditCtrl()->blockCount(), bytes.count('\n') + 1);
+    EXPECT_EQ(app.View()->GetEditCtrl()->Model().Text().LineCount(), bytes.count('\n') + 1);
     ASSERT_TRUE(doc->OnSaveDocument(Path("out.txt").toUtf8()));
     EXPECT_EQ(FirstDifference(ReadBytes(Path("out.txt")), bytes), "");
   }

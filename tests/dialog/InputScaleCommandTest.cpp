@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QPushButton>
 #include <QTest>
 
@@ -125,8 +125,8 @@ TEST_F(InputScaleCommandTest, OneUndoBringsBackTheTextTheReportReplaced) {
   const QByteArray file = "first\nsecond\r\ncaf\xe9\n" + QByteArray(20000, 'x') + "\nlast";
   m_view->SetTextBytes(file);
   m_doc->SetModifiedFlag(FALSE);
-  QPlainTextEdit* edit = m_view->GetEditCtrl();
-  edit->moveCursor(QTextCursor::End);
+  TextEditView* edit = m_view->GetEditCtrl();
+  edit->SetCursorPosition(edit->Model().Text().Length());
   QTest::keyClicks(edit, "typed");
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClicks(edit, "more");
@@ -142,7 +142,7 @@ TEST_F(InputScaleCommandTest, OneUndoBringsBackTheTextTheReportReplaced) {
   EXPECT_TRUE(m_doc->IsModified());
 
   // Redo puts the report back whole, and a second report over it is undone the same way.
-  edit->redo();
+  edit->Redo();
   EXPECT_EQ(m_view->GetTextBytes().toStdString(), report);
   InputScale(Choose({IDC_NOTE_D}));
   ASSERT_TRUE(m_view->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr));

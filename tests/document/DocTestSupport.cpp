@@ -1,7 +1,6 @@
 #include "DocTestSupport.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 
 #include "framework/core/AfxRes.h"
 #include "res/TonvistaResources.h"
@@ -33,7 +32,7 @@ DocHarness::~DocHarness() {
   delete m_doc;
 }
 
-QPlainTextEdit* DocHarness::edit() const { return m_view->GetEditCtrl(); }
+TextEditView* DocHarness::edit() const { return m_view->GetEditCtrl(); }
 
 QByteArray ReadFile(const std::string& path) {
   QFile f(QString::fromStdString(path));

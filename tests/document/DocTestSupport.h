@@ -14,7 +14,7 @@
 #include "app/CTonvistaDoc.h"
 #include "app/CTonvistaView.h"
 
-class QPlainTextEdit;
+class TextEditView;
 
 // A frame that counts caption refreshes.
 class TestFrame : public CWnd {
@@ -40,7 +40,7 @@ class DocHarness {
 
   CTonvistaDoc* doc() const { return m_doc; }
   CTonvistaView* view() const { return m_view; }
-  QPlainTextEdit* edit() const;
+  TextEditView* edit() const;
   TestFrame& frame() { return m_frame; }
   MessageLog& messages() { return m_messages; }
   // The Save As dialog answers with this name (empty: Cancel) and counts its uses.

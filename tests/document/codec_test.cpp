@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QStringDecoder>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QTest>
 #include <algorithm>
 #include <random>
@@ -562,13 +562,13 @@ TEST(TextCodecInTheEditor, TheMarkStaysWhenTheFirstLetterIsEdited) {
       const QString text = first + u"\r\nC D E \U0001D11E\r\n"_qs;
       WriteFile(h.P("in.txt"), f.bytes(text));
       ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("in.txt").toUtf8()));
-      EXPECT_EQ(h.edit()->toPlainText(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
+      EXPECT_EQ(h.edit()->Model().Text().Text(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
       ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("same.txt").toUtf8()));
       EXPECT_EQ(ReadFile(h.P("same.txt")).toHex(), f.bytes(text).toHex());
 
       // Backspace at the very start does nothing; Delete takes the first character, whatever it is.
       h.edit()->setFocus();
-      h.edit()->moveCursor(QTextCursor::Start);
+      h.edit()->SetCursorPosition(0);
       QTest::keyClick(h.edit(), Qt::Key_Backspace);
       QTest::keyClick(h.edit(), Qt::Key_Delete);
       QTest::keyClicks(h.edit(), "Z");

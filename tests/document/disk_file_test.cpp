@@ -8,7 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -79,8 +79,8 @@ class DiskFile : public ::testing::Test {
   }
   std::string Dir() const { return QFile::encodeName(h.dir().path()).toStdString(); }
   void Type(const char* text) {
-    h.edit()->moveCursor(QTextCursor::End);
-    h.edit()->insertPlainText(QString::fromUtf8(text));
+    h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
+    h.edit()->InsertText(QString::fromUtf8(text));
   }
   void Open(const std::string& path) {
     ASSERT_TRUE(h.doc()->OnOpenDocument(path.c_str()));

@@ -12,7 +12,7 @@
 // DOC_TOOL_ANSWER=yes. Exit status: 0 done, 1 failed with a message shown, 3 failed without one
 // (a fault in itself), 2 usage.
 #include <QApplication>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QWidget>
 #include <cstdio>
 #include <algorithm>
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     status = Result(doc->OnOpenDocument(argv[2]));
     if (status == 0) {
       doc->SetPathName(argv[2], FALSE);
-      view->GetEditCtrl()->moveCursor(QTextCursor::End);
-      view->GetEditCtrl()->insertPlainText("!");
+      view->GetEditCtrl()->SetCursorPosition(view->GetEditCtrl()->Model().Text().Length());
+      view->GetEditCtrl()->InsertText("!");
       std::printf("saving\n");
       std::fflush(stdout);
       status = Result(doc->DoFileSave());

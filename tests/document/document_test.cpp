@@ -5,15 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <QUrl>
 
 #include "framework/core/CArchive.h"
 #include "framework/core/CFile.h"
 #include "DocTestSupport.h"
+#include "textview/TextEditView.h"
 #include "framework/core/afxres.h"
 
 namespace {
@@ -21,8 +20,8 @@ namespace {
 QByteArray B(const char* s, qsizetype n = -1) { return n < 0 ? QByteArray(s) : QByteArray(s, n); }
 
 // Types text the way a keyboard does, one key event per character (any character).
-void TypeAtEnd(QPlainTextEdit* e, const QString& text) {
-  e->moveCursor(QTextCursor::End);
+void TypeAtEnd(TextEditView* e, const QString& text) {
+  e->SetCursorPosition(e->Model().Text().Length());
   for (QChar ch : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
     QApplication::sendEvent(e, &press);
@@ -121,11 +120,11 @@ TEST(DocumentFiles, ReplacedTextBringsItsUsualLineEndAndUndoTakesItBack) {
     WriteFile(u.P("f"), c.file);
     ASSERT_TRUE(u.doc()->OnOpenDocument(u.Path("f").toUtf8()));
     u.view()->ReplaceAllText(c.replacement);
-    u.edit()->undo();
+    u.edit()->Undo();
     EXPECT_EQ(u.view()->GetTextBytes(), c.file);
-    u.edit()->redo();
+    u.edit()->Redo();
     EXPECT_EQ(u.view()->GetTextBytes(), c.replacement);
-    u.edit()->undo();
+    u.edit()->Undo();
     TypeAtEnd(u.edit(), "x");
     QTest::keyClick(u.edit(), Qt::Key_Return);
     const QByteArray usual = c.file.contains("\r\n") ? B("\r\n") : B("\n");
@@ -137,90 +136,75 @@ TEST(DocumentFiles, EditsKeepTheLineEndsOfLinesAroundThem) {
   DocHarness h;
   WriteFile(h.P("f"), B("one\r\ntwo\nthree\rfour"));
   ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
-  QPlainTextEdit* e = h.edit();
+  TextEditView* e = h.edit();
   // Split "two" in the middle (Shift+Enter too makes a real new line), join "three" and
   // "four", and paste two lines.
-  QTextCursor c(e->document()->findBlockByNumber(1));
-  c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 1);
-  e->setTextCursor(c);
+  e->SetCursorPosition(e->Model().Text().OffsetOf(1, 1));
   QTest::keyClick(e, Qt::Key_Return, Qt::ShiftModifier);
-  c = QTextCursor(e->document()->findBlockByNumber(3));
-  c.movePosition(QTextCursor::EndOfBlock);
-  e->setTextCursor(c);
+  e->SetCursorPosition(e->Model().Text().OffsetOf(3, 5));
   QTest::keyClick(e, Qt::Key_Delete);
   QApplication::clipboard()->setText("P\nQ");
-  e->moveCursor(QTextCursor::Start);
-  e->paste();
+  e->SetCursorPosition(0);
+  e->Paste();
   ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("f").toUtf8()));
   // The pasted and typed breaks are CR LF (the usual end); the others stay as they were.
   EXPECT_EQ(ReadFile(h.P("f")), B("P\r\nQone\r\nt\r\nwo\nthreefour"));
   // Undo every edit: the file's bytes are back.
-  while (e->document()->isUndoAvailable()) e->undo();
+  while (e->Model().CanUndo()) e->Undo();
   EXPECT_EQ(h.view()->GetTextBytes(), B("one\r\ntwo\nthree\rfour"));
 }
 
 TEST(DocumentFiles, ALongLineStaysOneLineThroughEdits) {
-  // Held in pieces inside the editor; none of that may show in the file or on the clipboard.
+  // None of the editor's own ways of holding a long line may show in the file or on the
+  // clipboard; the places checked are where pieces of 4096 letters would meet.
   DocHarness h;
   QByteArray line(100000, 'm');
   WriteFile(h.P("f"), line + "\nend");
   ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
-  QPlainTextEdit* e = h.edit();
-  QTextDocument* d = e->document();
-  ASSERT_GT(d->blockCount(), 10);  // in pieces
-  QTextBlock second = d->findBlockByNumber(1);
+  TextEditView* e = h.edit();
+  ASSERT_EQ(e->Model().Text().LineCount(), 2);
 
-  // Delete at the end of a piece and Backspace at the start of the next each remove a letter.
-  QTextCursor c(d->findBlockByNumber(0));
-  c.movePosition(QTextCursor::EndOfBlock);
-  e->setTextCursor(c);
+  // Delete and Backspace around such a place each remove a letter.
+  e->SetCursorPosition(4096);
   QTest::keyClick(e, Qt::Key_Delete);
-  c = QTextCursor(second);
-  e->setTextCursor(c);
   QTest::keyClick(e, Qt::Key_Backspace);
   EXPECT_EQ(h.view()->GetTextBytes(), QByteArray(99998, 'm') + "\nend");
 
-  // Copy across pieces gives one line.
-  e->selectAll();
-  e->copy();
+  // Copy gives one line.
+  e->SelectAll();
+  e->Copy();
   EXPECT_EQ(QApplication::clipboard()->text(), QString(99998, u'm') + "\nend");
 
-  // Replace a selection across a join, then undo: the same bytes as before.
-  c = QTextCursor(d->findBlockByNumber(2));
-  c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 5);
-  c.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 10);
-  e->setTextCursor(c);
+  // Replace a selection of ten letters, then undo: the same bytes as before.
+  e->SetCursorPosition(8192 - 5);
+  e->SetCursorPosition(8192 + 5, true);
   QTest::keyClicks(e, "Z");
-  // The join counts as a position but holds no letter: nine letters went.
-  EXPECT_EQ(h.view()->GetTextBytes().size(), 99998 - 9 + 1 + 4);
+  EXPECT_EQ(h.view()->GetTextBytes().size(), 99998 - 10 + 1 + 4);
   EXPECT_EQ(h.view()->GetTextBytes().count('Z'), 1);
-  e->undo();
+  e->Undo();
   EXPECT_EQ(h.view()->GetTextBytes(), QByteArray(99998, 'm') + "\nend");
 
-  // Enter inside a piece is a real new line, exactly where it was typed.
-  c = QTextCursor(d->findBlockByNumber(3));
-  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7);
-  int at = c.position() - 3;  // three joins before it
-  e->setTextCursor(c);
+  // Enter inside the line is a real new line, exactly where it was typed.
+  const int at = 3 * 4096 + 7;
+  e->SetCursorPosition(at);
   QTest::keyClick(e, Qt::Key_Return);
   QByteArray want = QByteArray(99998, 'm') + "\nend";
   want.insert(at, '\n');
   EXPECT_EQ(h.view()->GetTextBytes(), want);
 }
 
-// The joins of a long line's pieces are no place of their own for the arrow keys: each press
-// passes one letter, with or without Shift, in either direction, with the word keys too.
+// Each press of an arrow key passes one letter of a long line, with or without Shift, in
+// either direction, also where pieces of the line would meet, with the word keys too.
 TEST(DocumentFiles, ArrowKeysPassOneLetterAPressOverTheJoinsOfALongLine) {
   DocHarness h;
   QByteArray line;
   for (int i = 0; i < 20000; ++i) line += char('a' + i % 26);
   WriteFile(h.P("f"), line);
   ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f").toUtf8()));
-  QPlainTextEdit* e = h.edit();
-  QTextDocument* d = e->document();
-  ASSERT_GE(d->blockCount(), 3);
-  const int firstJoin = d->findBlockByNumber(1).position() - 1;  // the end of the first piece
-  const int from = firstJoin - 3;                                // three letters before it
+  TextEditView* e = h.edit();
+  ASSERT_EQ(e->Model().Text().LineCount(), 1);
+  const int join = 4096;
+  const int from = join - 3;
   struct Case {
     const char* what;
     Qt::Key key;
@@ -230,41 +214,33 @@ TEST(DocumentFiles, ArrowKeysPassOneLetterAPressOverTheJoinsOfALongLine) {
   } cases[] = {
       {"Right", Qt::Key_Right, Qt::NoModifier, from, 6},
       {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, from, 6},
-      {"Left", Qt::Key_Left, Qt::NoModifier, firstJoin + 1 + 3, 6},
-      {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, firstJoin + 1 + 3, 6},
+      {"Left", Qt::Key_Left, Qt::NoModifier, join + 3, 6},
+      {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, join + 3, 6},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    QTextCursor c(d);
-    c.setPosition(k.start);
-    e->setTextCursor(c);
+    e->SetCursorPosition(k.start);
     for (int i = 0; i < k.presses; ++i) QTest::keyClick(e, k.key, k.mods);
     if (k.mods & Qt::ShiftModifier) {
-      e->copy();
+      e->Copy();
       EXPECT_EQ(QApplication::clipboard()->text().size(), k.presses);
     } else {
-      // Where the cursor stands, counted in letters of the line: the joins before it hold none.
-      QTextCursor now = e->textCursor();
-      int letters = now.position() - now.blockNumber();
-      int startLetters = k.start - (k.start > firstJoin ? 1 : 0);
-      EXPECT_EQ(letters, startLetters + (k.key == Qt::Key_Right ? k.presses : -k.presses));
+      EXPECT_EQ(e->CursorPosition(), k.start + (k.key == Qt::Key_Right ? k.presses : -k.presses));
     }
   }
-  // Ctrl+Right from inside the first piece stops past the join, not on it.
-  QTextCursor c(d);
-  c.setPosition(from);
-  e->setTextCursor(c);
+  // Ctrl+Right goes on past such a place (the line is one word).
+  e->SetCursorPosition(from);
   QTest::keyClick(e, Qt::Key_Right, Qt::ControlModifier);
-  EXPECT_NE(e->textCursor().position(), firstJoin);
+  EXPECT_GT(e->CursorPosition(), join);
   EXPECT_EQ(h.view()->GetTextBytes(), line);
 }
 
-TEST(DocumentFiles, PastedLongLineIsHeldInPiecesAndSavedWhole) {
+TEST(DocumentFiles, PastedLongLineIsOneLineAndSavedWhole) {
   DocHarness h;
   QString big(50000, u'p');
   QApplication::clipboard()->setText(big + "\r\nq");
-  h.edit()->paste();
-  EXPECT_GT(h.edit()->document()->blockCount(), 3);
+  h.edit()->Paste();
+  EXPECT_EQ(h.edit()->Model().Text().LineCount(), 2);
   EXPECT_EQ(h.view()->GetTextBytes(), big.toUtf8() + "\r\nq");
 }
 
@@ -304,7 +280,7 @@ TEST(DocumentFiles, ALegacyFileIsShownInItsEncodingKeptInItAndConvertedOnlyWhenA
   WriteFile(h.P("ja.txt"), sjis);
   ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("ja.txt").toUtf8()));
   h.doc()->SetPathName(h.Path("ja.txt").toUtf8(), FALSE);
-  EXPECT_EQ(h.edit()->toPlainText(), text);
+  EXPECT_EQ(h.edit()->Model().Text().Text(), text);
   ASSERT_TRUE(h.doc()->DoFileSave());
   EXPECT_EQ(ReadFile(h.P("ja.txt")), sjis);
 
@@ -327,7 +303,7 @@ TEST(DocumentFiles, ALegacyFileIsShownInItsEncodingKeptInItAndConvertedOnlyWhenA
             "choose Cancel to leave the file unsaved.");
   EXPECT_TRUE(h.doc()->DoFileSave());
   EXPECT_EQ(ReadFile(h.P("ja.txt")), QString(text + u"語€"_qs).replace(u"\n"_qs, u"\r\n"_qs).toUtf8());
-  EXPECT_EQ(h.edit()->toPlainText(), text + u"語€"_qs);
+  EXPECT_EQ(h.edit()->Model().Text().Text(), text + u"語€"_qs);
 }
 
 // ---- what the program's classes add ----------------------------------------------------------
@@ -360,9 +336,9 @@ TEST(TonvistaClasses, NewDocumentEmptiesTheEditorAndForgetsTheFile) {
   h.doc()->SetPathName(h.Path("report.txt").toUtf8(), FALSE);
   TypeAtEnd(h.edit(), "more");
   ASSERT_TRUE(h.doc()->OnNewDocument());
-  EXPECT_TRUE(h.edit()->document()->isEmpty());
+  EXPECT_TRUE(h.edit()->Model().Text().IsEmpty());
   EXPECT_EQ(h.view()->GetTextBytes(), QByteArray());
-  EXPECT_FALSE(h.edit()->document()->isUndoAvailable());
+  EXPECT_FALSE(h.edit()->Model().CanUndo());
   EXPECT_FALSE(h.doc()->IsModified());
   EXPECT_EQ(h.doc()->GetPathName(), "");
   EXPECT_EQ(h.doc()->GetTitle(), "Untitled");
@@ -371,34 +347,35 @@ TEST(TonvistaClasses, NewDocumentEmptiesTheEditorAndForgetsTheFile) {
 TEST(TonvistaClasses, SetWindowTextReplacesEverythingAndEmptiesTheUndoHistory) {
   DocHarness h;
   TypeAtEnd(h.edit(), "typed");
-  ASSERT_TRUE(h.edit()->document()->isUndoAvailable());
+  ASSERT_TRUE(h.edit()->Model().CanUndo());
   h.view()->SetWindowText("Scale: C D\r\nMajor: C\r\n");
   EXPECT_EQ(h.view()->GetTextBytes(), B("Scale: C D\r\nMajor: C\r\n"));
-  EXPECT_FALSE(h.edit()->document()->isUndoAvailable());
-  EXPECT_FALSE(h.edit()->document()->isModified());
+  EXPECT_FALSE(h.edit()->Model().CanUndo());
+  EXPECT_FALSE(!h.edit()->Model().IsClean());
   CString text;
   h.view()->GetWindowText(text);
   EXPECT_EQ(text, "Scale: C D\r\nMajor: C\r\n");
   h.view()->SetWindowText(nullptr);
-  EXPECT_TRUE(h.edit()->document()->isEmpty());
+  EXPECT_TRUE(h.edit()->Model().Text().IsEmpty());
 }
 
 TEST(TonvistaClasses, TheViewWrapsAtTheWindowEdgeWithoutAHorizontalScrollBar) {
   DocHarness h;
-  QPlainTextEdit* e = h.edit();
-  EXPECT_EQ(e->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  TextEditView* e = h.edit();
+  EXPECT_TRUE(e->WordWrap());
   EXPECT_EQ(e->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   h.view()->SetWindowText(QByteArray(2000, 'w').prepend("a long report line ").constData());
   h.frame().GetWidget()->show();
   QApplication::processEvents();
-  EXPECT_GT(e->document()->begin().layout()->lineCount(), 3);
+  // The line's end lies rows below its start.
+  EXPECT_GT(e->RectAt(e->Model().Text().LineLength(0)).top() - e->RectAt(0).top(), 3 * e->fontMetrics().height());
   EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0);
 
   // The base edit view, without the program's change, scrolls sideways instead.
   QWidget parent;
   auto* plain = static_cast<CEditView*>(RUNTIME_CLASS(CEditView)->CreateObject());
   ASSERT_TRUE(plain->Create(&parent));
-  EXPECT_EQ(plain->GetEditCtrl()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_FALSE(plain->GetEditCtrl()->WordWrap());
   EXPECT_EQ(plain->GetEditCtrl()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
   CREATESTRUCT cs;
@@ -414,7 +391,7 @@ TEST(TonvistaClasses, SerializeGoesThroughTheFirstView) {
   CMemFile in(B("loaded\n"));
   CArchive load(&in, CArchive::load);
   h.doc()->Serialize(load);
-  EXPECT_EQ(h.edit()->toPlainText(), "loaded\n");
+  EXPECT_EQ(h.edit()->Model().Text().Text(), "loaded\n");
   CMemFile out;
   CArchive store(&out, CArchive::store);
   h.doc()->Serialize(store);
@@ -440,6 +417,37 @@ TEST(DocumentState, EditingSetsTheFlagAndTheFrameHearsOfIt) {
   EXPECT_EQ(ReadFile(h.P("name.txt")), B("x"));
   // The next keystroke marks it again.
   TypeAtEnd(h.edit(), "y");
+  EXPECT_TRUE(h.doc()->IsModified());
+}
+
+// The flag is the text's saved state: undoing back to the last save clears it, redo sets it
+// again; a flag set from outside (text restored from elsewhere) is not undone away.
+TEST(DocumentState, TheFlagFollowsUndoAndRedoToAndFromTheSavedText) {
+  DocHarness h;
+  WriteFile(h.P("f.txt"), B("saved\r\n"));
+  ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("f.txt").toUtf8()));
+  h.doc()->SetPathName(h.Path("f.txt").toUtf8(), FALSE);
+  TypeAtEnd(h.edit(), "a");
+  ASSERT_TRUE(h.doc()->IsModified());
+  const int before = h.frame().titleUpdates;
+  h.edit()->Undo();
+  EXPECT_FALSE(h.doc()->IsModified());
+  EXPECT_GT(h.frame().titleUpdates, before);
+  h.edit()->Redo();
+  EXPECT_TRUE(h.doc()->IsModified());
+
+  // Saved with "a": undoing it is a change, and redoing it is the saved text again.
+  ASSERT_TRUE(h.doc()->DoFileSave());
+  EXPECT_FALSE(h.doc()->IsModified());
+  h.edit()->Undo();
+  EXPECT_TRUE(h.doc()->IsModified());
+  h.edit()->Redo();
+  EXPECT_FALSE(h.doc()->IsModified());
+
+  // Marked modified from outside: no undo makes it the saved text.
+  h.doc()->SetModifiedFlag(TRUE);
+  TypeAtEnd(h.edit(), "b");
+  h.edit()->Undo();
   EXPECT_TRUE(h.doc()->IsModified());
 }
 
@@ -512,7 +520,7 @@ bool Enabled(CView* view, UINT id) {
 
 TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
   DocHarness h;
-  QPlainTextEdit* e = h.edit();
+  TextEditView* e = h.edit();
   QApplication::clipboard()->clear();
   EXPECT_FALSE(Enabled(h.view(), ID_EDIT_UNDO));
   EXPECT_FALSE(Enabled(h.view(), ID_EDIT_CUT));
@@ -522,22 +530,20 @@ TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
   TypeAtEnd(e, "hello world");
   EXPECT_TRUE(Enabled(h.view(), ID_EDIT_UNDO));
   EXPECT_FALSE(Enabled(h.view(), ID_EDIT_COPY));
-  QTextCursor c = e->textCursor();
-  c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 5);
-  e->setTextCursor(c);
+  e->SetCursorPosition(e->CursorPosition() - 5, true);
   EXPECT_TRUE(Enabled(h.view(), ID_EDIT_CUT));
   EXPECT_TRUE(Enabled(h.view(), ID_EDIT_COPY));
 
   h.view()->OnCmdMsg(ID_EDIT_CUT, CN_COMMAND, nullptr, nullptr);
   EXPECT_EQ(QApplication::clipboard()->text(), "world");
-  EXPECT_EQ(e->toPlainText(), "hello ");
+  EXPECT_EQ(e->Model().Text().Text(), "hello ");
   EXPECT_TRUE(Enabled(h.view(), ID_EDIT_PASTE));
   h.view()->OnCmdMsg(ID_EDIT_PASTE, CN_COMMAND, nullptr, nullptr);
   h.view()->OnCmdMsg(ID_EDIT_PASTE, CN_COMMAND, nullptr, nullptr);
-  EXPECT_EQ(e->toPlainText(), "hello worldworld");
+  EXPECT_EQ(e->Model().Text().Text(), "hello worldworld");
   h.view()->OnCmdMsg(ID_EDIT_UNDO, CN_COMMAND, nullptr, nullptr);
-  EXPECT_EQ(e->toPlainText(), "hello world");
-  e->selectAll();
+  EXPECT_EQ(e->Model().Text().Text(), "hello world");
+  e->SelectAll();
   h.view()->OnCmdMsg(ID_EDIT_COPY, CN_COMMAND, nullptr, nullptr);
   EXPECT_EQ(QApplication::clipboard()->text(), "hello world");
 
@@ -546,7 +552,7 @@ TEST(EditCommands, EnablingFollowsSelectionClipboardAndUndo) {
     EXPECT_FALSE(Enabled(h.view(), id));
     EXPECT_TRUE(h.view()->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr));
   }
-  EXPECT_EQ(e->toPlainText(), "hello world");
+  EXPECT_EQ(e->Model().Text().Text(), "hello world");
 }
 
 TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
@@ -572,10 +578,10 @@ TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DocHarness h;
-    QPlainTextEdit* e = h.edit();
+    TextEditView* e = h.edit();
     QKeyEvent press(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
     QApplication::sendEvent(e, &press);
-    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.typed));
+    EXPECT_EQ(e->Model().Text().Text(), QString::fromUtf8(c.typed));
     EXPECT_EQ(h.doc()->IsModified(), *c.typed != '\0');
     EXPECT_EQ(press.isAccepted(), *c.typed != '\0');
   }
@@ -583,7 +589,7 @@ TEST(EditKeys, AltLettersTypeNothingWhileAltGrStillTypes) {
   DocHarness h;
   TypeAtEnd(h.edit(), "abc");
   QTest::keyClick(h.edit(), Qt::Key_Backspace, Qt::AltModifier);
-  EXPECT_EQ(h.edit()->toPlainText(), "");
+  EXPECT_EQ(h.edit()->Model().Text().Text(), "");
 }
 
 TEST(EditKeys, DroppedFilesAreNeitherOpenedNorTypedInWhileDroppedTextIs) {
@@ -602,12 +608,10 @@ TEST(EditKeys, DroppedFilesAreNeitherOpenedNorTypedInWhileDroppedTextIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DocHarness h;
-    QPlainTextEdit* e = h.edit();
-    e->setPlainText("ab");
-    QTextCursor at = e->textCursor();
-    at.setPosition(1);
-    e->setTextCursor(at);
-    const QPoint where = e->cursorRect().center();
+    TextEditView* e = h.edit();
+    e->Model().SetText(u"ab");
+    e->SetCursorPosition(1);
+    const QPoint where = e->CursorRect().center();
     QMimeData data;
     if (!c.urls.isEmpty()) data.setUrls(c.urls);
     data.setText(QString::fromUtf8(c.text));
@@ -618,7 +622,7 @@ TEST(EditKeys, DroppedFilesAreNeitherOpenedNorTypedInWhileDroppedTextIs) {
     QApplication::sendEvent(e->viewport(), &move);
     QDropEvent drop(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(e->viewport(), &drop);
-    EXPECT_EQ(e->toPlainText(), QString::fromUtf8(c.after));
+    EXPECT_EQ(e->Model().Text().Text(), QString::fromUtf8(c.after));
   }
 }
 

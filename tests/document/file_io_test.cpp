@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 
 #include "files/FileIO.h"
 #include "DocTestSupport.h"

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextBlock>
@@ -23,7 +22,7 @@
 #include "framework/docview/CAutoRecovery.h"
 #include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
-#include "recovery/TextSnapshot.h"
+#include "textview/TextEditView.h"
 #include "app/CTonvistaRecovery.h"
 #include "DocTestSupport.h"
 #include "res/TonvistaResources.h"
@@ -186,49 +185,44 @@ TEST_F(RecoveryStoreTest, NamesThatAreNoRegularFileAreSkippedWithoutWaiting) {
 
 // ---- the copy of the text --------------------------------------------------------------------
 
-// Every kind of edit, at random places: each copy, patched from the one before, must encode to
-// exactly the bytes the view would save.
-TEST(TextSnapshot, PatchedCopiesEncodeAsTheViewSaves) {
+// Every kind of edit, at random places: each copy of the text must encode to exactly the bytes
+// the view would save, and still does after the edits that came after it.
+TEST(TextCopy, CopiesEncodeAsTheViewSavesAndStayAsTaken) {
   DocHarness h;
   QByteArray file;
   for (int i = 0; i < 300; ++i) file += "line " + QByteArray::number(i) + (i % 7 == 3 ? "\r\n" : "\n");
-  file += QByteArray(9000, 'w') + "\n\xe9 end";  // a long line in pieces; Windows-1252
+  file += QByteArray(9000, 'w') + "\n\xe9 end";  // a long line; Windows-1252
   h.view()->SetTextBytes(file);
-  QPlainTextEdit* edit = h.edit();
-  TextSnapshotter snapshots(edit->document(), CEditView::LineEndProperty());
-  EXPECT_EQ(snapshots.Take()->Encode(h.view()->GetTextFormat()), file);
-  EXPECT_TRUE(snapshots.LastTookWhole());
+  TextEditView* edit = h.edit();
+  EXPECT_EQ(h.view()->GetTextSnapshot().Encode(h.view()->GetTextFormat()), file);
 
   QGuiApplication::clipboard()->setText("pasted\r\nlines\rhere");
   QRandomGenerator random(12345);
-  int patched = 0;
+  std::vector<std::pair<TextModelSnapshot, QByteArray>> copies;
   for (int step = 0; step < 400; ++step) {
-    QTextCursor c = edit->textCursor();
-    const int length = edit->document()->characterCount() - 1;
-    c.setPosition(random.bounded(length + 1));
-    edit->setTextCursor(c);
+    const qsizetype length = edit->Model().Text().Length();
+    edit->SetCursorPosition(random.bounded(static_cast<int>(length) + 1));
     switch (random.bounded(7)) {
       case 0: QTest::keyClicks(edit, "abc"); break;
       case 1: QTest::keyClick(edit, Qt::Key_Return); break;
       case 2: QTest::keyClick(edit, Qt::Key_Backspace); break;
       case 3: QTest::keyClick(edit, Qt::Key_Delete); break;
-      case 4: {  // a selection replaced by pasted lines
-        c.setPosition(std::min(length, c.position() + random.bounded(200)), QTextCursor::KeepAnchor);
-        edit->setTextCursor(c);
-        edit->paste();
+      case 4:  // a selection replaced by pasted lines
+        edit->SetCursorPosition(std::min(length, edit->CursorPosition() + random.bounded(200)), true);
+        edit->Paste();
         break;
-      }
-      case 5: edit->undo(); break;
-      case 6: edit->redo(); break;
+      case 5: edit->Undo(); break;
+      case 6: edit->Redo(); break;
     }
     if (random.bounded(3) == 0) {
       const QByteArray expected = h.view()->GetTextBytes();
-      const QByteArray got = snapshots.Take()->Encode(h.view()->GetTextFormat());
+      TextModelSnapshot copy = h.view()->GetTextSnapshot();
+      const QByteArray got = copy.Encode(h.view()->GetTextFormat());
       ASSERT_TRUE(got == expected) << "step " << step << ": " << got.size() << " vs " << expected.size();
-      patched += snapshots.LastTookWhole() ? 0 : 1;
+      copies.emplace_back(std::move(copy), expected);
     }
   }
-  EXPECT_GT(patched, 50);  // the copies were patched, not taken whole each time
+  for (const auto& [copy, bytes] : copies) EXPECT_TRUE(copy.Encode(h.view()->GetTextFormat()) == bytes);
 }
 
 // ---- the document's kept text ----------------------------------------------------------------
@@ -271,7 +265,7 @@ class DocumentRecovery : public ::testing::Test {
 TEST_F(DocumentRecovery, KeptWhileModifiedGoneOnceSavedOrLetGo) {
   h.view()->SetTextBytes("old\n");
   h.doc()->SetPathName(h.P("a.txt").c_str(), FALSE);
-  h.edit()->moveCursor(QTextCursor::End);
+  h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
   Type("new");
   WaitForKept("old\nnew");
 
@@ -300,9 +294,25 @@ TEST_F(DocumentRecovery, CopiesFollowTheTextOfAFileOpenedLater) {
   ASSERT_TRUE(h.doc()->SaveModified());
   WriteFile(h.P("b.txt"), "from the file\n");
   ASSERT_TRUE(h.doc()->OnOpenDocument(h.P("b.txt").c_str()));
-  h.edit()->moveCursor(QTextCursor::End);
+  h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
   Type("typed");
   WaitForKept("from the file\ntyped");
+}
+
+// Undone back to the saved text there is nothing unsaved to keep; the next change keeps it again.
+TEST_F(DocumentRecovery, UndoneBackToTheSavedTextItIsGone) {
+  h.view()->SetTextBytes("saved\n");
+  h.doc()->SetPathName(h.P("a.txt").c_str(), FALSE);
+  h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
+  Type("new");
+  WaitForKept("saved\nnew");
+  h.edit()->Undo();
+  ASSERT_FALSE(h.doc()->IsModified());
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+  m_recovery->AutoRecovery()->WriteNow();
+  EXPECT_FALSE(QFile::exists(OwnFile()));
+  Type("!");
+  WaitForKept("saved\n!");
 }
 
 TEST_F(DocumentRecovery, CancelAtTheSavePromptKeepsIt) {
@@ -498,7 +508,7 @@ TEST_F(RecoveryAfterCrash, SaveAsksBeforeItOverwritesWhatAnotherProgramDidMeanwh
     WriteFile(path, "my line\n");
     ASSERT_TRUE(h.doc()->OnOpenDocument(path.c_str()));
     h.doc()->SetPathName(path.c_str(), FALSE);
-    h.edit()->moveCursor(QTextCursor::End);
+    h.edit()->SetCursorPosition(h.edit()->Model().Text().Length());
     Type("mine");
     WaitForKept("my line\nmine");
     Crash();

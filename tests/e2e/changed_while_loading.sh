@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init
 
 # Lines of text, enough that opening them takes a few seconds.
-awk 'BEGIN { for (i = 0; i < 1500000; i++) printf "line %d of a big file, with some words in it\n", i }' >"$HOME/big.txt"
+awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "line %d of a big file, with some words in it\n", i }' >"$HOME/big.txt"
 
 # Out of the window and back in, as switching to another program and back does.
 focus_out_and_in() {

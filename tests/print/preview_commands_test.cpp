@@ -11,7 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -93,7 +93,7 @@ class PreviewCommands : public ::testing::Test {
     view->SetWindowText(lines.join("\r\n").toUtf8().constData());
     view->GetEditCtrl()->setFocus();
     QTest::keyClicks(view->GetEditCtrl(), "typed ");
-    view->GetEditCtrl()->selectAll();
+    view->GetEditCtrl()->SelectAll();
     QGuiApplication::clipboard()->setText("on the clipboard");
     before = view->GetTextBytes();
     ASSERT_TRUE(frame->GetActiveDocument()->IsModified());

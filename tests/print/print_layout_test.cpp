@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -50,7 +50,7 @@ class PrintLayout : public ::testing::Test {
     explicit LayoutView(PrintLayout& t) : m_t(t) {}
     void OnDraw(CDC*) override {}
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override {
-      m_t.paginator.SetText(*m_t.edit.document());
+      m_t.paginator.SetText(m_t.edit.Model().Snapshot().Lines());
       m_t.paginator.SetFont(CEditView::PrintFontOf(m_t.edit));
       m_t.paginator.SetTabStop(CEditView::PrintTabStopOf(m_t.edit));
       info->SetMaxPage(static_cast<UINT>(m_t.paginator.Paginate(dc->GetAttribDevice(), info->m_rectDraw.size())));
@@ -86,7 +86,7 @@ class PrintLayout : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  QPlainTextEdit edit;
+  TextEditView edit;
   TextPaginator paginator;
   ScriptedPrompts prompts;
   QStringList messages;
@@ -95,16 +95,12 @@ class PrintLayout : public ::testing::Test {
 };
 
 TEST_F(PrintLayout, PrintsTheCurrentTextWithTheUsersEdits) {
-  edit.setPlainText("Scale: C D E G A\nMajor:  C G\nMinor:  A E");
-  QTextCursor c(edit.document());
-  c.movePosition(QTextCursor::End);
-  c.insertText("\nadded by hand");
-  c.movePosition(QTextCursor::Start);
-  c.movePosition(QTextCursor::EndOfLine);
-  c.insertText(" (pentatonic)");
-  // A character the document keeps but plain-text export would rewrite.
-  c.movePosition(QTextCursor::Down);
-  c.insertText(QString(QChar(0x00A0)) + "x");
+  edit.Model().SetText(u"Scale: C D E G A\nMajor:  C G\nMinor:  A E");
+  TextModel& m = edit.Model();
+  m.Insert(m.Text().Length(), u"\nadded by hand");
+  m.Insert(m.Text().LineLength(0), u" (pentatonic)");
+  // A character a plain-text export might rewrite.
+  m.Insert(m.Text().LineStart(1) + m.Text().LineLength(1), QString(QChar(0x00A0)) + "x");
 
   const QString file = PrintToPdf();
   ASSERT_FALSE(file.isEmpty()) << messages.join('|').toStdString();
@@ -123,7 +119,7 @@ TEST_F(PrintLayout, LongLinesWrapAtThePageWidthLosingNoWord) {
   for (int i = 0; i < 300; ++i) words << QString("word%1").arg(i);
   // One long line of words, then one unbroken run of letters longer than a printed line.
   const QString run = QString("abcdeghijk").repeated(30);
-  edit.setPlainText(words.join(' ') + "\n" + run);
+  edit.Model().SetText(words.join(' ') + "\n" + run);
 
   const QString file = PrintToPdf();
   ASSERT_FALSE(file.isEmpty());
@@ -154,7 +150,7 @@ TEST_F(PrintLayout, LongLinesWrapAtThePageWidthLosingNoWord) {
 TEST_F(PrintLayout, ATextOfSeveralPagesBreaksBetweenLinesWhereThePageIsFull) {
   QStringList text;
   for (int i = 1; i <= 200; ++i) text << QString("Line %1 of the text").arg(i, 3, 10, QChar('0'));
-  edit.setPlainText(text.join('\n'));
+  edit.Model().SetText(text.join('\n'));
 
   const QString file = PrintToPdf();
   ASSERT_FALSE(file.isEmpty());
@@ -193,7 +189,7 @@ TEST_F(PrintLayout, UsesTheViewsFontAndSize) {
     QFont font(c.family);
     font.setPointSize(c.points);
     edit.setFont(font);
-    edit.setPlainText("Dorian mode on D\nsecond row");
+    edit.Model().SetText(u"Dorian mode on D\nsecond row");
     const QString file = PrintToPdf(QString("%1.pdf").arg(c.pdfName));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_EQ(pdf::Fonts(file), QStringList{c.pdfName});
@@ -214,7 +210,7 @@ TEST_F(PrintLayout, UsesTheViewsFontAndSize) {
 
 TEST_F(PrintLayout, PageEdgeCases) {
   // An empty document prints one empty page.
-  edit.setPlainText("");
+  edit.Model().SetText(u"");
   QString file = PrintToPdf("empty.pdf");
   ASSERT_FALSE(file.isEmpty());
   EXPECT_EQ(pdf::Pages(file), 1);
@@ -222,7 +218,7 @@ TEST_F(PrintLayout, PageEdgeCases) {
 
   QStringList text;
   for (int i = 1; i <= 200; ++i) text << QString("Row %1").arg(i, 3, 10, QChar('0'));
-  edit.setPlainText(text.join('\n'));
+  edit.Model().SetText(text.join('\n'));
 
   // A page range prints just those pages.
   file = PrintToPdf("range.pdf", 1, 2, 2);
@@ -245,7 +241,7 @@ TEST_F(PrintLayout, PageEdgeCases) {
 }
 
 TEST_F(PrintLayout, AFileThatCannotBeWrittenIsReported) {
-  edit.setPlainText("text");
+  edit.Model().SetText(u"text");
   EXPECT_TRUE(PrintToPdf("no/such/folder/out.pdf").isEmpty());
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
@@ -310,7 +306,7 @@ TEST_F(PrintLayout, CancellingThePrintDialogPrintsNothingAndChangesNothing) {
   };
   CPrintInfo chosen;
   ASSERT_TRUE(CPrintJob::PreparePrinting(&chosen, settings, nullptr));
-  edit.setPlainText("printed via the dialog");
+  edit.Model().SetText(u"printed via the dialog");
   LayoutView view(*this);
   ASSERT_TRUE(CPrintJob::Print(view, &chosen, "dialog"));
   EXPECT_EQ(pdf::Lines(dir.filePath("chosen.pdf")), QStringList{"printed via the dialog"});

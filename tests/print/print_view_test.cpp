@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include "textview/TextEditView.h"
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>

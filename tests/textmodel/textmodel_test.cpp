@@ -226,6 +226,28 @@ TEST(TextModel, UndoStepsFollowTypingErasingAndGroups) {
   }
 }
 
+// A group may change the line end new lines take: its undo step takes the change back too.
+TEST(TextModel, TheUsualLineEndSetInAGroupIsPartOfItsStep) {
+  TextModel m;
+  m.SetText(u"a\nb", std::vector<LineEnd>{LineEnd::LF});
+  m.SetUsualLineEnd(LineEnd::LF);
+  m.BeginGroup();
+  m.Replace(0, m.Text().Length(), u"x\ny", std::vector<LineEnd>{LineEnd::CRLF});
+  m.SetUsualLineEnd(LineEnd::CRLF);
+  m.EndGroup();
+  EXPECT_EQ(m.UsualLineEnd(), LineEnd::CRLF);
+  m.Undo();
+  EXPECT_EQ(m.UsualLineEnd(), LineEnd::LF);
+  EXPECT_EQ(m.Text().Text(), u"a\nb");
+  m.Redo();
+  EXPECT_EQ(m.UsualLineEnd(), LineEnd::CRLF);
+  // Outside a group it is no step of its own: the next undo is the group's.
+  m.SetUsualLineEnd(LineEnd::CR);
+  m.Undo();
+  EXPECT_EQ(m.Text().Text(), u"a\nb");
+  EXPECT_FALSE(m.CanUndo());
+}
+
 TEST(TextModel, UndoAndRedoSayWhereTheCaretGoes) {
   TextModel m;
   m.SetText(u"hello world");

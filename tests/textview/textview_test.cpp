@@ -4,6 +4,9 @@
 // methods, the read-only state and the context menu.
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+#include <QUrl>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -431,8 +434,18 @@ TEST(TextEditView, TheMouseSetsTheCaretAndDoubleAndTripleClicksSelect) {
   QTest::mousePress(vp, Qt::LeftButton, {}, word);
   QTest::mouseRelease(vp, Qt::LeftButton, {}, word);
   EXPECT_EQ(v.view.SelectedText(), u"second words here");
-  EXPECT_FALSE(v.view.acceptDrops());
-  EXPECT_FALSE(vp->acceptDrops());
+  // A file dragged over the text is refused, text is taken where it is dropped.
+  for (bool file : {true, false}) {
+    QMimeData data;
+    if (file) data.setUrls({QUrl::fromLocalFile(u"/tmp/notes.txt"_qs)});
+    data.setText(file ? u"/tmp/notes.txt"_qs : u"dropped "_qs);
+    QDragEnterEvent enter(second, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    EXPECT_EQ(enter.isAccepted(), !file);
+    QDropEvent drop(second, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &drop);
+  }
+  EXPECT_EQ(v.Text(), u"first line\ndropped second words here");
 }
 
 TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
