@@ -148,7 +148,11 @@ TextLineLayout& TextEditView::LayoutOf(qsizetype line) {
   // Each line takes the direction of its first strong character, and a right-to-left one aligns
   // to the right, as in the widget's documents.
   option.setTextDirection(Qt::LayoutDirectionAuto);
-  auto layout = std::make_unique<TextLineLayout>(m_model->Text().Line(line), font(), option, WrapWidth());
+  QString text = m_model->Text().Line(line);
+  // QTextLayout keeps a plain left alignment left in a right-to-left line; the widget's documents
+  // turn it to the right edge. Unwrapped lines have no edge to go to.
+  if (m_wrap && text.isRightToLeft()) option.setAlignment(Qt::AlignRight);
+  auto layout = std::make_unique<TextLineLayout>(std::move(text), font(), option, WrapWidth());
   return *m_layouts.emplace(line, std::move(layout)).first->second;
 }
 

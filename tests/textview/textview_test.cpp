@@ -214,6 +214,17 @@ TEST(TextEditView, ArrowsStepThroughMixedLinesAsQtLaysThemOut) {
   }
 }
 
+// A line that begins with a right-to-left letter reads from the right edge, as in the widget's
+// documents; its neighbours stay at the left.
+TEST(TextEditView, ARightToLeftLineStartsAtTheRightEdge) {
+  View v(u"\x05E9\x05DC\x05D5\x05DD abc\nabc"_qs, 600);
+  const int half = v.view.viewport()->width() / 2;
+  v.view.SetCursorPosition(0);
+  EXPECT_GT(v.view.CursorRect().x(), half);
+  v.view.SetCursorPosition(9);  // the start of "abc" on the next line
+  EXPECT_LT(v.view.CursorRect().x(), half);
+}
+
 TEST(TextEditView, PaintsWithThePalettesColoursAndKeepsToTabStops) {
   View v(u"\tx"_qs, 300, 80);
   QPalette dark = v.view.palette();
