@@ -6,8 +6,11 @@
 source "$(dirname "$0")/lib.sh"
 e2e_init
 
-# Lines of text, enough that opening them takes a few seconds.
-awk 'BEGIN { for (i = 0; i < 3000000; i++) printf "line %d of a big file, with some words in it\n", i }' >"$HOME/big.txt"
+# Lines of text, enough that opening them takes a few seconds: more of them in an optimised
+# build, fewer under the sanitizers, whose exit after a big load is slow.
+lines=8000000
+[ -n "${ASAN_OPTIONS:-}" ] && lines=3000000
+awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) printf "line %d of a big file, with some words in it\n", i }' >"$HOME/big.txt"
 
 # Out of the window and back in, as switching to another program and back does.
 focus_out_and_in() {

@@ -34,7 +34,9 @@ e2e_shot file-menu
 e2e_keys 3
 e2e_wait_title "$win" '^three\.txt - tonvista$'
 e2e_wait_title "$win" '^three\.txt - tonvista$'
-grep -qx "File1=$HOME/three.txt" "$conf" || e2e_fail "three.txt is not first: $(cat "$conf")"
+# The list is written a moment after the title changes.
+first_entry() { grep -m1 '^File1=' "$conf" || true; }
+e2e_wait_eq "the first entry" "File1=$HOME/three.txt" first_entry
 
 # A recent file that is gone: a message, the document stays, and the entry leaves the list.
 rm "$HOME/five.txt"
@@ -44,7 +46,8 @@ e2e_shot missing-file
 e2e_keys Return
 e2e_wait_no_window '^tonvista$'
 e2e_wait_title "$win" '^three\.txt - tonvista$'
-grep -q "five.txt" "$conf" && e2e_fail "five.txt is still listed: $(cat "$conf")"
+times_listed() { grep -c 'five\.txt' "$conf" || true; }
+e2e_wait_eq "times five.txt is listed" 0 times_listed
 e2e_wm_close "$win"
 e2e_wait_exit
 e2e_expect_eq "exit status" 0 "$E2E_STATUS"
