@@ -2,8 +2,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
 
 TextPaginator::TextPaginator() = default;
@@ -14,14 +12,6 @@ void TextPaginator::SetText(QStringList lines) {
   m_pages.clear();
   m_cache.reset();
   m_cacheBlock = -1;
-}
-
-void TextPaginator::SetText(const QTextDocument& document) {
-  // Block by block, not toPlainText(): that rewrites some characters (no-break space).
-  QStringList lines;
-  lines.reserve(document.blockCount());
-  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) lines.append(b.text());
-  SetText(std::move(lines));
 }
 
 std::unique_ptr<QTextLayout> TextPaginator::MakeLayout(int block) const {

@@ -14,7 +14,6 @@
 
 class QPaintDevice;
 class QPainter;
-class QTextDocument;
 class QTextLayout;
 
 class TextPaginator {
@@ -24,9 +23,8 @@ class TextPaginator {
   TextPaginator(const TextPaginator&) = delete;
   TextPaginator& operator=(const TextPaginator&) = delete;
 
-  // The text to print, one entry per line (QTextDocument blocks, as typed; no line ends).
+  // The text to print, one entry per line (as typed; no line ends).
   void SetText(QStringList lines);
-  void SetText(const QTextDocument& document);
   // The font in points (a pixel-sized font is converted with `screen`'s resolution) and the tab
   // stop distance in points. CEditView::PrintFontOf/PrintTabStopOf read both from an edit control.
   void SetFont(const QFont& font) { m_font = font; }

@@ -163,7 +163,7 @@ void CAutoRecovery::TellFailure() {
   if (!m_failing || m_failure.isEmpty()) return;
   if (CLongOperation::IsRunning()) {
     // No question over work that holds the input back (it would take no answer): after it.
-    QTimer::singleShot(250, this, &CAutoRecovery::TellFailure);
+    CLongOperation::WhenIdle(this, [this] { TellFailure(); });
     return;
   }
   const QString reason = std::exchange(m_failure, QString());
