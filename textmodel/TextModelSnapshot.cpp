@@ -139,18 +139,6 @@ QStringList TextModelSnapshot::Lines() const {
   return lines;
 }
 
-std::vector<LineEnd> TextModelSnapshot::LineEnds(qsizetype offset, qsizetype length) const {
-  std::vector<LineEnd> ends;
-  const qsizetype total = Length();
-  offset = std::clamp<qsizetype>(offset, 0, total);
-  const qsizetype end = offset + std::clamp<qsizetype>(length, 0, total - offset);
-  if (offset == end) return ends;
-  const qsizetype first = LineOf(offset);
-  const qsizetype last = LineOf(end);  // a line end at `end` itself lies outside the range
-  for (qsizetype line = first; line < last; ++line) ends.push_back(LineEndOf(line));
-  return ends;
-}
-
 QByteArray TextModelSnapshot::Encode(const TextFormat& format, UnencodableChar* pUnencodable,
                                      const std::function<bool(qsizetype, qsizetype)>& progress) const {
   TextCodec::Encoder enc(format, Length() + 16);

@@ -77,8 +77,6 @@ class TextModelSnapshot {
   QChar At(qsizetype offset) const;
   // Every line, without its end, for those that want them all (printing).
   QStringList Lines() const;
-  // The line ends of a range, in order (for a copy that keeps them).
-  std::vector<LineEnd> LineEnds(qsizetype offset, qsizetype length) const;
   // Calls fn with each stretch of a range as it is held, without copying.
   void ForEachPart(qsizetype offset, qsizetype length, const std::function<void(QStringView)>& fn) const;
 
@@ -92,7 +90,6 @@ class TextModelSnapshot {
   // For tests and measurements: how many pieces, and the bytes that blocks and pieces hold.
   qsizetype PieceCount() const { return static_cast<qsizetype>(m_pieces->size()); }
   qsizetype Bytes() const;
-  const Pieces& PieceList() const { return *m_pieces; }
 
   // Two snapshots of the same moment hold the same pieces.
   bool SharesPiecesWith(const TextModelSnapshot& other) const { return m_pieces == other.m_pieces; }
