@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/ScaleCatalogue.h"
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 
 namespace {
 
