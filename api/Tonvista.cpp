@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 #include "cli/ReportAnswer.h"
 #include "cli/ReportArgs.h"
 

@@ -9,7 +9,7 @@
 #include "framework/docview/CAutoRecovery.h"
 #include "framework/docview/CEditView.h"
 #include "framework/windows/CFrameWnd.h"
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 #include "recovery/RecoveryStore.h"
 #include "app/CTonvistaDoc.h"
 #include "res/resource.h"

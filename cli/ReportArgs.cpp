@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "cli/ReportAnswer.h"
 #include "cli/ReportArgs.h"
-#include "analysis/TextOutput.h"
+#include "text/TextOutput.h"
 #include "res/TonvistaInfo.h"
 
 #ifndef PROJECT_VERSION

@@ -17,7 +17,7 @@
 
 #include <glib.h>
 
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 #include "files/FileIO.h"
 
 namespace {

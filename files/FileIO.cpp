@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/SaveJournal.h"
+#include "text/TextOutput.h"
 
 namespace {
 constexpr qint64 kHardLimit = qint64(1) << 30;  // the editor counts characters in an int
@@ -58,8 +59,7 @@ FileError::Kind SaveCause(int err) {
 }
 
 // A translated text as the bytes of a message, "%1" in it replaced by arg as it is (a file name
-// keeps its bytes, a "%1" in it stays). The texts are translated in the context "AfxFileIO", the
-// one the catalogues have them under.
+// keeps its bytes, a "%1" in it stays).
 std::string Words(const QString& text, const std::string& arg = {}) {
   const std::string in = text.toUtf8().toStdString();
   std::string out;
@@ -240,18 +240,9 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
     return failed(kind, e, std::move(detail));
   };
 
-  const char* p = bytes.constData();
-  qint64 left = bytes.size();
-  while (left > 0) {
-    ssize_t n = ::write(file.fd, p, static_cast<std::size_t>(std::min(left, kChunk)));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return cancel(SaveCause(errno), errno);
-    }
-    // A count of 0 or a short one, then ENOSPC: how a full disk shows.
-    if (n == 0) return cancel(FileError::diskFull, ENOSPC);
-    p += n;
-    left -= n;
+  if (!WriteAll(file.fd, bytes.constData(), bytes.size())) {
+    const int e = errno;
+    return cancel(e == ENOSPC ? FileError::diskFull : SaveCause(e), e);
   }
   if (old && !CarryMetadata(file.fd, target, *old, err)) {
     if (!tempName.empty()) ::unlinkat(dir.fd, tempName.c_str(), 0);
@@ -263,7 +254,7 @@ Replaced SaveByReplacing(const std::string& target, const QByteArray& bytes, con
 
   auto notPlaced = [&](int e) {
     std::string detail =
-        Words(QCoreApplication::translate("AfxFileIO", "The new file could not take the old one's place (%1)."),
+        Words(QCoreApplication::translate("FileIO", "The new file could not take the old one's place (%1)."),
               std::strerror(e));
     return cancel(e == ENOSPC || e == EDQUOT ? FileError::diskFull : FileError::failed, e, std::move(detail));
   };
@@ -353,7 +344,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   }
   if (bfd < 0)
     return Fail(error, SaveCause(besideErr), besideErr, shownPath,
-                Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
+                Words(QCoreApplication::translate("FileIO", "No backup copy of the old file could be made.")));
   auto removeBackup = [&] { backupName.empty() ? ::unlink(backup.c_str()) : ::unlinkat(dir.fd, backupName.c_str(), 0); };
   auto tidy = [&] {
     removeBackup();
@@ -366,7 +357,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   if (!backupOk) {
     tidy();
     return Fail(error, SaveCause(err), err, shownPath,
-                Words(QCoreApplication::translate("AfxFileIO", "No backup copy of the old file could be made.")));
+                Words(QCoreApplication::translate("FileIO", "No backup copy of the old file could be made.")));
   }
 
   // Making the copy took its time: another program may have written the file meanwhile.
@@ -378,7 +369,7 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
   // The journal stays with the copy: the next start offers to put the old bytes back.
   auto keptCopy = [&](FileError::Kind kind, int e) {
     return Fail(error, kind, e, shownPath,
-                Words(QCoreApplication::translate("AfxFileIO", "A copy of the old file was kept as %1."), backup));
+                Words(QCoreApplication::translate("FileIO", "A copy of the old file was kept as %1."), backup));
   };
 
   // Reserve the space first, so a full disk stops us before a byte of the old file changes.
@@ -415,26 +406,6 @@ bool SaveInPlace(const std::string& target, const QByteArray& bytes, const struc
 
 }  // namespace
 
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 FileState FileStateOf(const struct stat& st) {
   return {true, st.st_dev, st.st_ino, static_cast<qint64>(st.st_size), static_cast<qint64>(st.st_mtim.tv_sec),
           st.st_mtim.tv_nsec};
@@ -451,73 +422,6 @@ qint64 MaxDocumentFileSize() {
   long pageSize = ::sysconf(_SC_PAGESIZE);
   if (pages <= 0 || pageSize <= 0) return kHardLimit;
   return std::min(kHardLimit, static_cast<qint64>(pages) * pageSize / 8);
-}
-
-bool WriteAll(int fd, const char* data, qint64 size, qint64 offset) {
-  while (size > 0) {
-    const auto chunk = static_cast<std::size_t>(std::min(size, kChunk));
-    const ssize_t n = offset < 0 ? ::write(fd, data, chunk) : ::pwrite(fd, data, chunk, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= n;
-    if (offset >= 0) offset += n;
-  }
-  return true;
-}
-
-int OpenFile(const char* path, int flags, FileError* error) {
-  int fd = -1;
-  auto fail = [&](FileError::Kind kind, int err) {
-    if (fd >= 0) ::close(fd);
-    Fail(error, kind, err, path ? path : "");
-    return -1;
-  };
-  if (!path || !*path) return fail(FileError::system, ENOENT);
-  // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
-  do {
-    fd = ::open(path, flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return fail(FileError::system, errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return fail(FileError::system, errno);
-  if (S_ISDIR(st.st_mode)) return fail(FileError::isFolder, EISDIR);
-  if (!S_ISREG(st.st_mode)) return fail(FileError::notRegularFile, 0);
-  int fl = ::fcntl(fd, F_GETFL);
-  if (fl == -1 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) == -1) return fail(FileError::system, errno);
-  return fd;
-}
-
-bool ReadToEnd(int fd, QByteArray& bytes, qint64 maxBytes, FileError* error) {
-  bytes.clear();
-  struct stat st {};
-  const qint64 length = ::fstat(fd, &st) == 0 ? static_cast<qint64>(st.st_size) : 0;
-  const off_t position = ::lseek(fd, 0, SEEK_CUR);
-  const qint64 hint = length - (position < 0 ? 0 : position);
-  if (hint > maxBytes) return Fail(error, FileError::tooLarge, 0, {});
-  bytes.reserve(hint > 0 ? hint + 1 : 64 * 1024);
-  while (true) {
-    if (bytes.capacity() - bytes.size() < 64 * 1024)
-      bytes.reserve(std::max<qint64>(bytes.capacity() * 2, bytes.size() + 64 * 1024));
-    const qint64 room = std::min<qint64>(bytes.capacity() - bytes.size(), 1 << 30);
-    const qint64 old = bytes.size();
-    bytes.resize(old + room);
-    ssize_t n;
-    do {
-      n = ::read(fd, bytes.data() + old, static_cast<std::size_t>(room));
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) {
-      const int err = errno;
-      bytes.resize(old);
-      return Fail(error, FileError::system, err, {});
-    }
-    bytes.resize(old + n);
-    if (n == 0) return true;
-    if (bytes.size() > maxBytes) return Fail(error, FileError::tooLarge, 0, {});
-  }
 }
 
 bool ReadFileBytes(const std::string& path, QByteArray& bytes, FileError* error, FileState* pState) {
@@ -570,7 +474,7 @@ bool SaveFileBytes(const std::string& path, const QByteArray& bytes, FileError* 
     return false;
   } catch (const std::bad_alloc&) {
     return Fail(error, FileError::failed, ENOMEM, path,
-                Words(QCoreApplication::translate("AfxFileIO", "There is not enough memory.")));
+                Words(QCoreApplication::translate("FileIO", "There is not enough memory.")));
   }
 }
 

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/TextOutput.h"
+
 // An entry: a header line, then NUL-separated fields (a path may hold any other byte): the saving
 // process (pid and start time, so that a save still running elsewhere is left alone), the file,
 // its backup copy, and digests of the old and the new bytes, which tell how far the save got.

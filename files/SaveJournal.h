@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FileIO.h"
+#include "files/FileDescriptor.h"
 
 // The folder of a program's entries: $XDG_STATE_HOME/PROGRAM/inplace (default
 // ~/.local/state/PROGRAM/inplace), private to the user; empty when there is no such place or no

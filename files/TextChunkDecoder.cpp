@@ -27,13 +27,10 @@ LineEnd FirstLineEnd(const unsigned char* p, const unsigned char* end, bool utf8
 
 }  // namespace
 
-TextChunkDecoder::TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes, qsizetype chunkLines,
-                                     qsizetype maxLineLength, qsizetype pieceLength)
+TextChunkDecoder::TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes, qsizetype chunkLines)
     : m_bytes(bytes),
       m_chunkBytes(std::max<qsizetype>(8, chunkBytes)),
-      m_chunkLines(std::max<qsizetype>(1, chunkLines)),
-      m_maxLineLength(maxLineLength),
-      m_pieceLength(pieceLength) {
+      m_chunkLines(std::max<qsizetype>(1, chunkLines)) {
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
   if (std::optional<TextFormat> marked = TextCodec::MarkedUnicodeFormat(bytes)) {
     m_format = *marked;
@@ -42,7 +39,7 @@ TextChunkDecoder::TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes
   }
   const bool utf8 = TextCodec::IsValidUtf8(bytes.constData(), bytes.size());
   if (!utf8) {
-    DecodedText whole = TextCodec::Decode(bytes, maxLineLength, pieceLength);
+    DecodedText whole = TextCodec::Decode(bytes);
     if (whole.format.encoding == TextEncoding::Legacy) {
       m_format = whole.format;
       m_legacy = std::move(whole);
@@ -143,7 +140,7 @@ DecodedText TextChunkDecoder::Next() {
   m_pos = cut;
   // Cut between characters, so valid by itself: decoded exactly as the whole file would be. A
   // U+FEFF at its start is text (the file's mark, if any, was before the first chunk).
-  out = TextCodec::DecodeAs(chunk, m_format, m_maxLineLength, m_pieceLength);
+  out = TextCodec::DecodeAs(chunk, m_format);
   out.format = m_format;
   return out;
 }

@@ -17,11 +17,9 @@ class TextChunkDecoder {
   static constexpr qsizetype kChunkBytes = 256 * 1024;
   static constexpr qsizetype kChunkLines = 16 * 1024;
 
-  // bytes must outlive the decoder. Lines are whole unless a limit is given: then long lines
-  // are cut as TextCodec::Decode cuts them.
+  // bytes must outlive the decoder. Lines are whole, however long.
   explicit TextChunkDecoder(const QByteArray& bytes, qsizetype chunkBytes = kChunkBytes,
-                             qsizetype chunkLines = kChunkLines, qsizetype maxLineLength = 0,
-                             qsizetype pieceLength = TextCodec::kPieceLength);
+                             qsizetype chunkLines = kChunkLines);
 
   // The whole file's format (encoding, byte-order mark, first line end), known from the start.
   const TextFormat& Format() const { return m_format; }
@@ -48,8 +46,6 @@ class TextChunkDecoder {
   const QByteArray& m_bytes;
   qsizetype m_chunkBytes;
   qsizetype m_chunkLines;
-  qsizetype m_maxLineLength;
-  qsizetype m_pieceLength;
   TextFormat m_format;
   qsizetype m_pos = 0;
 };

@@ -43,7 +43,6 @@ class LineSink {
     m_out.text.resize(capacity);
     m_p = reinterpret_cast<char16_t*>(m_out.text.data());
     m_begin = m_p;
-    m_lineStart = m_p;
   }
   void Put(char16_t ch) { *m_p++ = ch; }
   void End(LineEnd end) {
@@ -53,22 +52,14 @@ class LineSink {
       m_sawEnd = true;
       m_out.format.usualLineEnd = end;
     }
-    m_maxLine = std::max(m_maxLine, static_cast<qsizetype>(m_p - m_lineStart) - 1);
-    m_lineStart = m_p;
   }
-  qsizetype Finish() {
-    m_maxLine = std::max(m_maxLine, static_cast<qsizetype>(m_p - m_lineStart));
-    m_out.text.resize(m_p - m_begin);
-    return m_maxLine;
-  }
+  void Finish() { m_out.text.resize(m_p - m_begin); }
 
  private:
   DecodedText& m_out;
   char16_t* m_p;
   char16_t* m_begin;
-  char16_t* m_lineStart = nullptr;
   bool m_sawEnd = false;
-  qsizetype m_maxLine = 0;
 };
 
 // Length of the valid UTF-8 sequence at p (at most end - p bytes), or 0 when it is not valid:
@@ -235,66 +226,6 @@ void SplitInto(QStringView text, LineSink& sink) {
   }
 }
 
-bool IsBreakSpace(char16_t ch) { return ch == u' ' || ch == u'\t'; }
-
-// Where to end a piece of a long line that starts at `start`: after a space near the ideal
-// length if there is one, never inside a surrogate pair or before a combining mark.
-qsizetype PieceEnd(const char16_t* line, qsizetype start, qsizetype lineLength, qsizetype piece) {
-  qsizetype ideal = start + piece;
-  if (ideal >= lineLength) return lineLength;
-  for (qsizetype p = ideal; p > start + piece * 3 / 4; --p) {
-    if (IsBreakSpace(line[p - 1])) return p;
-  }
-  qsizetype p = ideal;
-  for (int tries = 0; tries < 64 && p > start + 1; ++tries, --p) {
-    char16_t next = line[p];
-    if (QChar::isLowSurrogate(next)) continue;
-    if (QChar::category(static_cast<char32_t>(next)) == QChar::Mark_NonSpacing ||
-        QChar::category(static_cast<char32_t>(next)) == QChar::Mark_SpacingCombining ||
-        QChar::category(static_cast<char32_t>(next)) == QChar::Mark_Enclosing || next == 0x200D)
-      continue;
-    return p;
-  }
-  return QChar::isLowSurrogate(line[ideal]) ? ideal + 1 : ideal;
-}
-
-// Cuts the lines longer than maxLineLength into pieces joined by LineEnd::None.
-void CutLongLines(DecodedText& d, qsizetype maxLineLength, qsizetype pieceLength) {
-  const char16_t* src = reinterpret_cast<const char16_t*>(d.text.constData());
-  const qsizetype size = d.text.size();
-  QString text;
-  text.reserve(size + size / pieceLength + 16);
-  std::vector<LineEnd> ends;
-  ends.reserve(d.ends.size() + static_cast<std::size_t>(size / pieceLength) + 1);
-  qsizetype lineStart = 0;
-  std::size_t endIndex = 0;
-  while (true) {
-    const char16_t* nl = std::char_traits<char16_t>::find(src + lineStart, size - lineStart, u'\n');
-    qsizetype lineEnd = nl ? nl - src : size;
-    qsizetype length = lineEnd - lineStart;
-    const char16_t* line = src + lineStart;
-    if (length > maxLineLength) {
-      qsizetype s = 0;
-      while (true) {
-        qsizetype e = PieceEnd(line, s, length, pieceLength);
-        text.append(QStringView(line + s, e - s));
-        if (e >= length) break;
-        text.append(u'\n');
-        ends.push_back(LineEnd::None);
-        s = e;
-      }
-    } else {
-      text.append(QStringView(line, length));
-    }
-    if (!nl) break;
-    text.append(u'\n');
-    ends.push_back(d.ends[endIndex++]);
-    lineStart = lineEnd + 1;
-  }
-  d.text = std::move(text);
-  d.ends = std::move(ends);
-}
-
 // The legacy encodings a file may be read in: the detector's name for it, and the names (as users
 // know them and the converters take them) tried in turn. Only encodings that keep ASCII as it is
 // and carry no state from one line to the next are here, since the file is written line by line;
@@ -430,13 +361,12 @@ qsizetype LettersBelowC0(const QByteArray& bytes, const char* name) {
 }
 
 // The file read in a legacy encoding, if that reading gives back the very bytes.
-std::optional<DecodedText> DecodeLegacyAs(const QByteArray& bytes, const char* name, qsizetype maxLineLength,
-                                          qsizetype pieceLength) {
+std::optional<DecodedText> DecodeLegacyAs(const QByteArray& bytes, const char* name) {
   QStringDecoder decoder(name, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
   if (!decoder.isValid()) return std::nullopt;
   QString text = decoder.decode(bytes);
   if (decoder.hasError()) return std::nullopt;
-  DecodedText d = TextCodec::SplitText(text, maxLineLength, pieceLength);
+  DecodedText d = TextCodec::SplitText(text);
   text = QString();
   d.format.encoding = TextEncoding::Legacy;
   d.format.legacyName = name;
@@ -447,7 +377,7 @@ std::optional<DecodedText> DecodeLegacyAs(const QByteArray& bytes, const char* n
 
 // A file that is not UTF-8, read in the legacy encoding a detector names, if it gives back the
 // very bytes; nothing when it does not, or is a little Western text or no text at all.
-std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes) {
   if (HasBinaryControls(bytes) || IsShortWesternText(bytes)) return std::nullopt;
   const LegacyEncoding* encoding = DetectLegacyEncoding(bytes);
   if (!encoding) return std::nullopt;
@@ -462,7 +392,7 @@ std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLi
     const bool undecided = theirs == mine;
     std::optional<DecodedText> chosen;
     for (const char* name : names) {
-      std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength);
+      std::optional<DecodedText> d = DecodeLegacyAs(bytes, name);
       if (!d) continue;
       if (!chosen) {
         chosen = std::move(d);
@@ -475,7 +405,7 @@ std::optional<DecodedText> DecodeLegacy(const QByteArray& bytes, qsizetype maxLi
   }
   for (const char* name : names) {
     if (!name) break;
-    if (std::optional<DecodedText> d = DecodeLegacyAs(bytes, name, maxLineLength, pieceLength)) return d;
+    if (std::optional<DecodedText> d = DecodeLegacyAs(bytes, name)) return d;
   }
   return std::nullopt;
 }
@@ -575,19 +505,17 @@ bool TextCodec::IsUnicode(TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 || UnitsOf(encoding).size != 0;
 }
 
-DecodedText TextCodec::DecodeAs(const QByteArray& bytes, const TextFormat& format, qsizetype maxLineLength,
-                                qsizetype pieceLength) {
+DecodedText TextCodec::DecodeAs(const QByteArray& bytes, const TextFormat& format) {
   DecodedText d;
   d.format = format;
   auto p = reinterpret_cast<const unsigned char*>(bytes.constData());
   auto end = p + bytes.size();
-  qsizetype longest = 0;
   if (format.encoding == TextEncoding::Legacy) {
     QStringDecoder decoder(format.legacyName.constData(), QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     const QString text = decoder.isValid() ? decoder.decode(bytes) : QString();
     LineSink sink(d, text.size());
     SplitInto(text, sink);
-    longest = sink.Finish();
+    sink.Finish();
   } else {
     // Each byte gives at most one UTF-16 unit (a four-byte sequence gives two); in UTF-16 and
     // UTF-32 every two bytes give at most one.
@@ -600,13 +528,12 @@ DecodedText TextCodec::DecodeAs(const QByteArray& bytes, const TextFormat& forma
     } else {
       DecodeWindows1252(p, end, sink);
     }
-    longest = sink.Finish();
+    sink.Finish();
   }
-  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
   return d;
 }
 
-DecodedText TextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, qsizetype pieceLength) {
+DecodedText TextCodec::Decode(const QByteArray& bytes) {
   TextFormat format;
   format.usualLineEnd = LineEnd::CRLF;
   if (std::optional<TextFormat> marked = MarkedUnicodeFormat(bytes)) {
@@ -615,20 +542,18 @@ DecodedText TextCodec::Decode(const QByteArray& bytes, qsizetype maxLineLength, 
     format.encoding = TextEncoding::Utf8;
     format.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
   } else {
-    if (std::optional<DecodedText> legacy = DecodeLegacy(bytes, maxLineLength, pieceLength)) return std::move(*legacy);
+    if (std::optional<DecodedText> legacy = DecodeLegacy(bytes)) return std::move(*legacy);
     format.encoding = TextEncoding::Windows1252;
   }
   const qsizetype mark = MarkLength(format);
-  return DecodeAs(QByteArray::fromRawData(bytes.constData() + mark, bytes.size() - mark), format, maxLineLength,
-                  pieceLength);
+  return DecodeAs(QByteArray::fromRawData(bytes.constData() + mark, bytes.size() - mark), format);
 }
 
-DecodedText TextCodec::SplitText(QStringView text, qsizetype maxLineLength, qsizetype pieceLength) {
+DecodedText TextCodec::SplitText(QStringView text) {
   DecodedText d;
   LineSink sink(d, text.size());
   SplitInto(text, sink);
-  qsizetype longest = sink.Finish();
-  if (maxLineLength > 0 && longest > maxLineLength) CutLongLines(d, maxLineLength, std::max<qsizetype>(1, pieceLength));
+  sink.Finish();
   return d;
 }
 

@@ -14,8 +14,7 @@
 // byte-order mark is kept as a flag, not as text; a U+FEFF after it is text. Lines keep the end
 // that closed them: CR LF, LF, a lone CR, or (in UTF-8, UTF-16 and UTF-32) the Unicode
 // paragraph separator and the two characters the editor would otherwise take as paragraph
-// breaks. Lines longer than a limit may be cut into pieces joined by an empty line end, so an
-// editor can hold them as separate paragraphs.
+// breaks.
 #pragma once
 
 #include <QByteArray>
@@ -30,7 +29,7 @@
 // ones are only ever read with a byte-order mark, and written with it.
 enum class TextEncoding : std::uint8_t { Utf8, Windows1252, Legacy, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
-// What closes a line. None: nothing (the last line, or a piece of a long line).
+// What closes a line. None: nothing (the last line).
 enum class LineEnd : std::uint8_t { None, LF, CR, CRLF, ParagraphSeparator, Fdd0, Fdd1 };
 
 // How a document's file is written.
@@ -50,7 +49,7 @@ struct TextFormat {
 
 struct DecodedText {
   TextFormat format;
-  // The lines joined by '\n', one '\n' for each line end (a piece boundary counts too).
+  // The lines joined by '\n', one '\n' for each line end.
   QString text;
   // ends[i] closes line i; there is one entry fewer than there are lines.
   std::vector<LineEnd> ends;
@@ -60,23 +59,17 @@ struct DecodedText {
 struct UnencodableChar {
   bool found = false;
   char32_t codePoint = 0;
-  qsizetype line = 0;    // 0-based line (piece) of the text handed to the encoder
+  qsizetype line = 0;    // 0-based line of the text handed to the encoder
   qsizetype column = 0;  // 0-based offset in that line, in UTF-16 units
 };
 
 class TextCodec {
  public:
-  // Lines longer than this many UTF-16 units are cut into pieces of about kPieceLength.
-  static constexpr qsizetype kDefaultMaxLineLength = 8192;
-  static constexpr qsizetype kPieceLength = 4096;
-
-  // maxLineLength 0: lines are never cut; longer lines become pieces of about pieceLength.
-  static DecodedText Decode(const QByteArray& bytes, qsizetype maxLineLength = 0,
-                             qsizetype pieceLength = kPieceLength);
+  // A file's bytes as its lines, each whole however long.
+  static DecodedText Decode(const QByteArray& bytes);
   // Text from elsewhere (the clipboard, say) cut at its line breaks (CR LF, LF, CR, paragraph
   // separator) the same way; ends records which break each was.
-  static DecodedText SplitText(QStringView text, qsizetype maxLineLength = 0,
-                                qsizetype pieceLength = kPieceLength);
+  static DecodedText SplitText(QStringView text);
   static bool IsValidUtf8(const char* data, qsizetype size);
   // The format of a file that opens with a UTF-16 or UTF-32 byte-order mark and is valid in that
   // encoding to its end (its first line end too); nothing otherwise.
@@ -85,8 +78,7 @@ class TextCodec {
   static qsizetype MarkLength(const TextFormat& format);
   // Bytes that hold no mark, decoded in the given format's encoding: a piece of a file whose
   // encoding is already known. They must not end inside a character.
-  static DecodedText DecodeAs(const QByteArray& bytes, const TextFormat& format, qsizetype maxLineLength = 0,
-                              qsizetype pieceLength = kPieceLength);
+  static DecodedText DecodeAs(const QByteArray& bytes, const TextFormat& format);
   // UTF-8, UTF-16 or UTF-32: every character but half a surrogate pair can be written.
   static bool IsUnicode(TextEncoding encoding);
   // The encoding's name for people: "UTF-8", "Windows-1252", "Shift_JIS" ...

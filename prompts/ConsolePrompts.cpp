@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 #include "prompts/Prompts.h"
 
 ConsolePrompts::ConsolePrompts(QString program, Prompts& others) : m_program(std::move(program)), m_others(others) {}

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "text/TextOutput.h"
+
 namespace {
 constexpr char kMagic[] = "recovery-file 1";
 constexpr qint64 kMaxHeader = 64 * 1024;

@@ -14,7 +14,8 @@
 #include <thread>
 
 #include "files/FileIO.h"
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
+#include "text/TextOutput.h"
 
 namespace {
 

@@ -174,7 +174,7 @@ void BM_DecodeShiftJis(benchmark::State& state) {
   enc.AppendLine(text);
   const QByteArray bytes = enc.Take();
   for (auto _ : state) {
-    DecodedText d = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+    DecodedText d = TextCodec::Decode(bytes);
     if (d.format.encoding != TextEncoding::Legacy) std::abort();
     benchmark::DoNotOptimize(d.text.data());
   }

@@ -47,7 +47,7 @@ const QByteArray& File(int shape) {
 const char* const kShapeNames[] = {"10M empty lines", "1M short lines", "100 MB", "1 MB line"};
 
 void LoadInto(TextModel& m, const QByteArray& bytes) {
-  TextChunkDecoder decoder(bytes, TextChunkDecoder::kChunkBytes, TextChunkDecoder::kChunkLines, 0);
+  TextChunkDecoder decoder(bytes, TextChunkDecoder::kChunkBytes, TextChunkDecoder::kChunkLines);
   m.Clear();
   m.SetUsualLineEnd(decoder.Format().usualLineEnd);
   while (!decoder.AtEnd()) m.AppendLoaded(decoder.Next());

@@ -50,7 +50,7 @@ void Paint(TextEditView& view) {
 }
 
 void Load(TextEditView& view, const QByteArray& bytes) {
-  TextChunkDecoder decoder(bytes, TextChunkDecoder::kChunkBytes, TextChunkDecoder::kChunkLines, 0);
+  TextChunkDecoder decoder(bytes, TextChunkDecoder::kChunkBytes, TextChunkDecoder::kChunkLines);
   view.Model().Clear();
   view.Model().SetUsualLineEnd(decoder.Format().usualLineEnd);
   while (!decoder.AtEnd()) view.Model().AppendLoaded(decoder.Next());

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 
 const CRuntimeClass CCommandLineInfo::runtimeClass =
     MakeRuntimeClass<CCommandLineInfo, CObject>("CCommandLineInfo", 0xFFFF);

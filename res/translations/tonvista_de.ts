@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>Die neue Datei konnte nicht an die Stelle der alten treten (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Von der alten Datei konnte keine Sicherungskopie angelegt werden.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Eine Kopie der alten Datei wurde als %1 aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ Die Datei ist nicht mehr vorhanden und wurde daher aus der Liste der zuletzt ge�
     <message>
         <source>Terms of Use:</source>
         <translation>Lizenz:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>Die neue Datei konnte nicht an die Stelle der alten treten (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Von der alten Datei konnte keine Sicherungskopie angelegt werden.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Eine Kopie der alten Datei wurde als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Es ist nicht genügend Arbeitsspeicher vorhanden.</translation>
     </message>
 </context>
 <context>

@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>El archivo nuevo no pudo ocupar el lugar del anterior (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>No se pudo hacer una copia de seguridad del archivo anterior.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Se guardó una copia del archivo anterior como %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>No hay memoria suficiente.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ El archivo ya no existe, así que se ha quitado de la lista de archivos reciente
     <message>
         <source>Terms of Use:</source>
         <translation>Condiciones de uso:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>El archivo nuevo no pudo ocupar el lugar del anterior (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>No se pudo hacer una copia de seguridad del archivo anterior.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Se guardó una copia del archivo anterior como %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>No hay memoria suficiente.</translation>
     </message>
 </context>
 <context>

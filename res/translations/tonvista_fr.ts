@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>Le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Aucune copie de sauvegarde de l&apos;ancien fichier n&apos;a pu être faite.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Une copie de l&apos;ancien fichier a été conservée sous le nom %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>La mémoire est insuffisante.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ Le fichier n&apos;existe plus, il a donc été retiré de la liste des fichiers 
     <message>
         <source>Terms of Use:</source>
         <translation>Conditions d&apos;utilisation&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>Le nouveau fichier n&apos;a pas pu prendre la place de l&apos;ancien (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Aucune copie de sauvegarde de l&apos;ancien fichier n&apos;a pu être faite.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Une copie de l&apos;ancien fichier a été conservée sous le nom %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La mémoire est insuffisante.</translation>
     </message>
 </context>
 <context>

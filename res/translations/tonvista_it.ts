@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Non è stato possibile fare una copia di sicurezza del vecchio file.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Una copia del vecchio file è stata conservata come %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>La memoria non è sufficiente.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ Il file non esiste più, quindi è stato tolto dall&apos;elenco dei file recenti
     <message>
         <source>Terms of Use:</source>
         <translation>Condizioni d&apos;uso:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>Il nuovo file non ha potuto prendere il posto di quello vecchio (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Non è stato possibile fare una copia di sicurezza del vecchio file.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Una copia del vecchio file è stata conservata come %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>La memoria non è sufficiente.</translation>
     </message>
 </context>
 <context>

@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>Het nieuwe bestand kon de plaats van het oude niet innemen (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Er kon geen reservekopie van het oude bestand worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Een kopie van het oude bestand is bewaard als %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>Er is niet genoeg geheugen.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ Het bestand bestaat niet meer en is daarom uit de lijst met recente bestanden ve
     <message>
         <source>Terms of Use:</source>
         <translation>Gebruiksvoorwaarden:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>Het nieuwe bestand kon de plaats van het oude niet innemen (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Er kon geen reservekopie van het oude bestand worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Een kopie van het oude bestand is bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Er is niet genoeg geheugen.</translation>
     </message>
 </context>
 <context>

@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>Nowy plik nie mógł zająć miejsca starego (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Nie udało się wykonać kopii zapasowej starego pliku.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Kopię starego pliku zachowano jako %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>Brak wystarczającej ilości pamięci.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ Plik już nie istnieje, dlatego usunięto go z listy ostatnio używanych plików
     <message>
         <source>Terms of Use:</source>
         <translation>Warunki użytkowania:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>Nowy plik nie mógł zająć miejsca starego (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Nie udało się wykonać kopii zapasowej starego pliku.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Kopię starego pliku zachowano jako %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Brak wystarczającej ilości pamięci.</translation>
     </message>
 </context>
 <context>

@@ -13,25 +13,6 @@
     </message>
 </context>
 <context>
-    <name>AfxFileIO</name>
-    <message>
-        <source>The new file could not take the old one&apos;s place (%1).</source>
-        <translation>O novo arquivo não pôde tomar o lugar do antigo (%1).</translation>
-    </message>
-    <message>
-        <source>No backup copy of the old file could be made.</source>
-        <translation>Não foi possível fazer uma cópia de segurança do arquivo antigo.</translation>
-    </message>
-    <message>
-        <source>A copy of the old file was kept as %1.</source>
-        <translation>Uma cópia do arquivo antigo foi mantida como %1.</translation>
-    </message>
-    <message>
-        <source>There is not enough memory.</source>
-        <translation>Não há memória suficiente.</translation>
-    </message>
-</context>
-<context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
@@ -380,6 +361,25 @@ O arquivo não existe mais, por isso foi removido da lista de arquivos recentes.
     <message>
         <source>Terms of Use:</source>
         <translation>Termos de uso:</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>The new file could not take the old one&apos;s place (%1).</source>
+        <translation>O novo arquivo não pôde tomar o lugar do antigo (%1).</translation>
+    </message>
+    <message>
+        <source>No backup copy of the old file could be made.</source>
+        <translation>Não foi possível fazer uma cópia de segurança do arquivo antigo.</translation>
+    </message>
+    <message>
+        <source>A copy of the old file was kept as %1.</source>
+        <translation>Uma cópia do arquivo antigo foi mantida como %1.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory.</source>
+        <translation>Não há memória suficiente.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
-// The text codec: any bytes decode, and encode back to exactly those bytes, whatever the limit
-// on line length; the joined text and the chosen encoding do not depend on that limit; the text
-// written out as UTF-8 reads back as the same text; read a chunk at a time it is the same text.
+// The text codec: any bytes decode, and encode back to exactly those bytes; the text written out
+// as UTF-8 reads back as the same text; read a chunk at a time it is the same text.
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -10,44 +9,16 @@
 #include "files/TextCodec.h"
 #include "FuzzCheck.h"
 
-namespace {
-
-// The lines with their pieces joined, each real line end kept.
-QString Joined(const DecodedText& d) {
-  QString out;
-  out.reserve(d.text.size());
-  qsizetype line = 0;
-  for (QChar ch : d.text) {
-    if (ch != u'\n') {
-      out.append(ch);
-      continue;
-    }
-    LineEnd end = d.ends[static_cast<std::size_t>(line++)];
-    if (end != LineEnd::None) out.append(QChar(u'0' + static_cast<int>(end))).append(u'\n');
-  }
-  return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // The first byte picks how long lines may grow before they are cut, small enough that short
-  // inputs are cut too.
-  const qsizetype maxLine = data[0] & 0x3F;
-  const qsizetype piece = maxLine ? 1 + (data[0] >> 6) * (maxLine / 4 + 1) : TextCodec::kPieceLength;
+  // The first byte picks the chunks' sizes below.
   const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
 
   const DecodedText whole = TextCodec::Decode(bytes);
-  const DecodedText cut = TextCodec::Decode(bytes, maxLine, piece);
   FUZZ_CHECK(whole.text.count(u'\n') == static_cast<qsizetype>(whole.ends.size()), "lines and ends disagree");
-  FUZZ_CHECK(cut.text.count(u'\n') == static_cast<qsizetype>(cut.ends.size()), "pieces and ends disagree");
-  FUZZ_CHECK(cut.format.encoding == whole.format.encoding, "cutting lines changed the encoding");
-  FUZZ_CHECK(Joined(cut) == Joined(whole), "cutting lines changed the text");
-
-  for (const DecodedText* d : {&whole, &cut}) {
+  {
     UnencodableChar bad;
-    const QByteArray again = TextCodec::Encode(*d, &bad);
+    const QByteArray again = TextCodec::Encode(whole, &bad);
     FUZZ_CHECK(!bad.found, "a decoded character cannot be encoded: U+%04X", unsigned(bad.codePoint));
     FUZZ_CHECK(again == bytes, "%lld bytes came back as %lld different ones", (long long)bytes.size(),
                (long long)again.size());
@@ -56,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // A chunk at a time, wherever the chunks end, the same text, line ends and format.
-  TextChunkDecoder chunks(bytes, 8 + data[0] % 61, 1 + (data[0] >> 5), 0);
+  TextChunkDecoder chunks(bytes, 8 + data[0] % 61, 1 + (data[0] >> 5));
   QString text;
   std::vector<LineEnd> ends;
   while (!chunks.AtEnd()) {

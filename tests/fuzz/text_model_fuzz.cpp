@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TextModel m;
   const qsizetype chunk = p < end ? 1 + *p++ % 16 : 0;
-  TextChunkDecoder decoder(file, chunk ? chunk : file.size() + 8, 1 << 20, 0);
+  TextChunkDecoder decoder(file, chunk ? chunk : file.size() + 8, 1 << 20);
   m.Clear();
   while (!decoder.AtEnd()) m.AppendLoaded(decoder.Next());
   m.SetUsualLineEnd(decoder.Format().usualLineEnd);

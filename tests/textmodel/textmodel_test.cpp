@@ -26,7 +26,7 @@ TextFormat Load(TextModel& m, const QByteArray& bytes) {
 
 // The same, a few bytes a chunk, so that lines run across blocks.
 TextFormat LoadInChunks(TextModel& m, const QByteArray& bytes, qsizetype chunkBytes) {
-  TextChunkDecoder decoder(bytes, chunkBytes, 1 << 20, 0);
+  TextChunkDecoder decoder(bytes, chunkBytes, 1 << 20);
   m.Clear();
   while (!decoder.AtEnd()) m.AppendLoaded(decoder.Next());
   m.ClearUndo();

@@ -1,4 +1,4 @@
-#include "analysis/TextEscape.h"
+#include "text/TextEscape.h"
 
 #include <cstddef>
 

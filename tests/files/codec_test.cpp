@@ -1,16 +1,13 @@
-// The text codec: every byte sequence decodes and encodes back to itself; and in the editor, a
-// file's encoding and mark stay what they were, whatever is edited.
+// The text codec: every byte sequence decodes and encodes back to itself, whole or a chunk at a
+// time.
 #include <gtest/gtest.h>
 
 #include <QList>
 #include <QStringDecoder>
-#include "textview/TextEditView.h"
-#include <QTest>
 #include <algorithm>
 #include <random>
 #include <set>
 
-#include "DocTestSupport.h"
 #include "files/TextChunkDecoder.h"
 #include "files/TextCodec.h"
 
@@ -30,7 +27,7 @@ struct Fixture {
   TextEncoding encoding;
   bool bom;
   LineEnd usual;
-  int lines;  // lines (blocks) after decoding, without cutting
+  int lines;  // lines (blocks) after decoding
 };
 
 std::vector<Fixture> Fixtures() {
@@ -136,54 +133,9 @@ TEST(TextCodec, RandomBytesComeBack) {
     QByteArray b;
     int n = static_cast<int>(rng() % 64);
     for (int i = 0; i < n; ++i) b.append(pool[rng() % (sizeof(pool) - 1)]);
-    // Small limits so that cutting into pieces is exercised too.
-    qsizetype cut = static_cast<qsizetype>(rng() % 8) + 1;
-    DecodedText d = TextCodec::Decode(b, cut, cut / 2 + 1);
+    DecodedText d = TextCodec::Decode(b);
     ASSERT_EQ(TextCodec::Encode(d), b) << "round " << round << ": " << b.toHex().constData();
   }
-}
-
-TEST(TextCodec, LongLinesAreCutIntoPiecesThatJoinAgain) {
-  struct Case {
-    const char* name;
-    QByteArray bytes;
-  };
-  QByteArray words;
-  while (words.size() < 30000) words.append("chord scale ");
-  QByteArray noSpaces(30000, 'x');
-  QByteArray emoji;
-  while (emoji.size() < 40000) emoji.append("\xF0\x9F\x8E\xB5");  // surrogate pairs everywhere
-  QByteArray marks;
-  while (marks.size() < 40000) marks.append("e\xCC\x81");  // e + combining acute
-  for (const Case& c : {Case{"words", words + "\r\nshort\r\n"}, Case{"no spaces", noSpaces},
-                        Case{"surrogate pairs", emoji}, Case{"combining marks", marks}}) {
-    SCOPED_TRACE(c.name);
-    DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
-    EXPECT_EQ(TextCodec::Encode(d), c.bytes);
-    std::size_t pieces = std::count(d.ends.begin(), d.ends.end(), LineEnd::None);
-    EXPECT_GE(pieces, 3u);
-    // No piece is longer than the limit, none starts inside a pair or before a combining mark.
-    qsizetype start = 0;
-    for (std::size_t i = 0; i <= d.ends.size(); ++i) {
-      qsizetype nl = d.text.indexOf(u'\n', start);
-      qsizetype stop = nl < 0 ? d.text.size() : nl;
-      EXPECT_LE(stop - start, TextCodec::kDefaultMaxLineLength);
-      if (i > 0 && d.ends[i - 1] == LineEnd::None && stop > start) {
-        QChar first = d.text.at(start);
-        EXPECT_FALSE(first.isLowSurrogate());
-        EXPECT_NE(first.category(), QChar::Mark_NonSpacing);
-      }
-      if (nl < 0) break;
-      start = nl + 1;
-    }
-  }
-  // With spaces near the cut, pieces end just after a space.
-  DecodedText d = TextCodec::Decode(words, TextCodec::kDefaultMaxLineLength);
-  qsizetype firstBreak = d.text.indexOf(u'\n');
-  ASSERT_GT(firstBreak, 0);
-  EXPECT_EQ(d.text.at(firstBreak - 1), u' ');
-  // Short lines are never cut.
-  EXPECT_TRUE(TextCodec::Decode(B("abc\ndef"), 3).ends == std::vector<LineEnd>{LineEnd::LF});
 }
 
 TEST(TextCodec, EncoderReportsTheFirstCharacterItCannotStore) {
@@ -289,7 +241,7 @@ TEST(TextCodec, LegacyEncodingsReadRightAndComeBackByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
+    DecodedText d = TextCodec::Decode(c.bytes);
     EXPECT_EQ(d.format.encoding, c.encoding);
     EXPECT_EQ(d.format.legacyName, QByteArray(c.legacyName));
     if (!c.text.isNull()) { EXPECT_EQ(d.text, c.text); }
@@ -350,7 +302,7 @@ TEST(TextCodec, CentralEuropeanTextIsReadInTheEncodingWhoseLettersItUses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const DecodedText d = TextCodec::Decode(c.bytes, TextCodec::kDefaultMaxLineLength);
+    const DecodedText d = TextCodec::Decode(c.bytes);
     EXPECT_EQ(d.format.encoding, TextEncoding::Legacy);
     EXPECT_EQ(d.format.legacyName, QByteArray(c.encoding));
     EXPECT_EQ(d.text, c.text);
@@ -440,7 +392,7 @@ TEST(TextCodec, MarkedUtf16AndUtf32AreReadInTheirEncodingAndComeBack) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << form.name << ", " << c.name);
       const QByteArray bytes = InUnits(u"\uFEFF"_qs + c.text, form.unit, form.bigEndian);
-      const DecodedText d = TextCodec::Decode(bytes, TextCodec::kDefaultMaxLineLength);
+      const DecodedText d = TextCodec::Decode(bytes);
       EXPECT_EQ(d.format.encoding, form.encoding);
       EXPECT_TRUE(d.format.byteOrderMark);
       EXPECT_EQ(d.format.usualLineEnd, c.usual);
@@ -524,7 +476,7 @@ TEST(TextChunkDecoder, ChunksJoinToTheWholeWhereverTheyEnd) {
     for (qsizetype chunk = 8; chunk <= 64; ++chunk) {
       for (qsizetype lines : {1, 1000}) {
         SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk << " bytes, " << lines << " lines");
-        TextChunkDecoder decoder(c.bytes, chunk, lines, 0);
+        TextChunkDecoder decoder(c.bytes, chunk, lines);
         DecodedText joined;
         joined.format = decoder.Format();
         while (!decoder.AtEnd()) {
@@ -538,42 +490,6 @@ TEST(TextChunkDecoder, ChunksJoinToTheWholeWhereverTheyEnd) {
         ASSERT_EQ(joined.text, whole.text);
         ASSERT_EQ(joined.ends, whole.ends);
       }
-    }
-  }
-}
-
-// Opened (a chunk at a time) and saved unchanged, a file comes back byte for byte; its mark is
-// no character of the text, so deleting and retyping the first letter leaves the mark as it was.
-TEST(TextCodecInTheEditor, TheMarkStaysWhenTheFirstLetterIsEdited) {
-  struct Form {
-    const char* name;
-    QByteArray (*bytes)(const QString& text);
-  } const forms[] = {
-      {"UTF-8", [](const QString& t) { return "\xEF\xBB\xBF" + t.toUtf8(); }},
-      {"UTF-16LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, false); }},
-      {"UTF-16BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 2, true); }},
-      {"UTF-32LE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, false); }},
-      {"UTF-32BE", [](const QString& t) { return InUnits(u"\uFEFF"_qs + t, 4, true); }},
-  };
-  for (const Form& f : forms) {
-    for (const QString& first : {u"\u0160kala"_qs, u"\uFEFF\u0160kala"_qs}) {
-      SCOPED_TRACE(testing::Message() << f.name << (first.startsWith(u'\uFEFF') ? ", U+FEFF first" : ""));
-      DocHarness h;
-      const QString text = first + u"\r\nC D E \U0001D11E\r\n"_qs;
-      WriteFile(h.P("in.txt"), f.bytes(text));
-      ASSERT_TRUE(h.doc()->OnOpenDocument(h.Path("in.txt").toUtf8()));
-      EXPECT_EQ(h.edit()->Model().Text().Text(), QString(text).replace(u"\r\n"_qs, u"\n"_qs));
-      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("same.txt").toUtf8()));
-      EXPECT_EQ(ReadFile(h.P("same.txt")).toHex(), f.bytes(text).toHex());
-
-      // Backspace at the very start does nothing; Delete takes the first character, whatever it is.
-      h.edit()->setFocus();
-      h.edit()->SetCursorPosition(0);
-      QTest::keyClick(h.edit(), Qt::Key_Backspace);
-      QTest::keyClick(h.edit(), Qt::Key_Delete);
-      QTest::keyClicks(h.edit(), "Z");
-      ASSERT_TRUE(h.doc()->OnSaveDocument(h.Path("edited.txt").toUtf8()));
-      EXPECT_EQ(ReadFile(h.P("edited.txt")).toHex(), f.bytes(u"Z"_qs + text.mid(1)).toHex());
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "files/FileIO.h"
 #include "files/SaveJournal.h"
 
 namespace {

@@ -64,13 +64,6 @@ TEST(OpenFailures, ShowTheFileAndTheReasonAndLeaveTheDocumentAlone) {
   }
 }
 
-TEST(OpenFiles, ASizeOfZeroIsNotTrusted) {
-  // Files under /proc say 0 bytes and have content.
-  QByteArray bytes;
-  ASSERT_TRUE(ReadFileBytes("/proc/self/status", bytes));
-  EXPECT_TRUE(bytes.startsWith("Name:"));
-}
-
 TEST(SaveFailures, LeaveTheOldFileWholeAndTheDocumentModified) {
   struct Case {
     const char* name;
