@@ -98,7 +98,8 @@ def main(argv):
     basenames = set()
     for f in source_files(top):
         basenames.add(os.path.basename(f))
-        if f.endswith(".md"):
+        # The guides are not sources, and this file's examples would vouch for themselves.
+        if f.endswith(".md") or os.path.samefile(f, __file__):
             continue
         try:
             with open(f, encoding="utf-8") as fh:
