@@ -19,11 +19,11 @@
 #include <future>
 #include <memory>
 
-#include "framework/docview/CAutoRecovery.h"
+#include "recovery/CAutoRecovery.h"
 #include "framework/windows/CLongOperation.h"
 #include "recovery/RecoveryStore.h"
 #include "textview/TextEditView.h"
-#include "app/CTonvistaRecovery.h"
+#include "recovery/CDocumentRecovery.h"
 #include "DocTestSupport.h"
 #include "res/TonvistaResources.h"
 
@@ -231,7 +231,7 @@ class DocumentRecovery : public ::testing::Test {
  protected:
   void SetUp() override {
     AfxSetResourceTable(&TonvistaResources());
-    m_recovery = std::make_unique<CTonvistaRecovery>(*h.doc(), *h.view(), Folder());
+    m_recovery = std::make_unique<CDocumentRecovery>(*h.doc(), *h.view(), Folder());
     ASSERT_TRUE(m_recovery->Start());
   }
   QString Folder() const { return h.Path("recovery"); }
@@ -259,7 +259,7 @@ class DocumentRecovery : public ::testing::Test {
   }
 
   DocHarness h;
-  std::unique_ptr<CTonvistaRecovery> m_recovery;
+  std::unique_ptr<CDocumentRecovery> m_recovery;
 };
 
 TEST_F(DocumentRecovery, KeptWhileModifiedGoneOnceSavedOrLetGo) {
@@ -428,7 +428,7 @@ TEST(RecoveryOnAFullDisk, TheUserIsToldWhyOnceAndTheCopiesGoOnOnceThereIsRoom) {
   AfxSetResourceTable(&TonvistaResources());
   DocHarness h;
   const QString folder = mount + "/recovery";
-  CTonvistaRecovery recovery(*h.doc(), *h.view(), folder);
+  CDocumentRecovery recovery(*h.doc(), *h.view(), folder);
   ASSERT_TRUE(recovery.Start());
   const QByteArray filler = QFile::encodeName(mount + "/filler");
   const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -491,7 +491,7 @@ class RecoveryAfterCrash : public DocumentRecovery {
     h.messages() = MessageLog{};
   }
   void Restart() {
-    m_recovery = std::make_unique<CTonvistaRecovery>(*h.doc(), *h.view(), Folder());
+    m_recovery = std::make_unique<CDocumentRecovery>(*h.doc(), *h.view(), Folder());
     ASSERT_TRUE(m_recovery->Start());
     Answer(IDYES);
     m_recovery->OfferKeptText();

@@ -1,4 +1,4 @@
-#include "framework/application/AfxSaveJournal.h"
+#include "recovery/AfxSaveJournal.h"
 
 #include "files/SaveJournal.h"
 #include "framework/core/AfxFileIO.h"
@@ -6,7 +6,8 @@
 #include "framework/core/afxres.h"
 #include "framework/dialogs/AfxMessageBox.h"
 
-void AfxOfferInterruptedSaveRestores() {
+std::vector<std::string> AfxOfferInterruptedSaveRestores() {
+  std::vector<std::string> restored;
   for (const InterruptedSave& save : InterruptedInPlaceSaves(AfxGetInPlaceJournalFolder().str())) {
     CString question;
     AfxFormatString1(question, AFX_IDP_INPLACE_SAVE_INTERRUPTED, save.target.c_str());
@@ -15,11 +16,15 @@ void AfxOfferInterruptedSaveRestores() {
       continue;
     }
     FileError error;
-    if (RestoreInterruptedSave(save, &error)) continue;
+    if (RestoreInterruptedSave(save, &error)) {
+      restored.push_back(save.target);
+      continue;
+    }
     CString reason = AfxFileExceptionFrom(error).GetErrorMessage();
     LPCTSTR args[] = {save.target.c_str(), reason, save.backup.c_str()};
     CString text;
     AfxFormatStrings(text, AFX_IDP_INPLACE_RESTORE_FAILED, args, 3);
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
   }
+  return restored;
 }

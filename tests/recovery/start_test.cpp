@@ -20,7 +20,7 @@
 
 #include "AfxPrompts.h"
 #include "ShellTestApp.h"
-#include "app/CTonvistaRecovery.h"
+#include "recovery/CDocumentRecovery.h"
 #include "recovery/RecoveryStore.h"
 #include "res/TonvistaResources.h"
 
@@ -101,7 +101,7 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       ASSERT_NE(app.OpenDocumentFile(file), nullptr);
       CTonvistaView* view = app.View();
       auto* doc = dynamic_cast<CTonvistaDoc*>(view->GetDocument());
-      CTonvistaRecovery recovery(*doc, *view, Folder());
+      CDocumentRecovery recovery(*doc, *view, Folder());
       ASSERT_TRUE(recovery.Start());
       recovery.OfferKeptText(true);
 
@@ -138,7 +138,7 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       TestApp app;
       app.OnFileNew();
       CTonvistaView* view = app.View();
-      CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+      CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
       ASSERT_TRUE(recovery.Start());
       recovery.OfferKeptText();
       EXPECT_EQ(asked.size(), static_cast<int>(c.kept.size())) << asked.join("|").toStdString();
@@ -157,7 +157,7 @@ TEST_F(Start, AfterACancelledOpenAllKeptTextStaysAndBothAreSaid) {
   app.OnFileNew();
   app.Frame()->SetMessageNote("Opening file.txt was cancelled.");
   CTonvistaView* view = app.View();
-  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+  CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
   ASSERT_TRUE(recovery.Start());
   recovery.OfferKeptText(true);
   EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
@@ -176,7 +176,7 @@ TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
   TestApp app;
   app.OnFileNew();
   CTonvistaView* view = app.View();
-  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
+  CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(recovery.Start());
   const std::string said = testing::internal::GetCapturedStderr();

@@ -1,6 +1,6 @@
-// Crash recovery for the program's one document: its unsaved text kept in the recovery folder
-// while it is worked on, and the text of an instance that ended without saving offered back at
-// the next start.
+// Crash recovery for a document and its edit view: the unsaved text kept in the recovery folder
+// while it is worked on, and at the start, what earlier runs left offered back (a file a save cut
+// short, the text of an instance that ended without saving it).
 #pragma once
 
 #include <QString>
@@ -8,16 +8,27 @@
 #include <memory>
 
 class CAutoRecovery;
+class CCommandLineInfo;
+class CDocument;
 class CEditView;
 class RecoveryStore;
-class CTonvistaDoc;
 
-class CTonvistaRecovery {
+class CDocumentRecovery {
  public:
-  // folder: where recovery files live (DefaultFolder() for the program).
-  CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder);
+  // folder: where recovery files live (DefaultFolder() for the program). A document that is a
+  // CAutoRecoveryClient is told of the copier, so its saves let the kept text go.
+  CDocumentRecovery(CDocument& doc, CEditView& view, const QString& folder);
+  // $XDG_STATE_HOME/APP/recovery, APP being the application's name (AfxGetAppName), as for the
+  // journal of in-place saves beside it.
   static QString DefaultFolder();
-  ~CTonvistaRecovery();
+  ~CDocumentRecovery();
+
+  // The start's one step, once the window shows what the command line asked for: whether to put
+  // back each file a save cut short left neither old nor new (the document reads its file again
+  // when that is the one put back and it holds no changes), then Start, KeepOnTermSignals and
+  // OfferKeptText (after a start that named a file, only that file's kept text). False when the
+  // recovery folder cannot be used (told on standard error): the program runs on without it.
+  bool AtStart(const CCommandLineInfo& cmdInfo);
 
   // Opens the folder and starts keeping the document's unsaved text. False (the reason on
   // standard error) when the folder cannot be used: the program runs on without recovery. A copy
@@ -43,11 +54,14 @@ class CTonvistaRecovery {
   CAutoRecovery* AutoRecovery() const { return m_pAuto.get(); }
 
  private:
+  // Asks about the saves cut short; the document's own file, put back, is read again.
+  void OfferInterruptedSaves();
   // The status bar's word that count documents' kept text waits for a later start (the first's
   // path given).
   void TellKeptElsewhere(std::size_t count, const QByteArray& path);
+  void Attach(CAutoRecovery* pAuto);
 
-  CTonvistaDoc& m_doc;
+  CDocument& m_doc;
   CEditView& m_view;
   std::unique_ptr<RecoveryStore> m_pStore;
   std::unique_ptr<CAutoRecovery> m_pAuto;
