@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "textview/TextEditView.h"
 #include "recovery/CDocumentRecovery.h"
 #include "DocTestSupport.h"
+#include "ScriptedPrompts.h"
+#include "framework/core/AfxRes.h"
 #include "res/TonvistaResources.h"
 
 namespace {
@@ -370,6 +373,47 @@ TEST_F(DocumentRecovery, TheOfferRecoversRefusesOrWaits) {
   m_recovery->OfferKeptText();
   EXPECT_TRUE(WithSuffix(Folder(), ".recovery").isEmpty());
   EXPECT_FALSE(h.doc()->IsModified());
+}
+
+// Kept text that cannot be read back once the user said Yes is told, naming the document in the
+// user's language as its title does: an untitled one by the catalogue's word for "Untitled".
+TEST_F(DocumentRecovery, KeptTextThatCannotBeReadIsToldInTheUsersWords) {
+  {
+    RecoveryStore ended(Folder());
+    ASSERT_TRUE(ended.Open());
+    ASSERT_TRUE(ended.Write(ended.Generation(), "", "untitled text"));
+  }
+  const QStringList kept = WithSuffix(Folder(), ".recovery");
+  ASSERT_EQ(kept.size(), 1);
+  std::vector<std::pair<const char*, const char*>> saved;
+  for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    saved.emplace_back(name, std::getenv(name));
+  }
+  ::setenv("LANG", "de_DE.UTF-8", 1);
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_MESSAGES");
+  ::setenv("LANGUAGE", "de", 1);
+  const bool german = AfxInstallTranslations("tonvista");
+  for (const auto& [name, value] : saved) {
+    if (value) ::setenv(name, value, 1); else ::unsetenv(name);
+  }
+  ASSERT_TRUE(german && AfxTranslationLanguage() == "de") << "no German catalogue built in";
+
+  QStringList told;
+  ScriptedPrompts user;
+  user.onMessage = [&](const Prompts::Message& m) {
+    told << QString::fromUtf8(m.text);
+    if (told.size() > 1) return Prompts::Answer::Ok;
+    // Between the offer and the answer the copy is damaged (a disk that went bad, say).
+    WriteFile((Folder() + '/' + kept[0]).toStdString(), "recovery-file 1\nsize 100\n\nshort");
+    return Prompts::Answer::Yes;
+  };
+  m_recovery->OfferKeptText();
+  AfxRemoveTranslations();
+  ASSERT_EQ(told.size(), 2) << told.join("|").toStdString();
+  EXPECT_TRUE(told[1].startsWith("Der aufbewahrte Text von Unbenannt kann nicht gelesen werden.")) << told[1].toStdString();
+  EXPECT_FALSE(h.doc()->IsModified());
+  EXPECT_EQ(WithSuffix(Folder(), ".recovery"), kept) << "what cannot be read stays for later";
 }
 
 // The worker has written what it had, and the window has heard how it went.

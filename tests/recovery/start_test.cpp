@@ -18,13 +18,36 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AfxPrompts.h"
 #include "ShellTestApp.h"
+#include "files/SaveJournal.h"
+#include "framework/core/AfxFileIO.h"
 #include "recovery/CDocumentRecovery.h"
 #include "recovery/RecoveryStore.h"
 #include "res/TonvistaResources.h"
 
 namespace {
+
+// The state folders go under this folder while it lives.
+class ScopedStateHome {
+ public:
+  explicit ScopedStateHome(const QString& folder) : m_old(qgetenv("XDG_STATE_HOME")), m_had(qEnvironmentVariableIsSet("XDG_STATE_HOME")) {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder));
+  }
+  ~ScopedStateHome() {
+    if (m_had)
+      qputenv("XDG_STATE_HOME", m_old);
+    else
+      qunsetenv("XDG_STATE_HOME");
+  }
+
+ private:
+  QByteArray m_old;
+  bool m_had;
+};
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
@@ -183,6 +206,88 @@ TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.rfind("tonvista: Unsaved changes cannot be kept for recovery in ", 0), 0u) << said;
   EXPECT_NE(said.find("in\\nthe way/recovery: "), std::string::npos) << said;
+}
+
+// Both state folders, the kept copies' and the journal of in-place saves, go by the name the
+// application took, whatever it is.
+TEST_F(Start, BothStateFoldersGoByTheApplicationsName) {
+  const ScopedStateHome state(Path("state"));
+  struct NamedApp : CWinApp {
+    using CWinApp::CWinApp;
+  };
+  for (const char* name : {"tonvista", "tonvista-nightly"}) {
+    SCOPED_TRACE(name);
+    NamedApp app(name);
+    app.InitAppName();
+    const QString base = Path("state") + '/' + QString::fromUtf8(name);
+    EXPECT_EQ(CDocumentRecovery::DefaultFolder().toStdString(), (base + "/recovery").toStdString());
+    EXPECT_EQ(AfxGetInPlaceJournalFolder().str(), (base + "/inplace").toStdString());
+  }
+}
+
+// A save in place that a kill cut short left the file neither old nor new. The start's step asks
+// about it with the window up; Yes puts the old bytes back, and the window, which shows that
+// file, shows them too. No leaves the file, and the window, as they are.
+TEST_F(Start, AFileASaveLeftHalfWrittenIsAskedAboutAndShownAsItIsPutBack) {
+  const ScopedStateHome state(Path("state"));
+  const QByteArray oldText("the old text\n"), newText("the new text\n"), mixed("the new text, half\nthe old");
+  struct Case {
+    const char* name;
+    Prompts::Answer answer;
+    bool edited;             // the window holds changes of its own meanwhile
+    QByteArray onDisk;       // then
+    QByteArray shown;
+  } const cases[] = {
+      {"Yes", Prompts::Answer::Yes, false, oldText, oldText},
+      {"No", Prompts::Answer::No, false, mixed, mixed},
+      {"Yes, with changes in the window", Prompts::Answer::Yes, true, oldText, mixed + "!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string target = QFile::encodeName(Path("file.txt")).toStdString();
+    const std::string backup = QFile::encodeName(Path(".file.txt.backup-a1b2c3")).toStdString();
+    WriteBytes(Path("file.txt"), mixed);
+    WriteBytes(Path(".file.txt.backup-a1b2c3"), oldText);
+    const std::string journal = AfxGetInPlaceJournalFolder().str();
+    ASSERT_TRUE(MakeJournalFolder(journal));
+    // The entry, as the saving process wrote it before it was killed.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(BeginInPlaceSave(journal, target, backup, DigestsOf(oldText, newText)).empty() ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no entry written";
+
+    QStringList asked;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return c.answer;
+    };
+    TestApp app;
+    ASSERT_NE(app.OpenDocumentFile(target.c_str()), nullptr);
+    CTonvistaView* view = app.View();
+    auto* doc = dynamic_cast<CTonvistaDoc*>(view->GetDocument());
+    ASSERT_EQ(view->GetTextBytes(), mixed);
+    if (c.edited) {
+      view->SetTextBytes(mixed + "!");
+      doc->SetModifiedFlag(TRUE);
+    }
+    CCommandLineInfo line;
+    line.ParseArguments({target});
+    CDocumentRecovery recovery(*doc, *view, Folder());
+    ASSERT_TRUE(recovery.AtStart(line));
+    ASSERT_EQ(asked.size(), 1) << asked.join("|").toStdString();
+    EXPECT_TRUE(asked[0].startsWith("Saving " + Path("file.txt") + " was cut short")) << asked[0].toStdString();
+    QFile file(Path("file.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.onDisk);
+    EXPECT_EQ(view->GetTextBytes(), c.shown);
+    EXPECT_EQ(doc->IsModified() != FALSE, c.edited);
+    EXPECT_FALSE(QFile::exists(Path(".file.txt.backup-a1b2c3")));
+    EXPECT_TRUE(QDir(QString::fromStdString(journal)).isEmpty());
+    recovery.Finish();
+    doc->SetModifiedFlag(FALSE);
+  }
 }
 
 }  // namespace
