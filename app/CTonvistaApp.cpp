@@ -30,6 +30,9 @@ BOOL CTonvistaApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
+  // A save cut short by a kill may have left a file half new, half old: offered back before
+  // anything reads it.
+  CDocumentRecovery::BeforeOpen(cmdInfo);
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
   // Printing from the command line ends with no window to show (and asks nothing).

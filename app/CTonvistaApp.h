@@ -26,8 +26,8 @@ class CTonvistaApp : public CWinApp {
  private:
   static const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> messageEntries[];
 
-  // Recovery for the window's document: what earlier runs left is offered back, and its unsaved
-  // text is kept for the next start from here on.
+  // Recovery for the window's document: the text earlier runs kept is offered back, and its
+  // unsaved text is kept for the next start from here on.
   void StartRecovery(const CCommandLineInfo& cmdInfo);
   std::unique_ptr<CDocumentRecovery> m_pRecovery;
 };

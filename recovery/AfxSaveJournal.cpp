@@ -6,8 +6,7 @@
 #include "framework/core/afxres.h"
 #include "framework/dialogs/AfxMessageBox.h"
 
-std::vector<std::string> AfxOfferInterruptedSaveRestores() {
-  std::vector<std::string> restored;
+void AfxOfferInterruptedSaveRestores() {
   for (const InterruptedSave& save : InterruptedInPlaceSaves(AfxGetInPlaceJournalFolder().str())) {
     CString question;
     AfxFormatString1(question, AFX_IDP_INPLACE_SAVE_INTERRUPTED, save.target.c_str());
@@ -16,15 +15,11 @@ std::vector<std::string> AfxOfferInterruptedSaveRestores() {
       continue;
     }
     FileError error;
-    if (RestoreInterruptedSave(save, &error)) {
-      restored.push_back(save.target);
-      continue;
-    }
+    if (RestoreInterruptedSave(save, &error)) continue;
     CString reason = AfxFileExceptionFrom(error).GetErrorMessage();
     LPCTSTR args[] = {save.target.c_str(), reason, save.backup.c_str()};
     CString text;
     AfxFormatStrings(text, AFX_IDP_INPLACE_RESTORE_FAILED, args, 3);
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
   }
-  return restored;
 }

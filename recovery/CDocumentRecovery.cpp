@@ -1,10 +1,7 @@
 #include "recovery/CDocumentRecovery.h"
 
-#include <stdlib.h>
-
 #include <QLocale>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "analysis/TextEscape.h"
@@ -31,15 +28,6 @@ QString Shown(const QByteArray& path) { return QString::fromUtf8(path); }
 
 // An untitled document's name, in the words its title uses.
 QString Untitled() { return QString::fromUtf8(AfxTranslate("CDocument", "Untitled").str()); }
-
-// The file a path leads to, as bytes; empty when there is none.
-std::string RealPath(const std::string& path) {
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return {};
-  std::string out(real);
-  ::free(real);
-  return out;
-}
 
 // The recovered document remembers its file as it was when the text was kept, so that Save and
 // coming back to the window notice what another program did to it since, as they would have in
@@ -79,26 +67,18 @@ void CDocumentRecovery::Attach(CAutoRecovery* pAuto) {
   if (auto* client = dynamic_cast<CAutoRecoveryClient*>(&m_doc)) client->SetAutoRecovery(pAuto);
 }
 
+void CDocumentRecovery::BeforeOpen(const CCommandLineInfo& cmdInfo) {
+  if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint || cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+    return;
+  AfxOfferInterruptedSaveRestores();
+}
+
 bool CDocumentRecovery::AtStart(const CCommandLineInfo& cmdInfo) {
-  OfferInterruptedSaves();
   if (!Start()) return false;
   KeepOnTermSignals();
   // A start that names a file shows that file: only its own kept text is offered.
   OfferKeptText(cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen);
   return true;
-}
-
-void CDocumentRecovery::OfferInterruptedSaves() {
-  const std::vector<std::string> restored = AfxOfferInterruptedSaveRestores();
-  if (restored.empty() || m_doc.GetPathName().IsEmpty() || m_doc.IsModified()) return;
-  // The window shows the file as the cut-short save left it: it shows the old text once put back.
-  const std::string shown = RealPath(m_doc.GetPathName().str());
-  for (const std::string& target : restored) {
-    if (shown.empty() || RealPath(target) != shown) continue;
-    const CString path = m_doc.GetPathName();
-    m_doc.OnOpenDocument(path);  // a failure has been shown, and the text stays as it was
-    return;
-  }
 }
 
 bool CDocumentRecovery::Start() {

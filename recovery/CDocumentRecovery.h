@@ -23,11 +23,15 @@ class CDocumentRecovery {
   static QString DefaultFolder();
   ~CDocumentRecovery();
 
-  // The start's one step, once the window shows what the command line asked for: whether to put
-  // back each file a save cut short left neither old nor new (the document reads its file again
-  // when that is the one put back and it holds no changes), then Start, KeepOnTermSignals and
-  // OfferKeptText (after a start that named a file, only that file's kept text). False when the
-  // recovery folder cannot be used (told on standard error): the program runs on without it.
+  // The start's questions about what earlier runs left, both from the command line's one reading
+  // and in the order they must come.
+  // BeforeOpen, before the command line's file is read: whether to put back each file a save cut
+  // short left neither old nor new, so that no window ever shows (nor takes keys into) the
+  // half-written text. A print run asks nothing: it has nobody to ask.
+  static void BeforeOpen(const CCommandLineInfo& cmdInfo);
+  // AtStart, once the window shows what the command line asked for: Start, KeepOnTermSignals
+  // and OfferKeptText (after a start that named a file, only that file's kept text). False when
+  // the recovery folder cannot be used (told on standard error): the program runs on without it.
   bool AtStart(const CCommandLineInfo& cmdInfo);
 
   // Opens the folder and starts keeping the document's unsaved text. False (the reason on
@@ -54,8 +58,6 @@ class CDocumentRecovery {
   CAutoRecovery* AutoRecovery() const { return m_pAuto.get(); }
 
  private:
-  // Asks about the saves cut short; the document's own file, put back, is read again.
-  void OfferInterruptedSaves();
   // The status bar's word that count documents' kept text waits for a later start (the first's
   // path given).
   void TellKeptElsewhere(std::size_t count, const QByteArray& path);

@@ -72,8 +72,8 @@ e2e_expect_eq "files in the folder" "$(printf 'caf\xe9.txt\nnotes.txt')" "$(cd "
 e2e_wm_close "$win"
 e2e_wait_exit
 
-# A save in place (the file has a second name) killed halfway: the next start asks, naming the
-# file, and Enter puts the old bytes back; the window shows the file as it is put back.
+# A save in place (the file has a second name) killed halfway: the next start asks first,
+# naming the file, and Enter puts the old bytes back before the file opens.
 if command -v strace >/dev/null; then
   big="$HOME/linked.txt"
   for _ in $(seq 40000); do printf 'the old file, which must survive\r\n'; done >"$E2E_TMP/old"

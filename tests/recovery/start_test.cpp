@@ -225,35 +225,39 @@ TEST_F(Start, BothStateFoldersGoByTheApplicationsName) {
   }
 }
 
-// A save in place that a kill cut short left the file neither old nor new. The start's step asks
-// about it with the window up; Yes puts the old bytes back, and the window, which shows that
-// file, shows them too. No leaves the file, and the window, as they are.
-TEST_F(Start, AFileASaveLeftHalfWrittenIsAskedAboutAndShownAsItIsPutBack) {
+// A save in place that a kill cut short left the file neither old nor new. The start asks about
+// it before the file named is read, so the window shows what the answer left; a print run has
+// nobody to ask and leaves the entry for a later start.
+TEST_F(Start, AFileASaveLeftHalfWrittenIsAskedAboutBeforeItIsRead) {
   const ScopedStateHome state(Path("state"));
   const QByteArray oldText("the old text\n"), newText("the new text\n"), mixed("the new text, half\nthe old");
+  const std::string target = QFile::encodeName(Path("file.txt")).toStdString();
+  const std::string backup = QFile::encodeName(Path(".file.txt.backup-a1b2c3")).toStdString();
   struct Case {
     const char* name;
+    std::vector<std::string> args;
     Prompts::Answer answer;
-    bool edited;             // the window holds changes of its own meanwhile
-    QByteArray onDisk;       // then
-    QByteArray shown;
+    bool asked;
+    QByteArray onDisk;  // after the question, and what the window then shows
   } const cases[] = {
-      {"Yes", Prompts::Answer::Yes, false, oldText, oldText},
-      {"No", Prompts::Answer::No, false, mixed, mixed},
-      {"Yes, with changes in the window", Prompts::Answer::Yes, true, oldText, mixed + "!"},
+      {"a start without a file, Yes", {}, Prompts::Answer::Yes, true, oldText},
+      {"a start that names the file, Yes", {target}, Prompts::Answer::Yes, true, oldText},
+      {"a start that names the file, No", {target}, Prompts::Answer::No, true, mixed},
+      {"a print run", {"-p", target}, Prompts::Answer::Yes, false, mixed},
+      {"a print run on a printer", {"--print-to", target, "lp"}, Prompts::Answer::Yes, false, mixed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string target = QFile::encodeName(Path("file.txt")).toStdString();
-    const std::string backup = QFile::encodeName(Path(".file.txt.backup-a1b2c3")).toStdString();
+    const QString journal = QString::fromStdString(AfxGetInPlaceJournalFolder().str());
+    QDir(journal).removeRecursively();
+    ASSERT_TRUE(MakeJournalFolder(journal.toStdString()));
     WriteBytes(Path("file.txt"), mixed);
     WriteBytes(Path(".file.txt.backup-a1b2c3"), oldText);
-    const std::string journal = AfxGetInPlaceJournalFolder().str();
-    ASSERT_TRUE(MakeJournalFolder(journal));
     // The entry, as the saving process wrote it before it was killed.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(BeginInPlaceSave(journal, target, backup, DigestsOf(oldText, newText)).empty() ? 1 : 0);
+    if (child == 0)
+      ::_exit(BeginInPlaceSave(journal.toStdString(), target, backup, DigestsOf(oldText, newText)).empty() ? 1 : 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no entry written";
@@ -263,30 +267,26 @@ TEST_F(Start, AFileASaveLeftHalfWrittenIsAskedAboutAndShownAsItIsPutBack) {
       asked << QString::fromUtf8(m.text);
       return c.answer;
     };
-    TestApp app;
-    ASSERT_NE(app.OpenDocumentFile(target.c_str()), nullptr);
-    CTonvistaView* view = app.View();
-    auto* doc = dynamic_cast<CTonvistaDoc*>(view->GetDocument());
-    ASSERT_EQ(view->GetTextBytes(), mixed);
-    if (c.edited) {
-      view->SetTextBytes(mixed + "!");
-      doc->SetModifiedFlag(TRUE);
-    }
     CCommandLineInfo line;
-    line.ParseArguments({target});
-    CDocumentRecovery recovery(*doc, *view, Folder());
-    ASSERT_TRUE(recovery.AtStart(line));
-    ASSERT_EQ(asked.size(), 1) << asked.join("|").toStdString();
-    EXPECT_TRUE(asked[0].startsWith("Saving " + Path("file.txt") + " was cut short")) << asked[0].toStdString();
+    line.ParseArguments(c.args);
+    ASSERT_TRUE(line.IsValid());
+    CDocumentRecovery::BeforeOpen(line);
+    ASSERT_EQ(asked.size(), c.asked ? 1 : 0) << asked.join("|").toStdString();
+    if (c.asked) {
+      EXPECT_TRUE(asked[0].startsWith("Saving " + Path("file.txt") + " was cut short")) << asked[0].toStdString();
+      EXPECT_FALSE(QFile::exists(Path(".file.txt.backup-a1b2c3")));
+      EXPECT_TRUE(QDir(journal).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    } else {
+      EXPECT_FALSE(QDir(journal).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
     QFile file(Path("file.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.onDisk);
-    EXPECT_EQ(view->GetTextBytes(), c.shown);
-    EXPECT_EQ(doc->IsModified() != FALSE, c.edited);
-    EXPECT_FALSE(QFile::exists(Path(".file.txt.backup-a1b2c3")));
-    EXPECT_TRUE(QDir(QString::fromStdString(journal)).isEmpty());
-    recovery.Finish();
-    doc->SetModifiedFlag(FALSE);
+    if (line.m_nShellCommand == CCommandLineInfo::FileOpen) {
+      TestApp app;
+      ASSERT_NE(app.OpenDocumentFile(target.c_str()), nullptr);
+      EXPECT_EQ(app.View()->GetTextBytes(), c.onDisk);
+    }
   }
 }
 
