@@ -508,7 +508,7 @@ int AfxWinMain(int argc, char** argv) {
   app->m_argc = static_cast<int>(ours.size()) - 1;
   app->m_argv = ours.data();
   // Only a line Qt took options of its own out of is read again: what it left is the program's.
-  // A line it left whole was a wrong one before Qt as it is now.
+  // A line it left whole reads as it did before Qt, right or wrong.
   if (qtArgc != split) app->ReadCommandLine();
   if (!line.IsValid()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), line.m_strError.str().c_str());
