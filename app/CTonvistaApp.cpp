@@ -1,11 +1,10 @@
 #include "app/CTonvistaApp.h"
 
-#include "framework/application/AfxSaveJournal.h"
 #include "framework/docview/CDocTemplate.h"
 #include "app/CMainFrame.h"
 #include "app/CTonvistaDoc.h"
-#include "app/CTonvistaRecovery.h"
 #include "app/CTonvistaView.h"
+#include "recovery/CDocumentRecovery.h"
 #include "res/resource.h"
 
 const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> CTonvistaApp::messageEntries[] = {
@@ -31,32 +30,28 @@ BOOL CTonvistaApp::InitInstance() {
 
   CCommandLineInfo cmdInfo;
   ParseCommandLine(cmdInfo);
-  // A save cut short by a kill may have left a file half new, half old: offer it back before
-  // it is opened (printing from the command line asks nothing).
-  if (cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrint && cmdInfo.m_nShellCommand != CCommandLineInfo::FilePrintTo)
-    AfxOfferInterruptedSaveRestores();
+  // A save cut short by a kill may have left a file half new, half old: offered back before
+  // anything reads it.
+  CDocumentRecovery::BeforeOpen(cmdInfo);
   if (!ProcessShellCommand(cmdInfo)) return FALSE;
 
-  // Printing from the command line ends with no window to show.
+  // Printing from the command line ends with no window to show (and asks nothing).
   if (!m_pMainWnd) return FALSE;
   m_pMainWnd->ShowWindow(SW_SHOW);
   m_pMainWnd->UpdateWindow();
-  // A start that names a file shows that file: only its own kept text is offered.
-  StartRecovery(cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen);
+  StartRecovery(cmdInfo);
   return TRUE;
 }
 
-void CTonvistaApp::StartRecovery(bool bStartNamedFile) {
+void CTonvistaApp::StartRecovery(const CCommandLineInfo& cmdInfo) {
   if (GetDocTemplates().empty()) return;
   POSITION pos = GetDocTemplates().front()->GetFirstDocPosition();
   auto* doc = dynamic_cast<CTonvistaDoc*>(GetDocTemplates().front()->GetNextDoc(pos));
   POSITION view = doc ? doc->GetFirstViewPosition() : nullptr;
   auto* edit = doc ? dynamic_cast<CEditView*>(doc->GetNextView(view)) : nullptr;
   if (!edit) return;
-  m_pRecovery = std::make_unique<CTonvistaRecovery>(*doc, *edit, CTonvistaRecovery::DefaultFolder());
-  if (!m_pRecovery->Start()) return;
-  m_pRecovery->KeepOnTermSignals();
-  m_pRecovery->OfferKeptText(bStartNamedFile);
+  m_pRecovery = std::make_unique<CDocumentRecovery>(*doc, *edit, CDocumentRecovery::DefaultFolder());
+  m_pRecovery->AtStart(cmdInfo);
 }
 
 int CTonvistaApp::ExitInstance() {

@@ -6,7 +6,7 @@
 
 #include "framework/application/CWinApp.h"
 
-class CTonvistaRecovery;
+class CDocumentRecovery;
 
 class CTonvistaApp : public CWinApp {
  public:
@@ -26,9 +26,8 @@ class CTonvistaApp : public CWinApp {
  private:
   static const AFX_MSGMAP_ENTRY_OF<CTonvistaApp> messageEntries[];
 
-  // Keeps the document's unsaved text for the next start, offers what an earlier run kept, and
-  // writes it before SIGTERM, SIGHUP or SIGINT end the program. After a start that named a file,
-  // only that file's kept text is offered.
-  void StartRecovery(bool bStartNamedFile);
-  std::unique_ptr<CTonvistaRecovery> m_pRecovery;
+  // Recovery for the window's document: the text earlier runs kept is offered back, and its
+  // unsaved text is kept for the next start from here on.
+  void StartRecovery(const CCommandLineInfo& cmdInfo);
+  std::unique_ptr<CDocumentRecovery> m_pRecovery;
 };

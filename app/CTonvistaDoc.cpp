@@ -1,7 +1,7 @@
 #include "app/CTonvistaDoc.h"
 
 #include "framework/core/CArchive.h"
-#include "framework/docview/CAutoRecovery.h"
+#include "recovery/CAutoRecovery.h"
 #include "framework/docview/CEditView.h"
 #include "framework/core/AfxRes.h"
 #include "framework/windows/CFrameWnd.h"

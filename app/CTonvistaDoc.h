@@ -2,10 +2,9 @@
 #pragma once
 
 #include "framework/docview/CDocument.h"
+#include "recovery/CAutoRecovery.h"
 
-class CAutoRecovery;
-
-class CTonvistaDoc : public CDocument {
+class CTonvistaDoc : public CDocument, public CAutoRecoveryClient {
  public:
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -20,7 +19,7 @@ class CTonvistaDoc : public CDocument {
 
   // Crash recovery keeps the unsaved text while the document is modified, and lets it go once
   // the document is saved or the user answers No at the save prompt. Null: no recovery.
-  void SetAutoRecovery(CAutoRecovery* pRecovery) { m_pRecovery = pRecovery; }
+  void SetAutoRecovery(CAutoRecovery* pRecovery) override { m_pRecovery = pRecovery; }
   BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
   BOOL SaveModified() override;
   void SetModifiedFlag(BOOL bModified = TRUE) override;

@@ -27,14 +27,8 @@
 
 #define ID_ACTION_INPUTSCALE 32771
 
-// Crash recovery's messages.
-#define IDS_RECOVER_FILE 3101
-#define IDS_RECOVER_UNTITLED 3102
-#define IDS_RECOVER_UNREADABLE 3103
-#define IDS_RECOVER_NO_FOLDER 3104
-#define IDS_RECOVER_WRITE_FAILED 3120
+// Crash recovery's messages (their ids are recovery's own).
+#include "recovery/RecoveryRes.h"
 
 // The encoding a file was read in, where another would read it too.
 #define IDS_READ_AS_ONE_OF_TWO 3130
-#define IDS_RECOVER_KEPT_ONE 3105
-#define IDS_RECOVER_KEPT_MANY 3106

@@ -20,7 +20,7 @@
 
 #include "framework/dialogs/AfxMessageBox.h"
 #include "BenchFiles.h"
-#include "framework/docview/CAutoRecovery.h"
+#include "recovery/CAutoRecovery.h"
 #include "recovery/RecoveryStore.h"
 #include "app/CTonvistaDoc.h"
 #include "app/CTonvistaView.h"

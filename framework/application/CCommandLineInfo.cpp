@@ -12,6 +12,21 @@ const CRuntimeClass* CCommandLineInfo::GetRuntimeClass() const { return &runtime
 
 CCommandLineInfo::CCommandLineInfo() = default;
 
+CCommandLineInfo::CCommandLineInfo(const CCommandLineInfo& other) : CObject() { *this = other; }
+
+CCommandLineInfo& CCommandLineInfo::operator=(const CCommandLineInfo& other) {
+  m_nShellCommand = other.m_nShellCommand;
+  m_strFileName = other.m_strFileName;
+  m_strPrinterName = other.m_strPrinterName;
+  m_strDriverName = other.m_strDriverName;
+  m_strPortName = other.m_strPortName;
+  m_bShowHelp = other.m_bShowHelp;
+  m_bShowVersion = other.m_bShowVersion;
+  m_strError = other.m_strError;
+  m_strProgramName = other.m_strProgramName;
+  return *this;
+}
+
 namespace {
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -30,6 +30,9 @@ class CCommandLineInfo : public CObject {
   const CRuntimeClass* GetRuntimeClass() const override;
 
   CCommandLineInfo();
+  // A description is a value: the application reads the line once and hands out copies of it.
+  CCommandLineInfo(const CCommandLineInfo& other);
+  CCommandLineInfo& operator=(const CCommandLineInfo& other);
 
   ShellCommand m_nShellCommand = FileNew;
   CString m_strFileName;     // FileOpen, FilePrint, FilePrintTo: the file, as given

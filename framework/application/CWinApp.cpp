@@ -78,7 +78,9 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) : m_strAppName(lpszAppName) {
 CWinApp::~CWinApp() {
   for (CDocTemplate* t : m_templates) delete t;
   m_templates.clear();
-  if (g_app == this) g_app = nullptr;
+  if (g_app != this) return;
+  g_app = nullptr;
+  AfxSetAppName(nullptr);
 }
 
 void CWinApp::InitAppName() {
@@ -86,6 +88,7 @@ void CWinApp::InitAppName() {
   if (m_strAppName.IsEmpty() && m_argc > 0 && m_argv && m_argv[0])
     m_strAppName = CString(QFileInfo(QFile::decodeName(m_argv[0])).baseName().toUtf8().toStdString());
   m_pszAppName = m_strAppName;
+  AfxSetAppName(m_pszAppName);
   if (QCoreApplication::instance()) QCoreApplication::setApplicationName(QString::fromUtf8(m_pszAppName ? m_pszAppName : ""));
 }
 
@@ -125,8 +128,8 @@ ProfileFile* CWinApp::GetSettings() {
 
 std::string CWinApp::GetProgramName() const {
   if (m_pszAppName && *m_pszAppName) return m_pszAppName;
-  // Not named yet (InitAppName not called): the program's name from its string table.
-  std::string name = AfxLoadString(AFX_IDS_APP_TITLE).str();
+  // Not named yet (InitAppName not called): the name it would take.
+  std::string name = AfxGetAppName().str();
   return name.empty() ? QCoreApplication::applicationName().toStdString() : name;
 }
 
@@ -228,7 +231,14 @@ void CWinApp::CloseAllDocuments(BOOL bEndSession) {
 
 // ---- command line ------------------------------------------------------------------------------
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) { rCmdInfo = GetCommandLineInfo(); }
+
+const CCommandLineInfo& CWinApp::GetCommandLineInfo() {
+  if (!m_bCmdLineRead) ReadCommandLine();
+  return m_cmdLine;
+}
+
+void CWinApp::ReadCommandLine() {
   std::vector<std::string> args;
   if (m_argv) {
     for (int i = 1; i < m_argc; ++i)
@@ -237,8 +247,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     const QStringList list = QCoreApplication::arguments();
     for (qsizetype i = 1; i < list.size(); ++i) args.push_back(QFile::encodeName(list[i]).toStdString());
   }
-  rCmdInfo.m_strProgramName = GetProgramName();
-  rCmdInfo.ParseArguments(args);
+  m_cmdLine.m_strProgramName = GetProgramName();
+  m_cmdLine.ParseArguments(args);
+  m_bCmdLineRead = true;
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
@@ -463,13 +474,12 @@ int AfxWinMain(int argc, char** argv) {
   app->InitAppName();
   const std::string program = app->GetProgramName();
 
-  // Help and the version need no display: answered before Qt opens one. A line that looks wrong
-  // may still hold Qt's own options; it is judged once QApplication has taken them.
-  {
-    CCommandLineInfo early;
-    app->ParseCommandLine(early);
-    if (early.IsValid() && (early.m_bShowHelp || early.m_bShowVersion)) return AnswerHelpOrVersion(early, program);
-  }
+  // The line is read once, here, so that help and the version need no display: answered before
+  // Qt opens one. A line that looks wrong may still hold Qt's own options; it is judged once
+  // QApplication has taken them.
+  app->ReadCommandLine();
+  const CCommandLineInfo& line = app->m_cmdLine;
+  if (line.IsValid() && (line.m_bShowHelp || line.m_bShowVersion)) return AnswerHelpOrVersion(line, program);
 
   // Qt sees only what comes before "--": what follows is file names, whatever they look like.
   int split = 1;
@@ -497,15 +507,14 @@ int AfxWinMain(int argc, char** argv) {
   ours.push_back(nullptr);
   app->m_argc = static_cast<int>(ours.size()) - 1;
   app->m_argv = ours.data();
-  {
-    CCommandLineInfo line;
-    app->ParseCommandLine(line);
-    if (!line.IsValid()) {
-      std::fprintf(stderr, "%s: %s\n", program.c_str(), line.m_strError.str().c_str());
-      return 2;
-    }
-    if (line.m_bShowHelp || line.m_bShowVersion) return AnswerHelpOrVersion(line, program);
+  // Only a line Qt took options of its own out of is read again: what it left is the program's.
+  // A line it left whole reads as it did before Qt, right or wrong.
+  if (qtArgc != split) app->ReadCommandLine();
+  if (!line.IsValid()) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.m_strError.str().c_str());
+    return 2;
   }
+  if (line.m_bShowHelp || line.m_bShowVersion) return AnswerHelpOrVersion(line, program);
   QApplication::setApplicationName(QString::fromStdString(program));
   QGuiApplication::setDesktopFileName(QString::fromStdString(DesktopFileName().empty() ? program : DesktopFileName()));
   // The application decides when it ends: when its main window is gone.

@@ -72,8 +72,11 @@ class CWinApp : public CCmdTarget {
   void CloseAllDocuments(BOOL bEndSession);
 
   // ---- command line --------------------------------------------------------------------------
-  // The program's arguments (after QApplication took its own) into rCmdInfo.
+  // The program's arguments (after QApplication took its own) into rCmdInfo: a copy of the one
+  // reading AfxWinMain made (or, without AfxWinMain, of the reading the first call makes).
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+  // That one reading.
+  const CCommandLineInfo& GetCommandLineInfo();
   // Carries it out: a new document, a file opened, or a file printed (by the view's Print
   // Direct, ID_FILE_PRINT_DIRECT, on the printer the command line names or the current one),
   // after which the program ends without a window. FALSE when it failed; the reason has been
@@ -115,7 +118,13 @@ class CWinApp : public CCmdTarget {
   char** m_argv = nullptr;
 
  private:
+  friend int AfxWinMain(int argc, char** argv);
   static const AFX_MSGMAP_ENTRY_OF<CWinApp> messageEntries[];
+
+  // Reads m_argv into m_cmdLine, replacing an earlier reading.
+  void ReadCommandLine();
+  CCommandLineInfo m_cmdLine;
+  bool m_bCmdLineRead = false;
 
   CString m_strAppName;
   CString m_strRegistryKey;

@@ -4,7 +4,7 @@
 #include "framework/core/AfxRes.h"
 #include "framework/core/afxres.h"
 
-CString AfxGetInPlaceJournalFolder() { return CString(InPlaceJournalFolder(AfxLoadString(AFX_IDS_APP_TITLE).str())); }
+CString AfxGetInPlaceJournalFolder() { return CString(InPlaceJournalFolder(AfxGetAppName().str())); }
 
 CFileException AfxFileExceptionFrom(const FileError& error) {
   int cause = CFileException::genericException;

@@ -21,6 +21,6 @@ BOOL AfxSaveFileBytes(const CString& path, const QByteArray& bytes, CFileExcepti
 CFileException AfxFileExceptionFrom(const FileError& error);
 
 // The journal of this program's in-place saves (files/SaveJournal.h): $XDG_STATE_HOME/APP/inplace
-// (default ~/.local/state/APP/inplace), APP being the program's name (the string
-// AFX_IDS_APP_TITLE), a folder private to the user.
+// (default ~/.local/state/APP/inplace), APP being the program's name (AfxGetAppName), a folder
+// private to the user.
 CString AfxGetInPlaceJournalFolder();

@@ -408,3 +408,18 @@ std::vector<QIcon> AfxLoadToolBarIcons(UINT nID, bool darkBackground) {
   }
   return icons;
 }
+
+namespace {
+std::string& AppName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+void AfxSetAppName(LPCTSTR lpszAppName) { AppName() = lpszAppName ? lpszAppName : ""; }
+
+CString AfxGetAppName() {
+  if (!AppName().empty()) return CString(AppName());
+  // A tool or a test without an application: the name an application would take.
+  return AfxLoadString(AFX_IDS_APP_TITLE);
+}

@@ -175,6 +175,12 @@ QImage AfxLoadBitmap(UINT nID);
 QIcon AfxLoadIcon(UINT nID);
 const CVersionResource* AfxLoadVersion();
 
+// The program's name, which its state folders (recovery, the journal of in-place saves) and its
+// messages on standard error go by: the one the application took (CWinApp::InitAppName sets it),
+// or before there is one the string AFX_IDS_APP_TITLE.
+CString AfxGetAppName();
+void AfxSetAppName(LPCTSTR lpszAppName);
+
 // Field nSub of a string whose fields are separated by chSep ("prompt\ntooltip", the document
 // template string). FALSE when there is no such field.
 BOOL AfxExtractSubString(CString& rString, LPCTSTR lpszFullString, int iSubString, char chSep = '\n');

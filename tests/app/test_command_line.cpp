@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/application/CCommandLineInfo.h"
+#include "framework/application/CWinApp.h"
 
 namespace {
 
@@ -142,6 +143,33 @@ TEST(CommandLine, ParsingAgainStartsFromScratch) {
   info.ParseArguments({});
   EXPECT_EQ(info.m_nShellCommand, Cmd::FileNew);
   EXPECT_TRUE(info.m_strFileName.IsEmpty());
+}
+
+// The application reads its line once; the start, the print runs and the start's questions are
+// all handed that one reading, never a reading of their own of whatever the arguments are by then.
+TEST(CommandLine, TheApplicationReadsItOnceAndHandsItToEveryCaller) {
+  struct App : CWinApp {
+    App() : CWinApp("tonvista") {}
+  } app;
+  char name[] = "tonvista", print[] = "--print-to", file[] = "a.txt", printer[] = "Office Laser", other[] = "b.txt";
+  char* argv[] = {name, print, file, printer, nullptr};
+  app.m_argc = 4;
+  app.m_argv = argv;
+  CCommandLineInfo first;
+  app.ParseCommandLine(first);
+  char* later[] = {name, other, nullptr};
+  app.m_argc = 2;
+  app.m_argv = later;
+  CCommandLineInfo second;
+  app.ParseCommandLine(second);
+  const CCommandLineInfo* readings[] = {&first, &second, &app.GetCommandLineInfo()};
+  for (const CCommandLineInfo* info : readings) {
+    ASSERT_TRUE(info->IsValid()) << info->m_strError.str();
+    EXPECT_EQ(info->m_nShellCommand, Cmd::FilePrintTo);
+    EXPECT_EQ(info->m_strFileName.str(), "a.txt");
+    EXPECT_EQ(info->m_strPrinterName.str(), "Office Laser");
+    EXPECT_EQ(info->m_strProgramName.str(), "tonvista");
+  }
 }
 
 TEST(CommandLine, UsageNamesEverySwitchAndTheExitStatusesWithin80Columns) {

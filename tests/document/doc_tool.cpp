@@ -20,7 +20,7 @@
 #include <cstring>
 #include <string>
 
-#include "framework/application/AfxSaveJournal.h"
+#include "recovery/AfxSaveJournal.h"
 #include "framework/core/AfxFileIO.h"
 #include "framework/dialogs/AfxMessageBox.h"
 #include "AfxPrompts.h"

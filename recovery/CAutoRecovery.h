@@ -21,10 +21,21 @@
 #include "files/TextCodec.h"
 #include "textmodel/TextModel.h"
 
+class CAutoRecovery;
 class CDocument;
 class CEditView;
 class RecoveryStore;
 class TextEditView;
+
+// A document that tells recovery when its text is saved, let go at the save prompt or modified:
+// it is handed the copier while recovery runs (null after).
+class CAutoRecoveryClient {
+ public:
+  virtual void SetAutoRecovery(CAutoRecovery* pRecovery) = 0;
+
+ protected:
+  ~CAutoRecoveryClient() = default;
+};
 
 class CAutoRecovery : public QObject, private TextModelListener {
  public:

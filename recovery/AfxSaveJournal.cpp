@@ -1,4 +1,4 @@
-#include "framework/application/AfxSaveJournal.h"
+#include "recovery/AfxSaveJournal.h"
 
 #include "files/SaveJournal.h"
 #include "framework/core/AfxFileIO.h"

@@ -18,13 +18,36 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "AfxPrompts.h"
 #include "ShellTestApp.h"
-#include "app/CTonvistaRecovery.h"
+#include "files/SaveJournal.h"
+#include "framework/core/AfxFileIO.h"
+#include "recovery/CDocumentRecovery.h"
 #include "recovery/RecoveryStore.h"
 #include "res/TonvistaResources.h"
 
 namespace {
+
+// The state folders go under this folder while it lives.
+class ScopedStateHome {
+ public:
+  explicit ScopedStateHome(const QString& folder) : m_old(qgetenv("XDG_STATE_HOME")), m_had(qEnvironmentVariableIsSet("XDG_STATE_HOME")) {
+    qputenv("XDG_STATE_HOME", QFile::encodeName(folder));
+  }
+  ~ScopedStateHome() {
+    if (m_had)
+      qputenv("XDG_STATE_HOME", m_old);
+    else
+      qunsetenv("XDG_STATE_HOME");
+  }
+
+ private:
+  QByteArray m_old;
+  bool m_had;
+};
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   std::ofstream(path.toStdString(), std::ios::binary).write(bytes.constData(), bytes.size());
@@ -101,7 +124,7 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       ASSERT_NE(app.OpenDocumentFile(file), nullptr);
       CTonvistaView* view = app.View();
       auto* doc = dynamic_cast<CTonvistaDoc*>(view->GetDocument());
-      CTonvistaRecovery recovery(*doc, *view, Folder());
+      CDocumentRecovery recovery(*doc, *view, Folder());
       ASSERT_TRUE(recovery.Start());
       recovery.OfferKeptText(true);
 
@@ -138,7 +161,7 @@ TEST_F(Start, AStartThatNamesAFileShowsItAndLeavesOtherDocumentsKeptTextForLater
       TestApp app;
       app.OnFileNew();
       CTonvistaView* view = app.View();
-      CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+      CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
       ASSERT_TRUE(recovery.Start());
       recovery.OfferKeptText();
       EXPECT_EQ(asked.size(), static_cast<int>(c.kept.size())) << asked.join("|").toStdString();
@@ -157,7 +180,7 @@ TEST_F(Start, AfterACancelledOpenAllKeptTextStaysAndBothAreSaid) {
   app.OnFileNew();
   app.Frame()->SetMessageNote("Opening file.txt was cancelled.");
   CTonvistaView* view = app.View();
-  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
+  CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Folder());
   ASSERT_TRUE(recovery.Start());
   recovery.OfferKeptText(true);
   EXPECT_TRUE(asked.isEmpty()) << asked.join("|").toStdString();
@@ -176,13 +199,95 @@ TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
   TestApp app;
   app.OnFileNew();
   CTonvistaView* view = app.View();
-  CTonvistaRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
+  CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, Path("in\nthe way") + "/recovery");
   testing::internal::CaptureStderr();
   EXPECT_FALSE(recovery.Start());
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.rfind("tonvista: Unsaved changes cannot be kept for recovery in ", 0), 0u) << said;
   EXPECT_NE(said.find("in\\nthe way/recovery: "), std::string::npos) << said;
+}
+
+// Both state folders, the kept copies' and the journal of in-place saves, go by the name the
+// application took, whatever it is.
+TEST_F(Start, BothStateFoldersGoByTheApplicationsName) {
+  const ScopedStateHome state(Path("state"));
+  struct NamedApp : CWinApp {
+    using CWinApp::CWinApp;
+  };
+  for (const char* name : {"tonvista", "tonvista-nightly"}) {
+    SCOPED_TRACE(name);
+    NamedApp app(name);
+    app.InitAppName();
+    const QString base = Path("state") + '/' + QString::fromUtf8(name);
+    EXPECT_EQ(CDocumentRecovery::DefaultFolder().toStdString(), (base + "/recovery").toStdString());
+    EXPECT_EQ(AfxGetInPlaceJournalFolder().str(), (base + "/inplace").toStdString());
+  }
+}
+
+// A save in place that a kill cut short left the file neither old nor new. The start asks about
+// it before the file named is read, so the window shows what the answer left; a print run has
+// nobody to ask and leaves the entry for a later start.
+TEST_F(Start, AFileASaveLeftHalfWrittenIsAskedAboutBeforeItIsRead) {
+  const ScopedStateHome state(Path("state"));
+  const QByteArray oldText("the old text\n"), newText("the new text\n"), mixed("the new text, half\nthe old");
+  const std::string target = QFile::encodeName(Path("file.txt")).toStdString();
+  const std::string backup = QFile::encodeName(Path(".file.txt.backup-a1b2c3")).toStdString();
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    Prompts::Answer answer;
+    bool asked;
+    QByteArray onDisk;  // after the question, and what the window then shows
+  } const cases[] = {
+      {"a start without a file, Yes", {}, Prompts::Answer::Yes, true, oldText},
+      {"a start that names the file, Yes", {target}, Prompts::Answer::Yes, true, oldText},
+      {"a start that names the file, No", {target}, Prompts::Answer::No, true, mixed},
+      {"a print run", {"-p", target}, Prompts::Answer::Yes, false, mixed},
+      {"a print run on a printer", {"--print-to", target, "lp"}, Prompts::Answer::Yes, false, mixed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString journal = QString::fromStdString(AfxGetInPlaceJournalFolder().str());
+    QDir(journal).removeRecursively();
+    ASSERT_TRUE(MakeJournalFolder(journal.toStdString()));
+    WriteBytes(Path("file.txt"), mixed);
+    WriteBytes(Path(".file.txt.backup-a1b2c3"), oldText);
+    // The entry, as the saving process wrote it before it was killed.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+      ::_exit(BeginInPlaceSave(journal.toStdString(), target, backup, DigestsOf(oldText, newText)).empty() ? 1 : 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no entry written";
+
+    QStringList asked;
+    prompts.onMessage = [&](const Prompts::Message& m) {
+      asked << QString::fromUtf8(m.text);
+      return c.answer;
+    };
+    CCommandLineInfo line;
+    line.ParseArguments(c.args);
+    ASSERT_TRUE(line.IsValid());
+    CDocumentRecovery::BeforeOpen(line);
+    ASSERT_EQ(asked.size(), c.asked ? 1 : 0) << asked.join("|").toStdString();
+    if (c.asked) {
+      EXPECT_TRUE(asked[0].startsWith("Saving " + Path("file.txt") + " was cut short")) << asked[0].toStdString();
+      EXPECT_FALSE(QFile::exists(Path(".file.txt.backup-a1b2c3")));
+      EXPECT_TRUE(QDir(journal).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    } else {
+      EXPECT_FALSE(QDir(journal).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+    QFile file(Path("file.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.onDisk);
+    if (line.m_nShellCommand == CCommandLineInfo::FileOpen) {
+      TestApp app;
+      ASSERT_NE(app.OpenDocumentFile(target.c_str()), nullptr);
+      EXPECT_EQ(app.View()->GetTextBytes(), c.onDisk);
+    }
+  }
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
-#include "app/CTonvistaRecovery.h"
+#include "recovery/CDocumentRecovery.h"
 
 #include <QLocale>
 #include <cstdio>
+#include <vector>
 
-#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/application/CCommandLineInfo.h"
 #include "framework/core/AfxRes.h"
-#include "recovery/TermSignals.h"
-#include "framework/docview/CAutoRecovery.h"
+#include "framework/core/afxres.h"
+#include "framework/dialogs/AfxMessageBox.h"
+#include "framework/docview/CDocument.h"
 #include "framework/docview/CEditView.h"
 #include "framework/windows/CFrameWnd.h"
-#include "text/TextEscape.h"
+#include "recovery/AfxSaveJournal.h"
+#include "recovery/CAutoRecovery.h"
+#include "recovery/RecoveryRes.h"
 #include "recovery/RecoveryStore.h"
-#include "app/CTonvistaDoc.h"
-#include "res/resource.h"
+#include "recovery/TermSignals.h"
+#include "text/TextEscape.h"
 
 namespace {
 QString Text(UINT id) { return QString::fromUtf8(AfxLoadString(id).str()); }
@@ -21,6 +25,9 @@ CString ToCString(const QString& s) { return CString(s.toUtf8().toStdString()); 
 
 // A path as the user reads it: bytes that are not UTF-8 show as replacement characters.
 QString Shown(const QByteArray& path) { return QString::fromUtf8(path); }
+
+// An untitled document's name, in the words its title uses.
+QString Untitled() { return QString::fromUtf8(AfxTranslate("CDocument", "Untitled").str()); }
 
 // The recovered document remembers its file as it was when the text was kept, so that Save and
 // coming back to the window notice what another program did to it since, as they would have in
@@ -42,21 +49,44 @@ void RestoreDiskState(CDocument& doc, const RecoveryStore::Entry& entry) {
 }
 }  // namespace
 
-CTonvistaRecovery::CTonvistaRecovery(CTonvistaDoc& doc, CEditView& view, const QString& folder)
+CDocumentRecovery::CDocumentRecovery(CDocument& doc, CEditView& view, const QString& folder)
     : m_doc(doc), m_view(view), m_pStore(std::make_unique<RecoveryStore>(folder)) {}
 
-CTonvistaRecovery::~CTonvistaRecovery() {
+CDocumentRecovery::~CDocumentRecovery() {
   // A signal from here on just ends the program.
   if (m_bSignals) HandleTermSignals({});
-  m_doc.SetAutoRecovery(nullptr);
+  Attach(nullptr);
   m_pAuto.reset();  // the worker ends before the store it writes to
 }
 
-bool CTonvistaRecovery::Start() {
+QString CDocumentRecovery::DefaultFolder() {
+  return RecoveryStore::DefaultFolder(QString::fromUtf8(AfxGetAppName().str()));
+}
+
+void CDocumentRecovery::Attach(CAutoRecovery* pAuto) {
+  if (auto* client = dynamic_cast<CAutoRecoveryClient*>(&m_doc)) client->SetAutoRecovery(pAuto);
+}
+
+void CDocumentRecovery::BeforeOpen(const CCommandLineInfo& cmdInfo) {
+  if (cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrint || cmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+    return;
+  AfxOfferInterruptedSaveRestores();
+}
+
+bool CDocumentRecovery::AtStart(const CCommandLineInfo& cmdInfo) {
+  if (!Start()) return false;
+  KeepOnTermSignals();
+  // A start that names a file shows that file: only its own kept text is offered.
+  OfferKeptText(cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen);
+  return true;
+}
+
+bool CDocumentRecovery::Start() {
   if (!m_pStore->Open()) {
     const QString message = Text(IDS_RECOVER_NO_FOLDER).arg(m_pStore->Folder(), m_pStore->ErrorString());
     // One line whatever the folder's name holds (XDG_STATE_HOME is outside text).
-    std::fprintf(stderr, "tonvista: %s\n", EscapeControlChars(message.toUtf8().toStdString()).c_str());
+    std::fprintf(stderr, "%s: %s\n", AfxGetAppName().str().c_str(),
+                 EscapeControlChars(message.toUtf8().toStdString()).c_str());
     return false;
   }
   m_pAuto = std::make_unique<CAutoRecovery>(*m_pStore, m_view, m_doc);
@@ -64,12 +94,12 @@ bool CTonvistaRecovery::Start() {
     const QString title = QString::fromUtf8(m_doc.GetTitle().str());
     AfxMessageBox(ToCString(Text(IDS_RECOVER_WRITE_FAILED).arg(title, m_pStore->Folder(), reason)), MB_OK | MB_ICONWARNING);
   });
-  m_doc.SetAutoRecovery(m_pAuto.get());
+  Attach(m_pAuto.get());
   if (m_doc.IsModified()) m_pAuto->Schedule();
   return true;
 }
 
-void CTonvistaRecovery::OfferKeptText(bool bOnlyOpenFile) {
+void CDocumentRecovery::OfferKeptText(bool bOnlyOpenFile) {
   if (!m_pStore->IsOpen()) return;
   const std::vector<RecoveryStore::Entry> kept = m_pStore->ClaimOrphans();
   const QByteArray openFile = QByteArray::fromStdString(m_doc.GetPathName().str());
@@ -100,7 +130,7 @@ void CTonvistaRecovery::OfferKeptText(bool bOnlyOpenFile) {
     }
     QByteArray text;
     if (!m_pStore->ReadText(entry, text)) {
-      const QString what = entry.path.isEmpty() ? QStringLiteral("Untitled") : Shown(entry.path);
+      const QString what = entry.path.isEmpty() ? Untitled() : Shown(entry.path);
       AfxMessageBox(ToCString(Text(IDS_RECOVER_UNREADABLE).arg(what, m_pStore->Folder())), MB_OK | MB_ICONERROR);
       m_pStore->Release(entry);
       continue;
@@ -118,12 +148,11 @@ void CTonvistaRecovery::OfferKeptText(bool bOnlyOpenFile) {
   if (!others.empty()) TellKeptElsewhere(others.size(), others.front()->path);
 }
 
-void CTonvistaRecovery::TellKeptElsewhere(std::size_t count, const QByteArray& path) {
+void CDocumentRecovery::TellKeptElsewhere(std::size_t count, const QByteArray& path) {
   auto* frame = dynamic_cast<CFrameWnd*>(m_view.GetParentFrameWnd());
   if (!frame) return;
   // One line in the status bar: a name's control characters written out.
-  const QString name = path.isEmpty() ? QString::fromUtf8(AfxTranslate("CDocument", "Untitled").str())
-                                      : QString::fromStdString(EscapeControlChars(path.toStdString()));
+  const QString name = path.isEmpty() ? Untitled() : QString::fromStdString(EscapeControlChars(path.toStdString()));
   QString note = count == 1 ? Text(IDS_RECOVER_KEPT_ONE).arg(name) : Text(IDS_RECOVER_KEPT_MANY).arg(count);
   // Whatever the start had to say already (an open that was cancelled) stays in front.
   const CString shown = frame->GetMessageText();
@@ -132,13 +161,11 @@ void CTonvistaRecovery::TellKeptElsewhere(std::size_t count, const QByteArray& p
   frame->SetMessageNote(ToCString(note));
 }
 
-QString CTonvistaRecovery::DefaultFolder() { return RecoveryStore::DefaultFolder(QStringLiteral("tonvista")); }
-
-void CTonvistaRecovery::WriteNow() {
+void CDocumentRecovery::WriteNow() {
   if (m_pAuto) m_pAuto->WriteNow();
 }
 
-void CTonvistaRecovery::KeepOnTermSignals() {
+void CDocumentRecovery::KeepOnTermSignals() {
   m_bSignals = true;
   HandleTermSignals([this](int signo) {
     WriteNow();
@@ -146,7 +173,7 @@ void CTonvistaRecovery::KeepOnTermSignals() {
   });
 }
 
-void CTonvistaRecovery::Finish() {
+void CDocumentRecovery::Finish() {
   if (!m_pAuto) return;
   // A modified document here went past no save prompt (the session ended, say): keep it.
   if (m_doc.IsModified())

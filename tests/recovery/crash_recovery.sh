@@ -2,7 +2,7 @@
 # Unsaved text survives the program's end: after kill -9 and after SIGTERM the next start offers
 # the kept text, Enter recovers it as a modified document bound to its file, and Save writes it
 # there. The recovery folder is the user's own and is empty again once the text is saved.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../e2e/lib.sh"
 e2e_init
 folder="$XDG_STATE_HOME/tonvista/recovery"
 

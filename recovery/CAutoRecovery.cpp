@@ -1,4 +1,4 @@
-#include "framework/docview/CAutoRecovery.h"
+#include "recovery/CAutoRecovery.h"
 
 #include <cstring>
 #include <utility>
