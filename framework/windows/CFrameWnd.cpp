@@ -556,7 +556,8 @@ void CFrameWnd::RestoreWindowGeometry() {
   CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
   if (!host || !window || g_placedByCommandLine || (host->GetMainWnd() && host->GetMainWnd() != this)) return;
-  const ProfileEntry* entry = host->GetSettings()->Find(kGeometrySection, kGeometryKey);
+  ProfileFile* settings = host->GetSettings();
+  const ProfileEntry* entry = settings ? settings->Find(kGeometrySection, kGeometryKey) : nullptr;
   if (!entry) return;
   const ProfileValue value = DecodeProfileValue(entry->raw);
   // Qt checks what it reads and brings the window onto a screen there is now; anything else in
@@ -568,12 +569,13 @@ void CFrameWnd::RestoreWindowGeometry() {
 void CFrameWnd::SaveWindowGeometry() {
   CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
-  if (!host || !window || g_placedByCommandLine || host->GetMainWnd() != this || !window->isVisible()) return;
+  ProfileFile* settings = host ? host->GetSettings() : nullptr;
+  if (!settings || !window || g_placedByCommandLine || host->GetMainWnd() != this || !window->isVisible()) return;
   const QByteArray geometry = window->saveGeometry();
   // Qt's bytes, as QSettings would keep them (@ByteArray).
   const std::string raw =
       EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
-  host->GetSettings()->Update([&raw](std::vector<ProfileEntry>& entries) {
+  settings->Update([&raw](std::vector<ProfileEntry>& entries) {
     auto it = std::find_if(entries.begin(), entries.end(), [](const ProfileEntry& e) {
       return e.section == kGeometrySection && e.key == kGeometryKey;
     });

@@ -26,7 +26,8 @@ class CWindowHost {
   // The main window: the frame whose end ends the program.
   virtual CWnd* GetMainWnd() const = 0;
   virtual void SetMainWnd(CWnd* pWnd) = 0;
-  // The program's settings; never null while the program runs.
+  // The program's settings (where the main window's size and place are kept), or nullptr when it
+  // keeps none.
   virtual ProfileFile* GetSettings() = 0;
 
  protected:
