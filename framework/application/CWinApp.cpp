@@ -208,7 +208,14 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
       }
     }
   }
-  return m_templates.front()->OpenDocumentFile(lpszFileName, TRUE);
+  return OpenWithTemplate(m_templates.front(), lpszFileName);
+}
+
+CDocument* CWinApp::OpenWithTemplate(CDocTemplate* pTemplate, LPCTSTR lpszFileName) {
+  CFrameWnd* frame = nullptr;
+  CDocument* doc = pTemplate->OpenDocumentFile(lpszFileName, TRUE, &frame);
+  if (frame && !m_pMainWnd) m_pMainWnd = frame;
+  return doc;
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName) {
@@ -339,7 +346,7 @@ BOOL CWinApp::OnSessionEnding(BOOL bMayAsk) {
 // ---- commands --------------------------------------------------------------------------------
 
 void CWinApp::OnFileNew() {
-  if (!m_templates.empty()) m_templates.front()->OpenDocumentFile(nullptr, TRUE);
+  if (!m_templates.empty()) OpenWithTemplate(m_templates.front(), nullptr);
 }
 
 void CWinApp::OnFileOpen() {

@@ -5,6 +5,10 @@
 // calls ExitInstance. The application keeps the settings (QSettings under the registry key),
 // the recent-file list and the document templates, and is the last stop of the command route:
 // New, Open, the recent files and Exit are handled here.
+//
+// The layers below ask it for what they need through the interfaces they declare (CWindowHost:
+// the command route's end, the main window, how frames show, the settings; CDocHost: the
+// recent-file list, the printer settings, the preview's page count), never through AfxGetApp().
 #pragma once
 
 #include <memory>
@@ -13,15 +17,17 @@
 
 #include "framework/core/CCmdTarget.h"
 #include "framework/application/CCommandLineInfo.h"
+#include "framework/docview/CDocHost.h"
 #include "framework/printing/CPrinterSettings.h"
 #include "framework/core/CString.h"
+#include "framework/windows/CWindowHost.h"
 
 class CDocTemplate;
 class CDocument;
 class ProfileFile;
 class CRecentFileList;
 
-class CWinApp : public CCmdTarget {
+class CWinApp : public CCmdTarget, public CWindowHost, public CDocHost {
  public:
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -55,17 +61,17 @@ class CWinApp : public CCmdTarget {
   void SaveStdProfileSettings();
   // The settings; never null once the program runs (an unreadable store reads as empty).
   // Without a registry key: $XDG_CONFIG_HOME/NAME/NAME.ini.
-  ProfileFile* GetSettings();
+  ProfileFile* GetSettings() override;
   CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
   BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
-  int GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
-  BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+  int GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault) override;
+  BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue) override;
 
   // ---- documents -------------------------------------------------------------------------------
   void AddDocTemplate(CDocTemplate* pTemplate);  // the application owns it from here
   const std::vector<CDocTemplate*>& GetDocTemplates() const { return m_templates; }
   virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
-  virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+  void AddToRecentFileList(LPCTSTR lpszPathName) override;
   CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
   // Asks every modified document to save; FALSE when the user cancelled.
   BOOL SaveAllModified();
@@ -108,7 +114,14 @@ class CWinApp : public CCmdTarget {
   void OnFilePrintSetup();
 
   // The printer print jobs go to, and its options (the system's default until Print Setup).
-  CPrinterSettings& GetPrinterSettings() { return m_printerSettings; }
+  CPrinterSettings& GetPrinterSettings() override { return m_printerSettings; }
+
+  // ---- what the windows ask (CWindowHost) -------------------------------------------------------
+  CCmdTarget* GetCommandTarget() override { return this; }
+  LPCTSTR GetAppName() const override { return m_pszAppName; }
+  int GetCmdShow() const override { return m_nCmdShow; }
+  CWnd* GetMainWnd() const override { return m_pMainWnd; }
+  void SetMainWnd(CWnd* pWnd) override { m_pMainWnd = pWnd; }
 
   // ---- state ------------------------------------------------------------------------------------
   class CWnd* m_pMainWnd = nullptr;
@@ -120,6 +133,9 @@ class CWinApp : public CCmdTarget {
  private:
   friend int AfxWinMain(int argc, char** argv);
   static const AFX_MSGMAP_ENTRY_OF<CWinApp> messageEntries[];
+  // Opens (or, with a null name, starts) a document through pTemplate; a frame made for it
+  // becomes the main window when there is none yet.
+  CDocument* OpenWithTemplate(CDocTemplate* pTemplate, LPCTSTR lpszFileName);
 
   // Reads m_argv into m_cmdLine, replacing an earlier reading.
   void ReadCommandLine();

@@ -3,18 +3,18 @@
 #include "framework/core/AfxRes.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/docview/CView.h"
-#include "framework/application/CWinApp.h"
 
 const CRuntimeClass CDocTemplate::runtimeClass = MakeAbstractRuntimeClass<CDocTemplate, CCmdTarget>("CDocTemplate");
 const CRuntimeClass* CDocTemplate::GetRuntimeClass() const { return &runtimeClass; }
 
 CDocTemplate::CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
-                           const CRuntimeClass* pViewClass)
+                           const CRuntimeClass* pViewClass, const Options& options)
     : m_nIDResource(nIDResource),
       m_pDocClass(pDocClass),
       m_pFrameClass(pFrameClass),
       m_pViewClass(pViewClass),
-      m_strDocStrings(AfxLoadString(nIDResource)) {}
+      m_strDocStrings(AfxLoadString(nIDResource)),
+      m_options(options) {}
 
 CDocTemplate::~CDocTemplate() = default;
 
@@ -87,8 +87,9 @@ const CRuntimeClass CSingleDocTemplate::runtimeClass =
 const CRuntimeClass* CSingleDocTemplate::GetRuntimeClass() const { return &runtimeClass; }
 
 CSingleDocTemplate::CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
-                                       const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
-    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
+                                       const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass,
+                                       const Options& options)
+    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass, options) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() {
   if (CDocument* doc = m_pOnlyDoc) {
@@ -130,7 +131,8 @@ CFrameWnd* FrameOf(CDocument* doc) {
 }
 }  // namespace
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible) {
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible, CFrameWnd** ppNewFrame) {
+  if (ppNewFrame) *ppNewFrame = nullptr;
   CDocument* doc = m_pOnlyDoc;
   CFrameWnd* frame = nullptr;
   bool docCreated = false;
@@ -170,8 +172,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMake
     doc->SetPathName(lpszPathName);
   }
 
-  CWinApp* app = AfxGetApp();
-  if (frameCreated && app && !app->m_pMainWnd) app->m_pMainWnd = frame;
+  if (frameCreated && ppNewFrame) *ppNewFrame = frame;
   InitialUpdateFrame(frame, doc, bMakeVisible);
   return doc;
 }

@@ -3,9 +3,12 @@
 // run and reuses it for every New and Open.
 #pragma once
 
+#include <QtGlobal>
+
 #include "framework/core/CCmdTarget.h"
 #include "framework/docview/CDocument.h"
 #include "framework/core/CString.h"
+#include "framework/windows/CLongOperation.h"
 
 class CFrameWnd;
 
@@ -15,6 +18,16 @@ class CDocTemplate : public CCmdTarget {
   const CRuntimeClass* GetRuntimeClass() const override;
 
   enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+
+  // How the documents of this template are loaded and saved: how much a chunk of a load holds
+  // at most (0: the usual), and when a long load or save shows its progress and how often the
+  // window answers meanwhile. Tests make loads take many small steps that show at once.
+  struct Options {
+    qsizetype nLoadChunkBytes = 0;
+    qsizetype nLoadChunkLines = 0;
+    CLongOperation::Timings progress;
+  };
+  const Options& GetOptions() const { return m_options; }
 
   ~CDocTemplate() override;
 
@@ -34,8 +47,11 @@ class CDocTemplate : public CCmdTarget {
   virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);
 
   // nullptr for a new document; otherwise the file to open. nullptr back on failure or when
-  // the user cancelled the save prompt.
-  virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) = 0;
+  // the user cancelled the save prompt. *ppNewFrame (when given) is the frame made for the
+  // document, or nullptr when an existing one shows it: the caller decides whether it becomes the
+  // main window.
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE,
+                                      CFrameWnd** ppNewFrame = nullptr) = 0;
   virtual void SetDefaultTitle(CDocument* pDocument) = 0;
 
   // Asks each modified document to save; FALSE when the user cancelled.
@@ -46,13 +62,14 @@ class CDocTemplate : public CCmdTarget {
 
  protected:
   CDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
-               const CRuntimeClass* pViewClass);
+               const CRuntimeClass* pViewClass, const Options& options);
 
   UINT m_nIDResource;
   const CRuntimeClass* m_pDocClass;
   const CRuntimeClass* m_pFrameClass;
   const CRuntimeClass* m_pViewClass;
   CString m_strDocStrings;
+  Options m_options;
 };
 
 class CSingleDocTemplate : public CDocTemplate {
@@ -61,14 +78,15 @@ class CSingleDocTemplate : public CDocTemplate {
   const CRuntimeClass* GetRuntimeClass() const override;
 
   CSingleDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
-                     const CRuntimeClass* pViewClass);
+                     const CRuntimeClass* pViewClass, const Options& options = Options());
   ~CSingleDocTemplate() override;
 
   void AddDocument(CDocument* pDoc) override;
   void RemoveDocument(CDocument* pDoc) override;
   POSITION GetFirstDocPosition() const override;
   CDocument* GetNextDoc(POSITION& rPos) const override;
-  CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
+  CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE,
+                              CFrameWnd** ppNewFrame = nullptr) override;
   void SetDefaultTitle(CDocument* pDocument) override;
 
   CDocument* GetOnlyDocument() const { return m_pOnlyDoc; }

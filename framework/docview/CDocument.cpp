@@ -16,7 +16,7 @@
 #include "framework/docview/CView.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/windows/CLongOperation.h"
-#include "framework/application/CWinApp.h"
+#include "framework/docview/CDocHost.h"
 #include "framework/core/afxres.h"
 
 namespace {
@@ -94,8 +94,8 @@ void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
 }
 
 void CDocument::AddToRecentFileList() {
-  // The application keeps the list.
-  if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(m_strPathName);
+  // The program keeps the list.
+  if (CDocHost* host = CDocHost::Get()) host->AddToRecentFileList(m_strPathName);
 }
 
 void CDocument::SetTitle(LPCTSTR lpszTitle) {

@@ -35,7 +35,7 @@ class CDocument : public CCmdTarget {
   // The full path of the file, or empty for a new document.
   const CString& GetPathName() const { return m_strPathName; }
   // Makes the path absolute (its bytes as they are: any name the file system takes), sets the title to the file's name and (bAddToMRU) adds the path
-  // to the application's recent-file list.
+  // to the program's recent-file list (its CDocHost's).
   virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
   // The file's name, or "Untitled".
   const CString& GetTitle() const { return m_strTitle; }

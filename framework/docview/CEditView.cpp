@@ -15,6 +15,7 @@
 #include "framework/dialogs/AfxMessageBox.h"
 #include "framework/core/AfxRes.h"
 #include "framework/core/CArchive.h"
+#include "framework/docview/CDocTemplate.h"
 #include "framework/docview/CDocument.h"
 #include "framework/core/CException.h"
 #include "framework/core/CFile.h"
@@ -85,7 +86,40 @@ QWidget* CEditView::CreateViewWidget(QWidget* pParentWidget, const CREATESTRUCT&
   QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, edit, [this] { m_clipboardHasText = -1; });
   m_pSavedState = std::make_unique<SavedState>(*this);
   edit->AddTextListener(m_pSavedState.get());
+  AnnounceCommandStatesOf(edit);
   return edit;
+}
+
+void CEditView::AnnounceCommandStatesOf(TextEditView* edit) {
+  // Only what the editing commands depend on is announced: a selection appearing or going (not
+  // every caret move), undo becoming possible or not, the modified mark, the text becoming empty
+  // or not. Typing then costs no command updates at all.
+  class CommandStates : public QObject, public TextModelListener {
+   public:
+    CommandStates(TextEditView* edit, std::function<void()> announce) : QObject(edit), m_announce(std::move(announce)) {}
+    void OnCleanChanged(bool) override { m_announce(); }
+    void OnUndoRedoChanged(bool, bool) override { m_announce(); }
+    void OnTextReset() override { m_announce(); }
+
+   private:
+    std::function<void()> m_announce;
+  };
+  // Owned by the editor, so it goes with it.
+  edit->AddTextListener(new CommandStates(edit, [this] { AnnounceCommandState(); }));
+  edit->WatchCursor(edit, [this, edit, hadSelection = edit->HasSelection(),
+                           wasEmpty = edit->Model().Text().IsEmpty()]() mutable {
+    const bool selection = edit->HasSelection();
+    const bool empty = edit->Model().Text().IsEmpty();
+    if (selection == hadSelection && empty == wasEmpty) return;
+    hadSelection = selection;
+    wasEmpty = empty;
+    AnnounceCommandState();
+  });
+}
+
+CDocTemplate::Options CEditView::GetTemplateOptions() const {
+  const CDocument* doc = GetDocument();
+  return doc && doc->m_pDocTemplate ? doc->m_pDocTemplate->GetOptions() : CDocTemplate::Options();
 }
 
 void CEditView::OnCleanChanged(bool clean) {
@@ -191,20 +225,12 @@ void CEditView::GetWindowText(CString& rString) const {
   rString = CString(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-namespace {
-qsizetype g_loadChunkBytes = TextChunkDecoder::kChunkBytes;
-qsizetype g_loadChunkLines = TextChunkDecoder::kChunkLines;
-}  // namespace
-
-void CEditView::SetLoadChunkSize(qsizetype nBytes, qsizetype nLines) {
-  g_loadChunkBytes = nBytes > 0 ? nBytes : TextChunkDecoder::kChunkBytes;
-  g_loadChunkLines = nLines > 0 ? nLines : TextChunkDecoder::kChunkLines;
-}
-
 void CEditView::LoadInChunks(QByteArray bytes) {
   TextEditView* edit = Edit();
-  TextChunkDecoder decoder(bytes, g_loadChunkBytes, g_loadChunkLines);
-  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true);
+  const CDocTemplate::Options options = GetTemplateOptions();
+  TextChunkDecoder decoder(bytes, options.nLoadChunkBytes > 0 ? options.nLoadChunkBytes : TextChunkDecoder::kChunkBytes,
+                           options.nLoadChunkLines > 0 ? options.nLoadChunkLines : TextChunkDecoder::kChunkLines);
+  CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true, options.progress);
   // A window that gets its size while the new text is still short lays out less.
   work.ShowFrame();
 
@@ -266,7 +292,8 @@ void CEditView::SerializeRaw(CArchive& ar) {
   QByteArray bytes;
   {
     // A long save shows its progress; Escape cancels it before anything is written.
-    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true,
+                        GetTemplateOptions().progress);
     bytes = EncodeText(text, format, &bad, &work);
   }
   if (bad.found) {
@@ -275,7 +302,8 @@ void CEditView::SerializeRaw(CArchive& ar) {
     m_format.byteOrderMark = false;
     m_format.legacyName.clear();
     format = GetTextFormat();
-    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true);
+    CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_SAVE_PROGRESS, true,
+                        GetTemplateOptions().progress);
     bytes = EncodeText(text, format, nullptr, &work);
   }
   ar.WriteBytes(bytes);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "files/TextCodec.h"
+#include "framework/docview/CDocTemplate.h"
 #include "framework/docview/CView.h"
 #include "textmodel/TextModel.h"
 #include "textview/TextEditView.h"
@@ -66,10 +67,9 @@ class CEditView : public CView {
   // Loads the archive's bytes as the whole text, or stores the text's bytes. Storing text that
   // the encoding cannot hold asks first (save as UTF-8, or cancel: CUserException).
   // Loading goes a chunk at a time with the window answering; a load that takes long shows
-  // its progress, and Escape cancels it (CUserException), leaving the text as it was.
+  // its progress, and Escape cancels it (CUserException), leaving the text as it was. How big
+  // the chunks are and when the progress shows are the document template's options.
   virtual void SerializeRaw(CArchive& ar);
-  // How much a chunk of a load holds at most (0: the usual); tests make loads take many steps.
-  static void SetLoadChunkSize(qsizetype nBytes, qsizetype nLines);
 
   // What the document's file looks like: encoding, byte-order mark, usual line end.
   const TextFormat& GetTextFormat() const;
@@ -112,6 +112,9 @@ class CEditView : public CView {
  private:
   static const AFX_MSGMAP_ENTRY_OF<CEditView> messageEntries[];
   TextEditView* Edit() const;
+  // The editor's changes that may change the commands' state are announced (CViewWnd).
+  void AnnounceCommandStatesOf(TextEditView* edit);
+  CDocTemplate::Options GetTemplateOptions() const;
   void OnCleanChanged(bool clean);
   void LoadInChunks(QByteArray bytes);
   QByteArray EncodeText(const TextModelSnapshot& text, const TextFormat& format, UnencodableChar* pUnencodable,

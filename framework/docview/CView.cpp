@@ -2,14 +2,16 @@
 
 #include <QWidget>
 
+#include "framework/docview/CDocHost.h"
 #include "framework/docview/CDocument.h"
+#include "framework/docview/CPreviewView.h"
 #include "framework/printing/CDC.h"
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrintJob.h"
 #include "framework/printing/CPrinterSettings.h"
 #include "framework/windows/CFrameWnd.h"
 
-const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CWnd>("CView");
+const CRuntimeClass CView::runtimeClass = MakeAbstractRuntimeClass<CView, CViewWnd>("CView");
 const CRuntimeClass* CView::GetRuntimeClass() const { return &runtimeClass; }
 
 const AFX_MSGMAP CView::messageMap = {&CWnd::messageMap};
@@ -43,6 +45,19 @@ void CView::OnModifiedFlag(BOOL) {}
 
 void CView::OnActivateView(BOOL, CView*, CView*) {}
 
+BOOL CView::GetDocumentCaption(CString& rTitle, BOOL& rModified) const {
+  if (!m_pDocument) return FALSE;
+  rTitle = m_pDocument->GetTitle();
+  rModified = m_pDocument->IsModified();
+  return TRUE;
+}
+
+BOOL CView::CanCloseDocument() { return !m_pDocument || m_pDocument->SaveModified(); }
+
+void CView::CheckDocumentFile() {
+  if (m_pDocument) m_pDocument->CheckDiskFile();
+}
+
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   return m_pDocument ? m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) : FALSE;
@@ -53,7 +68,9 @@ void CView::PostNcDestroy() { delete this; }
 // ---- printing -------------------------------------------------------------------------------
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
-  return CPrintJob::PreparePrinting(pInfo, AfxGetPrinterSettings(), GetWidget());
+  static CPrinterSettings ownSettings;  // no program around (tests of the layer alone)
+  CDocHost* host = CDocHost::Get();
+  return CPrintJob::PreparePrinting(pInfo, host ? host->GetPrinterSettings() : ownSettings, GetWidget());
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
@@ -74,5 +91,8 @@ PrintOutcome CView::PrintJob(BOOL bDirect) {
 }
 
 void CView::OnFilePrintPreview() {
-  if (auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrameWnd())) frame->ShowPrintPreview(this);
+  auto* frame = dynamic_cast<CFrameWnd*>(GetParentFrameWnd());
+  if (!frame || frame->GetPrintPreview() || !GetWidget()) return;
+  auto* preview = new CPreviewView;
+  if (!preview->Open(frame, this)) delete preview;
 }

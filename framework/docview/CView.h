@@ -5,7 +5,8 @@
 // their document's list.
 #pragma once
 
-#include "framework/windows/CWnd.h"
+#include "framework/printing/CPrintable.h"
+#include "framework/windows/CViewWnd.h"
 
 class CDC;
 class CDocument;
@@ -13,10 +14,8 @@ class CPrintInfo;
 enum class PrintOutcome;  // CPrintInfo.h
 class QWidget;
 
-// The style a frame gives its view.
-constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
-
-class CView : public CWnd {
+// A view is what a frame shows (CViewWnd) and what a print job prints (CPrintable).
+class CView : public CViewWnd, public CPrintable {
  public:
   static const CRuntimeClass runtimeClass;
   const CRuntimeClass* GetRuntimeClass() const override;
@@ -30,14 +29,21 @@ class CView : public CWnd {
   // PreCreateWindow change it, then CreateViewWidget builds the widget from the final style.
   // With pDocument, the view joins that document's view list. FALSE when PreCreateWindow
   // refuses or the widget cannot be built.
-  virtual BOOL Create(QWidget* pParentWidget, DWORD dwStyle = AFX_WS_DEFAULT_VIEW,
-                      CDocument* pDocument = nullptr);
+  BOOL Create(QWidget* pParentWidget, DWORD dwStyle = AFX_WS_DEFAULT_VIEW,
+              CDocument* pDocument = nullptr) override;
 
   CDocument* GetDocument() const { return m_pDocument; }
 
+  // What the frame asks of a view and its document (see CViewWnd.h).
+  CView* GetView() override { return this; }
+  CDocument* GetViewDocument() const override { return m_pDocument; }
+  BOOL GetDocumentCaption(CString& rTitle, BOOL& rModified) const override;
+  BOOL CanCloseDocument() override;
+  void CheckDocumentFile() override;
+
   // Called once the view has its document and before it is first shown; the base calls
   // OnUpdate(nullptr, 0, nullptr).
-  virtual void OnInitialUpdate();
+  void OnInitialUpdate() override;
   // The document changed; the base repaints.
   virtual void OnUpdate(CView* pSender, long lHint, CObject* pHint);
   // Draws the document (for views that paint themselves).
@@ -45,7 +51,7 @@ class CView : public CWnd {
   // The document's modified flag was set (to the same value too). The base does nothing.
   virtual void OnModifiedFlag(BOOL bModified);
   // The view gained or lost being the frame's active view.
-  virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+  void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
   // The view's own map first, then its document's.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -57,20 +63,23 @@ class CView : public CWnd {
   // (ID_FILE_PRINT_DIRECT, the command line's print switches) prints on the current printer.
   // Both call OnPreparePrinting, then, with the job's device, OnBeginPrinting, for each page
   // OnPrepareDC and OnPrint, and OnEndPrinting, and return how the job ended. The preview
-  // (shown by the view's frame) calls the same for its pages.
+  // (shown in the view's frame, in the view's place) calls the same for its pages.
   PrintOutcome OnFilePrint();
   PrintOutcome OnFilePrintDirect();
+  // Shows the preview of this view's pages in its frame, unless one shows already or it cannot
+  // show (the view is not its frame's central widget, or refuses).
   void OnFilePrintPreview();
   // FALSE cancels the job. The base calls DoPreparePrinting.
-  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-  virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+  void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
   // For a page: a view clears pInfo->m_bContinuePrinting when there is no such page.
-  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+  void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
   // Draws page pInfo->m_nCurPage into pInfo->m_rectDraw. The base calls OnDraw.
-  virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
-  virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+  void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
   // Picks the job's printer: the print dialog, or with m_bDirect or m_bPreview the current
-  // printer. FALSE when cancelled or when there is no printer to use (after saying so).
+  // printer (the program's, its CDocHost's). FALSE when cancelled or when there is no printer to
+  // use (after saying so).
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
 
  protected:

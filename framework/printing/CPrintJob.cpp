@@ -19,7 +19,7 @@
 #include "framework/printing/CDC.h"
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrinterSettings.h"
-#include "framework/docview/CView.h"
+#include "framework/printing/CPrintable.h"
 #include "framework/windows/CWnd.h"
 
 namespace {
@@ -112,7 +112,7 @@ BOOL CPrintJob::PrintSetup(CPrinterSettings& settings, QWidget* parent) {
   return TRUE;
 }
 
-BOOL CPrintJob::Print(CView& view, CPrintInfo* pInfo, const QString& docName) {
+BOOL CPrintJob::Print(CPrintable& view, CPrintInfo* pInfo, const QString& docName) {
   QPrinter* printer = pInfo->GetPrinter();
   if (!printer) return Fail(pInfo, AfxTranslate("CPrintJob", "There is no printer to print on."));
   printer->setDocName(docName.isEmpty() ? QCoreApplication::applicationName() : docName);

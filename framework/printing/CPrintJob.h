@@ -12,8 +12,8 @@
 #include "framework/core/CString.h"
 
 class CPrintInfo;
+class CPrintable;
 class CPrinterSettings;
-class CView;
 class QWidget;
 
 class CPrintJob {
@@ -29,8 +29,8 @@ class CPrintJob {
   // printer and options the current ones for the rest of the run. FALSE when cancelled.
   static BOOL PrintSetup(CPrinterSettings& settings, QWidget* parent);
 
-  // Prints pInfo's pages on its printer through the view's printing steps (OnBeginPrinting,
-  // for each page OnPrepareDC and OnPrint, OnEndPrinting). FALSE after telling what failed,
+  // Prints pInfo's pages on its printer through the printing steps of what prints (a view:
+  // OnBeginPrinting, for each page OnPrepareDC and OnPrint, OnEndPrinting). FALSE after telling what failed,
   // with pInfo->m_bFailed set. The job is named docName, or the application when it is empty.
-  static BOOL Print(CView& view, CPrintInfo* pInfo, const QString& docName);
+  static BOOL Print(CPrintable& view, CPrintInfo* pInfo, const QString& docName);
 };

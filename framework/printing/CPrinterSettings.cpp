@@ -3,7 +3,6 @@
 #include <QPrinterInfo>
 
 #include "framework/core/AfxRes.h"
-#include "framework/application/CWinApp.h"
 
 #ifdef TONVISTA_HAVE_CUPS
 #include <cups/cups.h>
@@ -92,10 +91,4 @@ CString CPrinterSettings::CheckPrinter(const QString& name) {
                                     "Ask whoever looks after it to let it accept jobs, or choose another printer."),
                   name);
   return {};
-}
-
-CPrinterSettings& AfxGetPrinterSettings() {
-  if (CWinApp* app = AfxGetApp()) return app->GetPrinterSettings();
-  static CPrinterSettings settings;  // no application object (tests of the layer alone)
-  return settings;
 }

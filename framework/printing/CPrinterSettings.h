@@ -42,5 +42,3 @@ class CPrinterSettings {
   static CString CheckPrinter(const QString& name);
 };
 
-// The application's printer settings, for the whole run.
-CPrinterSettings& AfxGetPrinterSettings();

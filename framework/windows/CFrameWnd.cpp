@@ -23,16 +23,12 @@
 
 #include "framework/core/AfxRes.h"
 #include "framework/core/CActionCmdUI.h"
+#include "framework/core/CCmdTarget.h"
 #include "framework/windows/CControlBar.h"
-#include "framework/docview/CDocument.h"
-#include "textview/TextEditView.h"
-#include "framework/docview/CEditView.h"
 #include "framework/windows/CLongOperation.h"
-#include "framework/printing/CPreviewView.h"
 #include "framework/windows/CStatusBar.h"
 #include "framework/windows/CToolBar.h"
-#include "framework/docview/CView.h"
-#include "framework/application/CWinApp.h"
+#include "framework/windows/CWindowHost.h"
 #include "framework/core/afxres.h"
 #include "settings/ProfileFile.h"
 #include "settings/ProfileFormat.h"
@@ -84,7 +80,7 @@ class CFrameWnd::Window : public QMainWindow {
     }
     m_bCheckWaiting = false;
     if (!isActiveWindow()) return;  // left again meanwhile: the next return asks
-    if (CDocument* doc = m_owner ? m_owner->GetActiveDocument() : nullptr) doc->CheckDiskFile();
+    if (CViewWnd* view = m_owner ? m_owner->m_pViewActive : nullptr) view->CheckDocumentFile();
   }
 
   CFrameWnd* m_owner;
@@ -130,11 +126,11 @@ void AfxSetWindowPlacedByCommandLine(bool bPlaced) { g_placedByCommandLine = bPl
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
-  if (m_pPreview) m_pPreview->m_pFrameWnd = nullptr;
+  if (m_pPreviewWnd) m_pPreviewWnd->OnFrameGone();
   delete m_pGuard;
   if (auto* w = dynamic_cast<Window*>(GetWidget())) w->Release();
-  CWinApp* app = AfxGetApp();
-  if (app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+  CWindowHost* host = CWindowHost::Get();
+  if (host && host->GetMainWnd() == this) host->SetMainWnd(nullptr);
 }
 
 QMainWindow* CFrameWnd::GetMainWindow() const { return qobject_cast<QMainWindow*>(GetWidget()); }
@@ -154,7 +150,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
   }
   m_dwStyle = static_cast<DWORD>(cs.style);
   if (m_strTitle.IsEmpty()) m_strTitle = AfxLoadDocString(nIDResource, CDocStringField::windowTitle);
-  if (m_strTitle.IsEmpty() && AfxGetApp() && AfxGetApp()->m_pszAppName) m_strTitle = AfxGetApp()->m_pszAppName;
+  CWindowHost* host = CWindowHost::Get();
+  if (m_strTitle.IsEmpty() && host && host->GetAppName()) m_strTitle = host->GetAppName();
 
   auto* window = new Window(this);
   window->setObjectName(QStringLiteral("mainFrame"));
@@ -207,11 +204,11 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
   return TRUE;
 }
 
-CView* CFrameWnd::CreateView(CCreateContext* pContext) {
+CViewWnd* CFrameWnd::CreateView(CCreateContext* pContext) {
   QMainWindow* window = GetMainWindow();
   if (!window || !pContext || !pContext->m_pNewViewClass) return nullptr;
   CObject* object = pContext->m_pNewViewClass->CreateObject();
-  auto* view = dynamic_cast<CView*>(object);
+  auto* view = dynamic_cast<CViewWnd*>(object);
   if (!view) {
     delete object;
     return nullptr;
@@ -225,83 +222,46 @@ CView* CFrameWnd::CreateView(CCreateContext* pContext) {
   return view;
 }
 
-void CFrameWnd::WatchView(CView* pView) {
+void CFrameWnd::WatchView(CViewWnd* pView) {
   QObject* window = m_pGuard;
+  m_views.push_back(pView);
   QObject::connect(pView->GetWidget(), &QObject::destroyed, window, [this, pView] {
     if (m_pViewActive == pView) m_pViewActive = nullptr;
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
   });
-  // The editing commands' state follows the editor's signals, not a poll, and only those that
-  // change what the commands depend on: a selection appearing or going (not every caret move),
-  // undo becoming possible or not, the modified mark, the text becoming empty or not. Typing
-  // then costs no command updates at all.
-  if (auto* editView = dynamic_cast<CEditView*>(pView)) {
-    if (TextEditView* edit = editView->GetEditCtrl()) {
-      // Told by the text model: undo or redo becoming possible or not, the saved state, a new
-      // text (an open). Owned by the editor, so it goes with it.
-      class CommandStates : public QObject, public TextModelListener {
-       public:
-        CommandStates(TextEditView* edit, QObject* window, std::function<void()> later)
-            : QObject(edit), m_window(window), m_later(std::move(later)) {}
-        void OnCleanChanged(bool) override { Later(); }
-        void OnUndoRedoChanged(bool, bool) override { Later(); }
-        void OnTextReset() override { Later(); }
-        void Later() {
-          if (m_window) m_later();
-        }
-
-       private:
-        QPointer<QObject> m_window;
-        std::function<void()> m_later;
-      };
-      edit->AddTextListener(new CommandStates(edit, window, [this] { DelayUpdateCmdUI(); }));
-      // The caret's moves count only where a selection appears or goes, or the text becomes
-      // empty or not.
-      edit->WatchCursor(window, [this, edit, hadSelection = edit->HasSelection(),
-                                 wasEmpty = edit->Model().Text().IsEmpty()]() mutable {
-        const bool selection = edit->HasSelection();
-        const bool empty = edit->Model().Text().IsEmpty();
-        if (selection == hadSelection && empty == wasEmpty) return;
-        hadSelection = selection;
-        wasEmpty = empty;
-        DelayUpdateCmdUI();
-      });
-    }
-  }
+  // The commands' state follows what the view announces (a selection appearing or going, undo
+  // becoming possible or not, the text becoming empty or not), not a poll of the view.
+  pView->WatchCommandState(window, [this] { DelayUpdateCmdUI(); });
 }
 
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
-  CView* old = m_pViewActive;
+void CFrameWnd::SetActiveView(CViewWnd* pViewNew, BOOL bNotify) {
+  CViewWnd* old = m_pViewActive;
   if (old == pViewNew) return;
   m_pViewActive = pViewNew;
   if (bNotify) {
-    if (old) old->OnActivateView(FALSE, pViewNew, old);
-    if (pViewNew) pViewNew->OnActivateView(TRUE, pViewNew, old);
+    CView* oldView = old ? old->GetView() : nullptr;
+    CView* newView = pViewNew ? pViewNew->GetView() : nullptr;
+    if (old) old->OnActivateView(FALSE, newView, oldView);
+    if (pViewNew) pViewNew->OnActivateView(TRUE, newView, oldView);
   }
   if (pViewNew) pViewNew->SetFocus();
   DelayUpdateCmdUI();
 }
 
-CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+CDocument* CFrameWnd::GetActiveDocument() { return m_pViewActive ? m_pViewActive->GetViewDocument() : nullptr; }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
-  if (!m_pViewActive && pDoc) {
-    POSITION pos = pDoc->GetFirstViewPosition();
-    while (CView* view = pDoc->GetNextView(pos)) {
-      if (view->GetParentFrameWnd() == this) {
-        SetActiveView(view, FALSE);
-        break;
-      }
-    }
-  }
-  if (pDoc) {
-    POSITION pos = pDoc->GetFirstViewPosition();
-    while (CView* view = pDoc->GetNextView(pos))
-      if (view->GetParentFrameWnd() == this) view->OnInitialUpdate();
-  }
+  // The views of pDoc in this frame: the first becomes the active one.
+  std::vector<CViewWnd*> views;
+  if (pDoc)
+    for (CViewWnd* view : m_views)
+      if (view->GetViewDocument() == pDoc && view->GetParentFrameWnd() == this) views.push_back(view);
+  if (!m_pViewActive && !views.empty()) SetActiveView(views.front(), FALSE);
+  for (CViewWnd* view : views) view->OnInitialUpdate();
   OnUpdateFrameTitle(TRUE);
   if (bMakeVisible) {
-    CWinApp* app = AfxGetApp();
-    ActivateFrame(app ? app->m_nCmdShow : -1);
+    CWindowHost* host = CWindowHost::Get();
+    ActivateFrame(host ? host->GetCmdShow() : -1);
   }
   if (m_pViewActive) m_pViewActive->SetFocus();
   DelayUpdateCmdUI();
@@ -320,11 +280,12 @@ void CFrameWnd::ActivateFrame(int nCmdShow) {
 BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
   // A print preview in this window has the first word: it closes itself or grays what cannot
   // work while the view is out of sight.
-  if (m_pPreview && m_pPreview->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  if (m_pPreviewWnd && m_pPreviewWnd->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-  CWinApp* app = AfxGetApp();
-  return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+  CWindowHost* host = CWindowHost::Get();
+  CCmdTarget* last = host ? host->GetCommandTarget() : nullptr;
+  return last && last->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CFrameWnd::SendCommand(UINT nID) {
@@ -457,15 +418,9 @@ void CFrameWnd::BuildAccelerators(UINT nIDResource) {
 
 // ---- print preview ---------------------------------------------------------------------------
 
-BOOL CFrameWnd::ShowPrintPreview(CView* pPrintView) {
-  if (m_pPreview || !pPrintView || !GetWidget()) return FALSE;
-  auto* preview = new CPreviewView;
-  if (!preview->Open(this, pPrintView)) {
-    delete preview;
-    return FALSE;
-  }
-  m_pPreview = preview;
-  return TRUE;
+void CFrameWnd::SetPrintPreview(CPreviewView* pPreview, CViewWnd* pWnd) {
+  m_pPreview = pWnd ? pPreview : nullptr;
+  m_pPreviewWnd = pPreview ? pWnd : nullptr;
 }
 
 // ---- caption ---------------------------------------------------------------------------------
@@ -474,12 +429,14 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   QWidget* window = GetWidget();
   if (!window) return;
   const QString app = FromBytes(m_strTitle);
-  CDocument* doc = GetActiveDocument();
+  CString docTitle;
+  BOOL docModified = FALSE;
+  const bool doc = m_pViewActive && m_pViewActive->GetDocumentCaption(docTitle, docModified);
   QString title = app;
   bool modified = false;
   if (bAddToTitle && (m_dwStyle & FWS_ADDTOTITLE) && doc) {
-    title = EscapeTitle(FromBytes(doc->GetTitle())) + QStringLiteral("[*] - ") + app;
-    modified = doc->IsModified() != FALSE;
+    title = EscapeTitle(FromBytes(docTitle)) + QStringLiteral("[*] - ") + app;
+    modified = docModified != FALSE;
   }
   // Each change goes to the window system: only what did change.
   if (window->windowTitle() != title) window->setWindowTitle(title);
@@ -487,7 +444,7 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
   // Assistive tools name the view by the document it shows.
   if (doc && m_pViewActive && m_pViewActive->GetWidget()) {
     QWidget* view = m_pViewActive->GetWidget();
-    const QString name = FromBytes(doc->GetTitle());
+    const QString name = FromBytes(docTitle);
     if (view->accessibleName() != name) view->setAccessibleName(name);
   }
 }
@@ -576,10 +533,7 @@ CString CFrameWnd::GetMessageText() const {
 
 // ---- closing ---------------------------------------------------------------------------------
 
-BOOL CFrameWnd::CanCloseFrame() {
-  CDocument* doc = GetActiveDocument();
-  return !doc || doc->SaveModified();
-}
+BOOL CFrameWnd::CanCloseFrame() { return !m_pViewActive || m_pViewActive->CanCloseDocument(); }
 
 void CFrameWnd::OnClose() {
   QWidget* window = GetWidget();
@@ -587,7 +541,7 @@ void CFrameWnd::OnClose() {
   QPointer<QWidget> alive(window);
   if (!CanCloseFrame() || !alive) return;
   // The view comes back before the window goes, so it ends its printing as it would otherwise.
-  if (m_pPreview) m_pPreview->OnPreviewClose();
+  if (m_pPreviewWnd) m_pPreviewWnd->OnFrameClosing();
   SaveWindowGeometry();
   m_bClosing = true;
   window->hide();
@@ -599,10 +553,11 @@ void CFrameWnd::OnClose() {
 
 // The main window only: a second frame would move the first one's place around.
 void CFrameWnd::RestoreWindowGeometry() {
-  CWinApp* app = AfxGetApp();
+  CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
-  if (!app || !window || g_placedByCommandLine || (app->m_pMainWnd && app->m_pMainWnd != this)) return;
-  const ProfileEntry* entry = app->GetSettings()->Find(kGeometrySection, kGeometryKey);
+  if (!host || !window || g_placedByCommandLine || (host->GetMainWnd() && host->GetMainWnd() != this)) return;
+  ProfileFile* settings = host->GetSettings();
+  const ProfileEntry* entry = settings ? settings->Find(kGeometrySection, kGeometryKey) : nullptr;
   if (!entry) return;
   const ProfileValue value = DecodeProfileValue(entry->raw);
   // Qt checks what it reads and brings the window onto a screen there is now; anything else in
@@ -612,14 +567,15 @@ void CFrameWnd::RestoreWindowGeometry() {
 }
 
 void CFrameWnd::SaveWindowGeometry() {
-  CWinApp* app = AfxGetApp();
+  CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
-  if (!app || !window || g_placedByCommandLine || app->m_pMainWnd != this || !window->isVisible()) return;
+  ProfileFile* settings = host ? host->GetSettings() : nullptr;
+  if (!settings || !window || g_placedByCommandLine || host->GetMainWnd() != this || !window->isVisible()) return;
   const QByteArray geometry = window->saveGeometry();
   // Qt's bytes, as QSettings would keep them (@ByteArray).
   const std::string raw =
       EncodeProfileValue(std::string_view(geometry.constData(), static_cast<std::size_t>(geometry.size())));
-  app->GetSettings()->Update([&raw](std::vector<ProfileEntry>& entries) {
+  settings->Update([&raw](std::vector<ProfileEntry>& entries) {
     auto it = std::find_if(entries.begin(), entries.end(), [](const ProfileEntry& e) {
       return e.section == kGeometrySection && e.key == kGeometryKey;
     });
@@ -631,9 +587,9 @@ void CFrameWnd::SaveWindowGeometry() {
 }
 
 void CFrameWnd::PostNcDestroy() {
-  CWinApp* app = AfxGetApp();
-  if (app && app->m_pMainWnd == this) {
-    app->m_pMainWnd = nullptr;
+  CWindowHost* host = CWindowHost::Get();
+  if (host && host->GetMainWnd() == this) {
+    host->SetMainWnd(nullptr);
     QCoreApplication::quit();
   }
   delete this;

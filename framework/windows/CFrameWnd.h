@@ -1,4 +1,6 @@
 // The frame: a main window (QMainWindow) holding the menu bar, the control bars and the view.
+// It knows the view as a CViewWnd (what a frame asks of a view), and the program around it as
+// its CWindowHost: neither the document/view classes nor the application.
 //
 // LoadFrame builds it from one resource id: the menu, the accelerators (each a shortcut of the
 // command's action), the icon and the title. Every menu item, shortcut and toolbar button is a
@@ -15,7 +17,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/windows/CWnd.h"
+#include "framework/windows/CViewWnd.h"
 
 class CControlBar;
 class CDocTemplate;
@@ -67,8 +69,8 @@ class CFrameWnd : public CWnd {
   QMainWindow* GetMainWindow() const;
 
   // ---- the view and its document -------------------------------------------------------------
-  CView* GetActiveView() const { return m_pViewActive; }
-  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  CView* GetActiveView() const { return m_pViewActive ? m_pViewActive->GetView() : nullptr; }
+  void SetActiveView(CViewWnd* pViewNew, BOOL bNotify = TRUE);
   virtual CDocument* GetActiveDocument();
   // Called by the template once the document is loaded: the view's first update, then shown.
   virtual void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
@@ -90,12 +92,12 @@ class CFrameWnd : public CWnd {
   void UpdateMenuCmdUI(QMenu* menu);
 
   // ---- print preview --------------------------------------------------------------------------
-  // Shows pPrintView's pages in this frame, in the view's place (see CPreviewView.h). FALSE when
-  // a preview shows already, or it cannot show (the view is not this frame's, or refuses).
-  BOOL ShowPrintPreview(CView* pPrintView);
-  // The preview showing in this frame, or nullptr. While there is one, it is asked first about
-  // every command.
+  // The preview showing in this frame, or nullptr (see CPreviewView.h, which opens it). While
+  // there is one, it is asked first about every command, and closed first when the frame closes.
   CPreviewView* GetPrintPreview() const { return m_pPreview; }
+  // The preview puts itself here as it opens and takes itself out (nullptr) as it goes; pWnd is
+  // the same object as the window the frame routes commands to.
+  void SetPrintPreview(CPreviewView* pPreview, CViewWnd* pWnd);
 
   // ---- caption ---------------------------------------------------------------------------------
   // "TITLE - APP" (APP: the application's name), with "*" after TITLE while the document has
@@ -134,7 +136,7 @@ class CFrameWnd : public CWnd {
 
  protected:
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
-  CView* CreateView(CCreateContext* pContext);
+  CViewWnd* CreateView(CCreateContext* pContext);
 
   void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
   void OnBarCheck(UINT nID);
@@ -147,20 +149,21 @@ class CFrameWnd : public CWnd {
   static const AFX_MSGMAP_ENTRY_OF<CFrameWnd> messageEntries[];
   class Window;
   friend class Window;
-  friend class CPreviewView;  // leaves m_pPreview as it closes
 
   void BuildMenu(UINT nIDResource);
   void RestoreWindowGeometry();
   void SaveWindowGeometry();
   void BuildAccelerators(UINT nIDResource);
-  void WatchView(CView* pView);
+  void WatchView(CViewWnd* pView);
   void UpdateAction(UINT nID, QAction* action, QMenu* menu);
 
-  CView* m_pViewActive = nullptr;
+  CViewWnd* m_pViewActive = nullptr;
+  std::vector<CViewWnd*> m_views;  // the views made in this frame, while their widgets live
   CCreateContext* m_pCreateContext = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::vector<CControlBar*> m_controlBars;
   CPreviewView* m_pPreview = nullptr;  // goes with its window (as views do) and leaves this first
+  CViewWnd* m_pPreviewWnd = nullptr;   // the same preview, as a window
   QTimer* m_pIdleTimer = nullptr;
   // The context of every connection that calls back into this object: it goes first when the
   // frame goes, while the window's children (whose signals still fire) may outlive the frame.

@@ -14,12 +14,10 @@
 #include "framework/core/AfxRes.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/windows/CStatusBar.h"
-#include "framework/application/CWinApp.h"
+#include "framework/windows/CWindowHost.h"
 
 namespace {
 CLongOperation* g_current = nullptr;
-int g_showDelayMsec = 500;
-int g_answerEveryMsec = 25;
 int g_cancelled = 0;
 int g_closed = 0;
 std::vector<std::pair<QPointer<QObject>, std::function<void()>>> g_whenIdle;
@@ -82,8 +80,8 @@ class CLongOperation::InputGate : public QObject {
   CLongOperation* m_op;
 };
 
-CLongOperation::CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable)
-    : m_pFrame(pFrame), m_nIDText(nIDText), m_bCancellable(bCancellable), m_pOuter(g_current) {
+CLongOperation::CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable, const Timings& timings)
+    : m_pFrame(pFrame), m_nIDText(nIDText), m_timings(timings), m_bCancellable(bCancellable), m_pOuter(g_current) {
   m_window = pFrame ? pFrame->GetWidget() : nullptr;
   m_modalAtStart = QApplication::activeModalWidget();
   m_clock.start();
@@ -108,7 +106,7 @@ CLongOperation::~CLongOperation() {
 }
 
 BOOL CLongOperation::Step(qint64 done, qint64 total) {
-  if (!m_bShown && m_window && m_clock.elapsed() >= g_showDelayMsec) {
+  if (!m_bShown && m_window && m_clock.elapsed() >= m_timings.nShowAfterMsec) {
     m_bShown = true;
     if (auto* bar = dynamic_cast<CStatusBar*>(m_pFrame->GetControlBar(AFX_IDW_STATUS_BAR)))
       bar->BeginProgress(AfxLoadString(m_nIDText));
@@ -119,7 +117,7 @@ BOOL CLongOperation::Step(qint64 done, qint64 total) {
       bar->SetProgress(total > 0 ? static_cast<int>(done * 100 / total) : 0);
   }
   const qint64 now = m_clock.elapsed();
-  if (m_lastAnswer < 0 || now - m_lastAnswer >= g_answerEveryMsec) {
+  if (m_lastAnswer < 0 || now - m_lastAnswer >= m_timings.nAnswerEveryMsec) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     m_lastAnswer = m_clock.elapsed();
   }
@@ -128,8 +126,8 @@ BOOL CLongOperation::Step(qint64 done, qint64 total) {
 
 void CLongOperation::ShowFrame() {
   // As the frame will be shown: not at all when printing from the command line.
-  CWinApp* app = AfxGetApp();
-  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame(app ? app->m_nCmdShow : -1);
+  CWindowHost* host = CWindowHost::Get();
+  if (m_window && m_window->isHidden()) m_pFrame->ActivateFrame(host ? host->GetCmdShow() : -1);
 }
 
 BOOL CLongOperation::IsRunning() { return g_current != nullptr; }
@@ -144,8 +142,3 @@ void CLongOperation::WhenIdle(QObject* context, std::function<void()> fn) {
 
 int CLongOperation::CancelledCount() { return g_cancelled; }
 int CLongOperation::ClosedCount() { return g_closed; }
-
-void CLongOperation::SetTimings(int nShowAfterMsec, int nAnswerEveryMsec) {
-  g_showDelayMsec = nShowAfterMsec;
-  g_answerEveryMsec = nAnswerEveryMsec;
-}

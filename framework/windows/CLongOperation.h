@@ -15,10 +15,19 @@
 class CFrameWnd;
 class QWidget;
 
+// How long work runs before its progress shows (half a second), and how often between steps
+// the window gets to paint and answer (every 25 ms: more often only slows the work down).
+struct CLongOperationTimings {
+  int nShowAfterMsec = 500;
+  int nAnswerEveryMsec = 25;
+};
+
 class CLongOperation {
  public:
+  using Timings = CLongOperationTimings;
+
   // nIDText: the status bar's text while it runs (a string-table id).
-  CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable);
+  CLongOperation(CFrameWnd* pFrame, UINT nIDText, bool bCancellable, const Timings& timings = Timings());
   ~CLongOperation();
   CLongOperation(const CLongOperation&) = delete;
   CLongOperation& operator=(const CLongOperation&) = delete;
@@ -39,15 +48,12 @@ class CLongOperation {
   // window: compared before and after, they tell work the user stopped from work that failed.
   static int CancelledCount();
   static int ClosedCount();
-  // How long work runs before its progress shows (half a second), and how often between steps
-  // the window gets to paint and answer (every 25 ms: more often only slows the work down).
-  // Tests shorten both.
-  static void SetTimings(int nShowAfterMsec, int nAnswerEveryMsec);
 
  private:
   class InputGate;
   CFrameWnd* m_pFrame;
   UINT m_nIDText;
+  Timings m_timings;
   bool m_bCancellable;
   bool m_bCancelled = false;
   bool m_bShown = false;

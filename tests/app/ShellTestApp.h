@@ -11,10 +11,13 @@
 
 class TestApp : public CWinApp {
  public:
-  explicit TestApp(const CRuntimeClass* frameClass = RUNTIME_CLASS(CMainFrame)) {
+  explicit TestApp(const CRuntimeClass* frameClass = RUNTIME_CLASS(CMainFrame))
+      : TestApp(CDocTemplate::Options(), frameClass) {}
+  // options: how the documents load and save (chunk sizes, when progress shows).
+  explicit TestApp(const CDocTemplate::Options& options, const CRuntimeClass* frameClass = RUNTIME_CLASS(CMainFrame)) {
     InitAppName();
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonvistaDoc), frameClass,
-                                          RUNTIME_CLASS(CTonvistaView)));
+                                          RUNTIME_CLASS(CTonvistaView), options));
   }
   ~TestApp() override { CloseAllDocuments(TRUE); }
   CMainFrame* Frame() const { return dynamic_cast<CMainFrame*>(m_pMainWnd); }

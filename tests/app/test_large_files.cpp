@@ -62,21 +62,15 @@ QByteArray MixedText(int lines) {
   return out;
 }
 
+// Small chunks make a small file take many steps, each one showing its progress at once.
+const CDocTemplate::Options kSmallSteps{512, 16, {0, 0}};
+
 class LargeFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     AfxSetResourceTable(&TonvistaResources());
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-  }
-  void SetUp() override {
-    // Small chunks make a small file take many steps, each one showing its progress.
-    CEditView::SetLoadChunkSize(512, 16);
-    CLongOperation::SetTimings(0, 0);
-  }
-  void TearDown() override {
-    CEditView::SetLoadChunkSize(0, 0);
-    CLongOperation::SetTimings(500, 25);
   }
   QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
@@ -121,7 +115,7 @@ QString MessagePane(CMainFrame* frame) {
 }
 
 TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
-  TestApp app;
+  TestApp app(kSmallSteps);
   const QByteArray before = "first file\r\nsecond line\r\n";
   WriteBytes(Path("before.txt"), before);
   ASSERT_NE(app.OpenDocumentFile(Path("before.txt").toUtf8()), nullptr);
@@ -185,7 +179,7 @@ TEST_F(LargeFiles, EscapeCancelsAnOpenAndLeavesTheDocumentAsItWas) {
 }
 
 TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
-  TestApp app;
+  TestApp app(kSmallSteps);
   app.OnFileNew();
   CMainFrame* frame = app.Frame();
   CTonvistaView* view = app.View();
@@ -227,7 +221,7 @@ TEST_F(LargeFiles, NothingEditsTheTextWhileItIsComingIn) {
 }
 
 TEST_F(LargeFiles, ClosingTheWindowWhileAFileComesInCancelsTheOpenThenCloses) {
-  TestApp app;
+  TestApp app(kSmallSteps);
   app.OnFileNew();
   CMainFrame* frame = app.Frame();
   ASSERT_NE(frame, nullptr);
@@ -262,7 +256,7 @@ TEST_F(LargeFiles, AFileTwoEncodingsReadAlikeSaysWhichReadingIsShown) {
                              "hotov\xE1, \xF8" "ekl mu\xBE. \xC8" "esk\xFD text bez dal\xB9\xED" "ch p\xEDsmen.\n");
   WriteBytes(Path("undecided.txt"), undecided);
   WriteBytes(Path("plain.txt"), "plain text\n");
-  TestApp app;
+  TestApp app(kSmallSteps);
   app.OnFileNew();
   auto* frame = static_cast<CMainFrame*>(app.m_pMainWnd);
   ASSERT_NE(app.OpenDocumentFile(Path("undecided.txt").toUtf8()), nullptr);
@@ -296,7 +290,7 @@ TEST_F(LargeFiles, AFileChangedWhileAnotherComesInIsToldOnlyOnceTheLoadIsOver) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestApp app;
+    TestApp app(kSmallSteps);
     WriteBytes(Path("doc1.txt"), "one\r\n");
     ASSERT_NE(app.OpenDocumentFile(Path("doc1.txt").toUtf8()), nullptr);
     CMainFrame* frame = app.Frame();
@@ -367,7 +361,7 @@ TEST_F(LargeFiles, AFileChangedWhileAnotherComesInIsToldOnlyOnceTheLoadIsOver) {
 
 // A modal window that some code opens while a file comes in gets its keys, so it can be answered.
 TEST_F(LargeFiles, AModalWindowOpenedDuringALoadCanBeAnswered) {
-  TestApp app;
+  TestApp app(kSmallSteps);
   app.OnFileNew();
   QMainWindow* window = app.Frame()->GetMainWindow();
   window->show();
@@ -406,7 +400,7 @@ TEST_F(LargeFiles, StoppingTheLoadOfTheFileNamedAtTheStart) {
   WriteBytes(Path("small.txt"), "small\r\n");
   for (const bool close : {false, true}) {
     SCOPED_TRACE(close ? "the window closed" : "Escape");
-    TestApp app;
+    TestApp app(kSmallSteps);
     QStringList asked;
     prompts.onMessage = [&](const Prompts::Message& m) {
       asked << QString::fromUtf8(m.text);
@@ -488,8 +482,7 @@ TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForBy
   for (const Case& c : cases) {
     for (qsizetype chunk : {97, 4096}) {
       SCOPED_TRACE(testing::Message() << c.name << ", chunks of " << chunk);
-      CEditView::SetLoadChunkSize(chunk, 7);
-      TestApp app;
+      TestApp app(CDocTemplate::Options{chunk, 7, {0, 0}});
       app.OnFileNew();
       CTonvistaView* view = app.View();
       ASSERT_NE(view, nullptr);
@@ -512,11 +505,10 @@ TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForBy
 
 // The usual chunks, on files of many short lines.
 TEST_F(LargeFiles, ManyShortLinesComeBackByteForByte) {
-  CEditView::SetLoadChunkSize(0, 0);
   QByteArray nine;
   for (int i = 0; i < 300000; ++i) nine += QByteArray::number(100000000 + i) + "\n";
   for (const QByteArray& bytes : {nine, QByteArray(1000000, '\n')}) {
-    TestApp app;
+    TestApp app(CDocTemplate::Options{0, 0, {0, 0}});
     WriteBytes(Path("in.txt"), bytes);
     CDocument* doc = app.OpenDocumentFile(Path("in.txt").toUtf8());
     ASSERT_NE(doc, nullptr);

@@ -43,7 +43,7 @@
 #include "input/CInputScaleDialog.h"
 #include "app/CAboutBox.h"
 #include "app/CMainFrame.h"
-#include "framework/printing/CPreviewView.h"
+#include "framework/docview/CPreviewView.h"
 #include "app/CTonvistaDoc.h"
 #include "app/CTonvistaView.h"
 #include "framework/application/CWinApp.h"

@@ -34,7 +34,7 @@
 #include "framework/dialogs/CDialog.h"
 #include "framework/docview/CDocTemplate.h"
 #include "app/CMainFrame.h"
-#include "framework/printing/CPreviewView.h"
+#include "framework/docview/CPreviewView.h"
 #include "framework/printing/CPrintJob.h"
 #include "app/CTonvistaApp.h"
 #include "app/CTonvistaDoc.h"

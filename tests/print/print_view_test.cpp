@@ -20,7 +20,7 @@
 #include "framework/dialogs/AfxMessageBox.h"
 #include "AfxPrompts.h"
 #include "framework/core/AfxRes.h"
-#include "framework/printing/CPreviewView.h"
+#include "framework/docview/CPreviewView.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/printing/CPrintInfo.h"
 #include "framework/printing/CPrintJob.h"

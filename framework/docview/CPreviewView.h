@@ -45,8 +45,11 @@ class CPreviewView : public CView {
 
   // Shows the preview of pPrintView's pages in pFrame, in the view's place. FALSE (nothing
   // changes) when the view is not the frame's central widget or its OnPreparePrinting refuses.
-  // The frame opens it (CFrameWnd::ShowPrintPreview) and holds it while it shows.
+  // The view opens it (CView::OnFilePrintPreview); the frame holds it while it shows.
   BOOL Open(CFrameWnd* pFrame, CView* pPrintView);
+  // The frame closes: the view comes back first. The frame goes first: it is forgotten.
+  void OnFrameClosing() override;
+  void OnFrameGone() override;
 
   // Asked by the frame before its usual route while the preview shows.
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -75,14 +78,14 @@ class CPreviewView : public CView {
   static QString ButtonText(UINT nButton);
   enum : UINT { kPrint, kNext, kPrev, kTwoPage, kOnePage, kZoomIn, kZoomOut, kClose, kButtonTexts };
 
-  // The page count (1 or 2) as the settings keep it ("Settings/PreviewPages"), read and written.
+  // The page count (1 or 2) as the settings keep it ("Settings/PreviewPages"), read and written
+  // (the program's, its CDocHost's).
   static int LoadPreviewPages();
   static void SavePreviewPages(int nPages);
 
  private:
   class Canvas;
   friend class Canvas;
-  friend class CFrameWnd;  // forgets m_pFrameWnd when it goes first
   static const AFX_MSGMAP_ENTRY_OF<CPreviewView> messageEntries[];
   // The steps of Open: the view's pages laid out on the printer; the preview's own window;
   // its buttons; the window put in the view's place; what stays grayed; the page numbers in

@@ -1,4 +1,4 @@
-#include "framework/printing/CPreviewView.h"
+#include "framework/docview/CPreviewView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,7 +22,7 @@
 #include "framework/windows/CControlBar.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/printing/CPrintInfo.h"
-#include "framework/application/CWinApp.h"
+#include "framework/docview/CDocHost.h"
 #include "framework/core/afxres.h"
 #include "pages/PreviewLayout.h"
 
@@ -115,21 +115,22 @@ CPreviewView::CPreviewView() = default;
 CPreviewView::~CPreviewView() { LeaveFrame(); }
 
 void CPreviewView::LeaveFrame() {
-  if (m_pFrameWnd && m_pFrameWnd->m_pPreview == this) m_pFrameWnd->m_pPreview = nullptr;
+  if (m_pFrameWnd && m_pFrameWnd->GetPrintPreview() == this) m_pFrameWnd->SetPrintPreview(nullptr, nullptr);
 }
 
 // In the application's settings (beside the recent-file list); without an application object,
 // in the process's default settings.
 int CPreviewView::LoadPreviewPages() {
-  const int n = AfxGetApp() ? AfxGetApp()->GetProfileInt("Settings", "PreviewPages", 1)
+  CDocHost* host = CDocHost::Get();
+  const int n = host ? host->GetProfileInt("Settings", "PreviewPages", 1)
                             : QSettings().value("Settings/PreviewPages", 1).toInt();
   return n == 2 ? 2 : 1;
 }
 
 void CPreviewView::SavePreviewPages(int nPages) {
   const int n = nPages == 2 ? 2 : 1;
-  if (CWinApp* app = AfxGetApp()) {
-    app->WriteProfileInt("Settings", "PreviewPages", n);
+  if (CDocHost* host = CDocHost::Get()) {
+    host->WriteProfileInt("Settings", "PreviewPages", n);
   } else {
     QSettings().setValue("Settings/PreviewPages", n);
   }
@@ -155,8 +156,13 @@ BOOL CPreviewView::Open(CFrameWnd* pFrame, CView* pPrintView) {
   m_pCanvas->setFocus();
   // The frame's menu items and shortcuts now follow the preview's rules.
   m_pFrameWnd->DelayUpdateCmdUI();
+  m_pFrameWnd->SetPrintPreview(this, this);
   return TRUE;
 }
+
+void CPreviewView::OnFrameClosing() { OnPreviewClose(); }
+
+void CPreviewView::OnFrameGone() { m_pFrameWnd = nullptr; }
 
 BOOL CPreviewView::PreparePages(CView* pPrintView) {
   m_pInfo = std::make_unique<CPrintInfo>();
