@@ -3,24 +3,11 @@
 
 #include <QTest>
 
+#include "CodeUnits.h"
 #include "DocTestSupport.h"
 #include "textview/TextEditView.h"
 
 namespace {
-
-// Text in UTF-16 or UTF-32 as another program writes it: each code unit in the given byte order.
-QByteArray InUnits(const QString& text, int unit, bool bigEndian) {
-  QByteArray out;
-  auto put = [&](char32_t v) {
-    for (int k = 0; k < unit; ++k) out.append(static_cast<char>(v >> (8 * (bigEndian ? unit - 1 - k : k))));
-  };
-  if (unit == 2) {
-    for (QChar c : text) put(c.unicode());
-  } else {
-    for (char32_t c : text.toUcs4()) put(c);
-  }
-  return out;
-}
 
 // Opened (a chunk at a time) and saved unchanged, a file comes back byte for byte; its mark is
 // no character of the text, so deleting and retyping the first letter leaves the mark as it was.

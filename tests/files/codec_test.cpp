@@ -10,6 +10,7 @@
 
 #include "files/TextChunkDecoder.h"
 #include "files/TextCodec.h"
+#include "CodeUnits.h"
 
 namespace {
 
@@ -342,20 +343,6 @@ TEST(TextCodec, ALegacyEncodingWritesWhatItHoldsAndReportsWhatItCannot) {
   const QByteArray bytes = enc.Take();
   EXPECT_TRUE(bytes.startsWith("\x93\xFA\x96{\x8C\xEA\r\nx")) << bytes.toHex().constData();
   EXPECT_TRUE(bytes.endsWith("y\n\x8C\xEA")) << bytes.toHex().constData();
-}
-
-// Text in UTF-16 or UTF-32 as another program writes it: each code unit in the given byte order.
-QByteArray InUnits(const QString& text, int unit, bool bigEndian) {
-  QByteArray out;
-  auto put = [&](char32_t v) {
-    for (int k = 0; k < unit; ++k) out.append(static_cast<char>(v >> (8 * (bigEndian ? unit - 1 - k : k))));
-  };
-  if (unit == 2) {
-    for (QChar c : text) put(c.unicode());
-  } else {
-    for (char32_t c : text.toUcs4()) put(c);
-  }
-  return out;
 }
 
 struct UnitForm {
