@@ -119,7 +119,7 @@ class TextCodec {
     UnencodableChar m_unencodable;
   };
 
-  // The whole of a decoded text back to bytes (for tests and simple callers).
+  // The whole of a decoded text back to bytes at once: the encoder above over one buffer.
   static QByteArray Encode(const DecodedText& decoded, UnencodableChar* pUnencodable = nullptr);
 
   // The Windows-1252 character of a byte.

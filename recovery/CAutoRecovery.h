@@ -62,7 +62,9 @@ class CAutoRecovery : public QObject, private TextModelListener {
   // Takes the text now and hands it to the worker (what the timers do).
   void Keep();
 
-  // For tests and measurements: whether the worker is writing or has a copy waiting.
+  // Whether the worker is writing or has a copy waiting. The typing benchmark counts with it how
+  // often a copy is still being written when the next key comes, which nothing on disk shows;
+  // tests wait on it where a write fails and leaves nothing on disk to wait for.
   bool IsBusy();
 
   // Called on the window's thread when a copy cannot be written, with the reason in the

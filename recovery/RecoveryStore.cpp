@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -127,7 +128,7 @@ bool RecoveryStore::Open() {
   struct stat st;
   if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
     ::close(fd);
-    m_error = QStringLiteral("the folder belongs to someone else");
+    m_error = QCoreApplication::translate("RecoveryStore", "the folder belongs to someone else");
     return false;
   }
   if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {

@@ -22,6 +22,7 @@ CCommandLineInfo& CCommandLineInfo::operator=(const CCommandLineInfo& other) {
   m_strPortName = other.m_strPortName;
   m_bShowHelp = other.m_bShowHelp;
   m_bShowVersion = other.m_bShowVersion;
+  m_bWindowPlaced = other.m_bWindowPlaced;
   m_strError = other.m_strError;
   m_strProgramName = other.m_strProgramName;
   return *this;
@@ -44,6 +45,7 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
   m_strDriverName.Empty();
   m_strPortName.Empty();
   m_bShowHelp = m_bShowVersion = FALSE;
+  m_bWindowPlaced = FALSE;
   m_strError.Empty();
 
   auto fail = [this](std::string message) {
@@ -91,6 +93,12 @@ void CCommandLineInfo::ParseArguments(const std::vector<std::string>& args, bool
         setSwitch(Switch::PrintTo, a);
         continue;
       }
+      // Qt's options that place the window, with one dash or two as Qt takes them. Not ours: they
+      // are unknown here all the same, and a line that still holds them after QApplication took
+      // its own is wrong.
+      if (std::string_view o = a.rfind("--", 0) == 0 ? std::string_view(a).substr(1) : std::string_view(a);
+          o == "-qwindowgeometry" || o == "-geometry")
+        m_bWindowPlaced = TRUE;
       if ((a.size() > 1 && a[0] == '-') || (bSlashSwitches && a.size() > 1 && a[0] == '/')) {
         fail("unknown option " + Quoted(a) + " (see --help)");
         continue;

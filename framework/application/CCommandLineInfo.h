@@ -40,6 +40,12 @@ class CCommandLineInfo : public CObject {
   CString m_strDriverName;   // FilePrintTo: the driver, as given, or empty (the printer's name decides)
   CString m_strPortName;     // FilePrintTo: the port, as given, or empty (likewise)
 
+  // Qt's -qwindowgeometry, or -geometry on X11, before "--": the main window opens where the
+  // line says, for that run alone, so the size and place kept from earlier runs are neither
+  // given back nor replaced. Qt takes the option out of the arguments; AfxWinMain keeps what
+  // the reading before Qt saw of it.
+  BOOL m_bWindowPlaced = FALSE;
+
   // Beyond the old parser: answers that end the program before any window.
   BOOL m_bShowHelp = FALSE;
   BOOL m_bShowVersion = FALSE;

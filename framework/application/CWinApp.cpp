@@ -495,8 +495,8 @@ int AfxWinMain(int argc, char** argv) {
   qtArgv.push_back(nullptr);
   int qtArgc = split;
 
-  // Qt takes the window's place given here out of the arguments: the frame is told first.
-  AfxSetWindowPlacedByCommandLine(AfxArgumentsPlaceWindow(qtArgc, qtArgv.data()));
+  // Qt takes a window's place given here out of the arguments: the reading above saw it.
+  const BOOL windowPlaced = line.m_bWindowPlaced;
 
   CStartupMessages startup{program, {}, {}};
   g_startup = &startup;
@@ -516,7 +516,10 @@ int AfxWinMain(int argc, char** argv) {
   app->m_argv = ours.data();
   // Only a line Qt took options of its own out of is read again: what it left is the program's.
   // A line it left whole reads as it did before Qt, right or wrong.
-  if (qtArgc != split) app->ReadCommandLine();
+  if (qtArgc != split) {
+    app->ReadCommandLine();
+    app->m_cmdLine.m_bWindowPlaced = windowPlaced;
+  }
   if (!line.IsValid()) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), line.m_strError.str().c_str());
     return 2;

@@ -122,6 +122,7 @@ class CWinApp : public CCmdTarget, public CWindowHost, public CDocHost {
   int GetCmdShow() const override { return m_nCmdShow; }
   CWnd* GetMainWnd() const override { return m_pMainWnd; }
   void SetMainWnd(CWnd* pWnd) override { m_pMainWnd = pWnd; }
+  BOOL IsWindowPlacedByCommandLine() override { return GetCommandLineInfo().m_bWindowPlaced; }
 
   // ---- state ------------------------------------------------------------------------------------
   class CWnd* m_pMainWnd = nullptr;

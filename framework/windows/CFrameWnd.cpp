@@ -105,23 +105,10 @@ class MenuStyle : public QProxyStyle {
 
 constexpr char kGeometrySection[] = "Settings";
 constexpr char kGeometryKey[] = "WindowGeometry";
-bool g_placedByCommandLine = false;
 
 // "[*]" is Qt's place for the unsaved mark; one that is part of a file name is written twice.
 QString EscapeTitle(QString title) { return title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")); }
 }  // namespace
-
-bool AfxArgumentsPlaceWindow(int argc, char** argv) {
-  for (int i = 1; i < argc && argv[i]; ++i) {
-    std::string_view a = argv[i];
-    if (a == "--") break;  // file names follow
-    if (a.rfind("--", 0) == 0) a.remove_prefix(1);  // Qt takes its options with two dashes too
-    if (a == "-qwindowgeometry" || a == "-geometry") return true;
-  }
-  return false;
-}
-
-void AfxSetWindowPlacedByCommandLine(bool bPlaced) { g_placedByCommandLine = bPlaced; }
 
 CFrameWnd::CFrameWnd() = default;
 
@@ -555,7 +542,7 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::RestoreWindowGeometry() {
   CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
-  if (!host || !window || g_placedByCommandLine || (host->GetMainWnd() && host->GetMainWnd() != this)) return;
+  if (!host || !window || host->IsWindowPlacedByCommandLine() || (host->GetMainWnd() && host->GetMainWnd() != this)) return;
   ProfileFile* settings = host->GetSettings();
   const ProfileEntry* entry = settings ? settings->Find(kGeometrySection, kGeometryKey) : nullptr;
   if (!entry) return;
@@ -570,7 +557,7 @@ void CFrameWnd::SaveWindowGeometry() {
   CWindowHost* host = CWindowHost::Get();
   QWidget* window = GetWidget();
   ProfileFile* settings = host ? host->GetSettings() : nullptr;
-  if (!settings || !window || g_placedByCommandLine || host->GetMainWnd() != this || !window->isVisible()) return;
+  if (!settings || !window || host->IsWindowPlacedByCommandLine() || host->GetMainWnd() != this || !window->isVisible()) return;
   const QByteArray geometry = window->saveGeometry();
   // Qt's bytes, as QSettings would keep them (@ByteArray).
   const std::string raw =

@@ -29,14 +29,6 @@ class QMainWindow;
 class QMenu;
 class QTimer;
 
-// The main window opens with the size and place it was left at in the last run (the settings'
-// "Settings/WindowGeometry"), unless the command line places it: Qt's -qwindowgeometry, or
-// -geometry on X11, whose place is for that run alone and is not kept.
-// AfxArgumentsPlaceWindow: whether argv, before Qt takes its options out, holds one of those.
-// AfxWinMain tells the frames with AfxSetWindowPlacedByCommandLine.
-bool AfxArgumentsPlaceWindow(int argc, char** argv);
-void AfxSetWindowPlacedByCommandLine(bool bPlaced);
-
 // Frame style: the caption shows the document's title.
 constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 
@@ -151,6 +143,9 @@ class CFrameWnd : public CWnd {
   friend class Window;
 
   void BuildMenu(UINT nIDResource);
+  // The main window opens with the size and place it was left at in the last run (the settings'
+  // "Settings/WindowGeometry"), unless the host says the command line placed it: that place is
+  // for the run alone and is not kept.
   void RestoreWindowGeometry();
   void SaveWindowGeometry();
   void BuildAccelerators(UINT nIDResource);

@@ -1,6 +1,7 @@
 // What the windows ask of the program that runs them: the last stop of the command route, the
 // program's name for a caption, how the main window is first shown, which frame is the main
-// window, and the settings a main window keeps its size and place in.
+// window, the settings a main window keeps its size and place in, and whether the command line
+// placed it instead.
 //
 // The application (CWinApp, above this layer) is the host: it is one for as long as it lives,
 // and Get() gives it. Windows made without one (a test of the windows alone) do without.
@@ -29,6 +30,10 @@ class CWindowHost {
   // The program's settings (where the main window's size and place are kept), or nullptr when it
   // keeps none.
   virtual ProfileFile* GetSettings() = 0;
+  // Whether the command line gave the main window its size and place (Qt's -qwindowgeometry, or
+  // -geometry on X11): a place for this run alone, so the kept one is neither given back nor
+  // replaced.
+  virtual BOOL IsWindowPlacedByCommandLine() = 0;
 
  protected:
   CWindowHost();

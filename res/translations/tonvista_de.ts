@@ -474,6 +474,13 @@ Die Datei ist nicht mehr vorhanden und wurde daher aus der Liste der zuletzt ge√
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>der Ordner geh√∂rt einem anderen Benutzer</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

@@ -474,6 +474,13 @@ El archivo ya no existe, así que se ha quitado de la lista de archivos reciente
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>la carpeta pertenece a otro usuario</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

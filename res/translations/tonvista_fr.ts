@@ -474,6 +474,13 @@ Le fichier n&apos;existe plus, il a donc été retiré de la liste des fichiers 
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>le dossier appartient à un autre utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

@@ -474,6 +474,13 @@ Il file non esiste più, quindi è stato tolto dall&apos;elenco dei file recenti
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>la cartella appartiene a un altro utente</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

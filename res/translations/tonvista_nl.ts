@@ -474,6 +474,13 @@ Het bestand bestaat niet meer en is daarom uit de lijst met recente bestanden ve
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>de map is van een andere gebruiker</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

@@ -474,6 +474,13 @@ Plik już nie istnieje, dlatego usunięto go z listy ostatnio używanych plików
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>folder należy do innego użytkownika</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

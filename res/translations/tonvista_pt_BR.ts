@@ -474,6 +474,13 @@ O arquivo não existe mais, por isso foi removido da lista de arquivos recentes.
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>a pasta pertence a outro usuário</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

@@ -474,6 +474,13 @@ The file no longer exists, so it has been removed from the list of recent files.
     </message>
 </context>
 <context>
+    <name>RecoveryStore</name>
+    <message>
+        <source>the folder belongs to someone else</source>
+        <translation>该文件夹属于其他用户</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Ready</source>

@@ -145,6 +145,38 @@ TEST(CommandLine, ParsingAgainStartsFromScratch) {
   EXPECT_TRUE(info.m_strFileName.IsEmpty());
 }
 
+// Qt's options that place the window are seen in the reading made before Qt takes them out,
+// with one dash or two, anywhere before "--"; the frame asks the application for that reading.
+TEST(CommandLine, QtsWindowPlaceOptionsBeforeTheFileNamesPlaceTheWindow) {
+  struct Case {
+    std::vector<std::string> args;
+    bool placed;
+  };
+  for (const Case& c : {Case{{"-qwindowgeometry", "300x200+5+5"}, true}, Case{{"--qwindowgeometry", "300x200"}, true},
+                        Case{{"notes.txt", "-geometry", "+10+10"}, true}, Case{{"--geometry", "80x60"}, true},
+                        Case{{"notes.txt"}, false}, Case{{"--", "-geometry"}, false},
+                        Case{{"-qwindowgeometryx"}, false}, Case{{"---geometry"}, false}, Case{{}, false}}) {
+    CCommandLineInfo info;
+    info.ParseArguments(c.args);
+    EXPECT_EQ(static_cast<bool>(info.m_bWindowPlaced), c.placed) << Joined(c.args);
+    EXPECT_EQ(static_cast<bool>(CCommandLineInfo(info).m_bWindowPlaced), c.placed) << "a copy, " << Joined(c.args);
+
+    struct App : CWinApp {
+      App() : CWinApp("tonvista") {}
+    } app;
+    std::vector<char*> argv{const_cast<char*>("tonvista")};
+    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    app.m_argc = static_cast<int>(argv.size()) - 1;
+    app.m_argv = argv.data();
+    EXPECT_EQ(static_cast<bool>(app.IsWindowPlacedByCommandLine()), c.placed) << "the application, " << Joined(c.args);
+  }
+  CCommandLineInfo info;
+  info.ParseArguments({"-qwindowgeometry", "300x200"});
+  info.ParseArguments({"notes.txt"});
+  EXPECT_FALSE(info.m_bWindowPlaced) << "parsing again starts from scratch";
+}
+
 // The application reads its line once; the start, the print runs and the start's questions are
 // all handed that one reading, never a reading of their own of whatever the arguments are by then.
 TEST(CommandLine, TheApplicationReadsItOnceAndHandsItToEveryCaller) {

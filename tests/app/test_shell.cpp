@@ -411,8 +411,15 @@ TEST_F(Shell, TheHighlightedMenuItemShowsItsPromptEvenWhenGrayed) {
 // not one Qt wrote leaves the window as it would be; a window the command line placed keeps
 // nothing.
 TEST_F(Shell, TheWindowsSizeLastsAcrossRunsUnlessTheCommandLinePlacedIt) {
-  auto run = [&](QSize resizeTo) {
+  // The place itself is Qt's to apply (tests/e2e/window_geometry.sh): here the line only says
+  // that one was given.
+  char name[] = "tonvista", option[] = "-qwindowgeometry", place[] = "400x300+5+5";
+  char* placedLine[] = {name, option, place, nullptr};
+  char* plainLine[] = {name, nullptr};
+  auto run = [&](QSize resizeTo, bool placedByCommandLine = false) {
     ShellApp app(RUNTIME_CLASS(CMainFrame));
+    app.m_argc = placedByCommandLine ? 3 : 1;
+    app.m_argv = placedByCommandLine ? placedLine : plainLine;
     CMainFrame* frame = NewMainFrame(app);
     EXPECT_NE(frame, nullptr);
     if (!frame) return QSize();
@@ -426,12 +433,9 @@ TEST_F(Shell, TheWindowsSizeLastsAcrossRunsUnlessTheCommandLinePlacedIt) {
     QApplication::processEvents();
     return opened;
   };
-  AfxSetWindowPlacedByCommandLine(false);
   const QSize fresh = run(QSize(512, 345));
   EXPECT_EQ(run(QSize()), QSize(512, 345));
-  AfxSetWindowPlacedByCommandLine(true);
-  EXPECT_EQ(run(QSize(400, 300)), fresh);  // not given back while the command line places it
-  AfxSetWindowPlacedByCommandLine(false);
+  EXPECT_EQ(run(QSize(400, 300), true), fresh);  // not given back while the command line places it
   EXPECT_EQ(run(QSize()), QSize(512, 345));  // nor kept
 
   for (const char* value : {"@ByteArray(not a geometry)", "12", "@Variant(\\0\\0\\0\\x7f)"}) {
@@ -446,23 +450,6 @@ TEST_F(Shell, TheWindowsSizeLastsAcrossRunsUnlessTheCommandLinePlacedIt) {
     CMainFrame* frame = NewMainFrame(app);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetMainWindow()->size(), fresh) << value;
-  }
-}
-
-TEST(CommandLinePlacesTheWindow, QtsGeometryOptionsBeforeTheFileNames) {
-  struct Case {
-    std::vector<std::string> args;
-    bool placed;
-  };
-  for (const Case& c : {Case{{"-qwindowgeometry", "300x200+5+5"}, true}, Case{{"--qwindowgeometry", "300x200"}, true},
-                        Case{{"notes.txt", "-geometry", "+10+10"}, true}, Case{{"--geometry", "80x60"}, true},
-                        Case{{"notes.txt"}, false}, Case{{"--", "-geometry"}, false},
-                        Case{{"-qwindowgeometryx"}, false}, Case{{}, false}}) {
-    std::vector<char*> argv{const_cast<char*>("tonvista")};
-    for (const std::string& a : c.args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    EXPECT_EQ(AfxArgumentsPlaceWindow(static_cast<int>(argv.size()) - 1, argv.data()), c.placed)
-        << (c.args.empty() ? "(none)" : c.args.front());
   }
 }
 

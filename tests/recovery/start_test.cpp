@@ -13,9 +13,14 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/wait.h>
@@ -25,6 +30,7 @@
 #include "ShellTestApp.h"
 #include "files/SaveJournal.h"
 #include "framework/core/AfxFileIO.h"
+#include "framework/core/AfxRes.h"
 #include "recovery/CDocumentRecovery.h"
 #include "recovery/RecoveryStore.h"
 #include "res/TonvistaResources.h"
@@ -206,6 +212,54 @@ TEST_F(Start, ARecoveryFolderThatCannotBeMadeIsToldInOneLine) {
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_EQ(said.rfind("tonvista: Unsaved changes cannot be kept for recovery in ", 0), 0u) << said;
   EXPECT_NE(said.find("in\\nthe way/recovery: "), std::string::npos) << said;
+}
+
+// A recovery folder that is someone else's is refused, and the line says why in the user's
+// language, the reason too. As root the folder is handed to "nobody"; otherwise "/" is one.
+TEST_F(Start, ARecoveryFolderOfSomeoneElseIsToldInTheUsersLanguage) {
+  QString folder = Path("theirs");
+  if (::geteuid() == 0) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0) << std::strerror(errno);
+  } else {
+    folder = "/";
+  }
+  // The catalogue LANG and LANGUAGE pick, installed for as long as it lives.
+  struct German {
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    bool installed = false;
+    German() {
+      for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      }
+      ::setenv("LANG", "de_DE.UTF-8", 1);
+      ::unsetenv("LC_ALL");
+      ::unsetenv("LC_MESSAGES");
+      ::setenv("LANGUAGE", "de", 1);
+      installed = AfxInstallTranslations("tonvista") && AfxTranslationLanguage() == "de";
+    }
+    ~German() {
+      AfxRemoveTranslations();
+      for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name, value->c_str(), 1); else ::unsetenv(name);
+      }
+    }
+  };
+  TestApp app;
+  app.OnFileNew();
+  CTonvistaView* view = app.View();
+  CDocumentRecovery recovery(*dynamic_cast<CTonvistaDoc*>(view->GetDocument()), *view, folder);
+  std::string said;
+  {
+    German german;
+    ASSERT_TRUE(german.installed) << "no German catalogue built in";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(recovery.Start());
+    said = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(said, "tonvista: Ungespeicherte Änderungen können nicht zur Wiederherstellung in " + folder.toStdString() +
+                      " aufbewahrt werden: der Ordner gehört einem anderen Benutzer\n");
 }
 
 // Both state folders, the kept copies' and the journal of in-place saves, go by the name the

@@ -77,6 +77,7 @@ class Program : public CCmdTarget, public CWindowHost {
   CWnd* GetMainWnd() const override { return m_pMainWnd; }
   void SetMainWnd(CWnd* pWnd) override { m_pMainWnd = pWnd; }
   ProfileFile* GetSettings() override { return nullptr; }
+  BOOL IsWindowPlacedByCommandLine() override { return FALSE; }
 
   void OnProgramCommand() { ++m_nRun; }
   int m_nRun = 0;
