@@ -6,18 +6,80 @@
 #include <algorithm>
 #include <cmath>
 
+#include "textview/TextRowMeasure.h"
+
 TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
-                               qsizetype stretch)
+                               qsizetype stretch, qsizetype measured)
     : m_text(std::move(text)),
       m_font(font),
       m_option(option),
       m_wrapWidth(width),
       m_stretch(std::max<qsizetype>(stretch, 64)),
+      m_measured(std::max<qsizetype>(measured, m_stretch)),
       m_rowHeight(std::ceil(QFontMetricsF(font).height())) {
   if (width <= 0) {
     m_option.setWrapMode(QTextOption::NoWrap);
     m_wrapWidth = 1e9;
   }
+}
+
+TextLineLayout::~TextLineLayout() = default;
+
+void TextLineLayout::StartMeasuring() {
+  if (m_measure || m_option.wrapMode() == QTextOption::NoWrap || m_text.size() - m_done < m_measured) return;
+  m_measure = std::make_unique<TextRowMeasure>(m_text, m_done, m_font, m_option, m_wrapWidth, m_stretch, m_measured);
+}
+
+bool TextLineLayout::TakeMeasured(bool wait) {
+  if (!m_measure || (!wait && !m_measure->Done())) return false;
+  const std::vector<qsizetype> rows = m_measure->Rows();
+  m_measure.reset();
+  // What was laid out here meanwhile stays; the measured rows go on from where it ends.
+  auto at = std::lower_bound(rows.begin(), rows.end(), m_done);
+  if (at == rows.end() || *at != m_done) return false;
+  // Cut into the stretches LayOutNext would have made, their layouts made only when used.
+  std::vector<Stretch> added;
+  qsizetype pos = m_done, firstRow = m_rows;
+  while (pos < m_text.size()) {
+    qsizetype length = m_text.size() - pos;
+    const bool last = length <= m_stretch;
+    if (!last) {
+      length = m_stretch;
+      if (QChar::isHighSurrogate(m_text.at(pos + length - 1).unicode())) ++length;
+    }
+    const auto to = std::lower_bound(at, rows.end(), pos + length);
+    const auto count = to - at;
+    if (count == 0 || *at != pos) return false;
+    const auto kept = !last && count > 1 ? count - 1 : count;
+    const qsizetype end = kept < count ? *(at + kept) : pos + length;
+    Stretch s{pos, length, end, firstRow, static_cast<int>(kept), {}, nullptr, 0};
+    s.rowStarts.reserve(static_cast<std::size_t>(kept));
+    for (auto r = at; r != at + kept; ++r) s.rowStarts.push_back(static_cast<qint32>(*r - pos));
+    added.push_back(std::move(s));
+    firstRow += kept;
+    at += kept;
+    pos = end;
+  }
+  if (at != rows.end()) return false;
+  for (Stretch& s : added) m_stretches.push_back(std::move(s));
+  m_rows = firstRow;
+  m_done = pos;
+  m_rowsMeasured = true;
+  return true;
+}
+
+void TextLineLayout::Reach(qsizetype column, qsizetype row) {
+  if (Complete()) return;
+  if (TakeMeasured(false) && Complete()) return;
+  // Far means more than a couple of stretches to lay out one after the other here.
+  qsizetype farColumn = column;
+  if (row >= 0) {
+    const qreal perRow = m_rows > 0 ? static_cast<qreal>(m_done) / static_cast<qreal>(m_rows) : 64;
+    farColumn = m_done + static_cast<qsizetype>((row - m_rows) * perRow);
+  }
+  if (farColumn < m_done + 2 * m_stretch) return;
+  StartMeasuring();
+  TakeMeasured(true);
 }
 
 std::unique_ptr<QTextLayout> TextLineLayout::Build(qsizetype start, qsizetype length) const {
@@ -86,6 +148,7 @@ void TextLineLayout::LayOutNext() {
 }
 
 bool TextLineLayout::HasRow(qsizetype row) {
+  Reach(-1, row);
   while (row >= m_rows && !Complete()) LayOutNext();
   return row >= 0 && row < m_rows;
 }
@@ -101,6 +164,7 @@ void TextLineLayout::ReplaceText(QString text, qsizetype column) {
     done = s.end;
     rows += s.rows;
   }
+  m_measure.reset();
   m_stretches.resize(keep);
   m_done = done;
   m_rows = rows;
@@ -108,6 +172,7 @@ void TextLineLayout::ReplaceText(QString text, qsizetype column) {
 }
 
 qsizetype TextLineLayout::Rows() {
+  Reach(m_text.size(), -1);
   while (!Complete()) LayOutNext();
   return m_rows;
 }
@@ -124,6 +189,7 @@ qsizetype TextLineLayout::EstimatedRows() const {
 }
 
 TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
+  Reach(-1, row);
   while (row >= m_rows && !Complete()) LayOutNext();
   if (row < 0 || row >= m_rows) return nullptr;
   auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), row,
@@ -132,6 +198,7 @@ TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
 }
 
 TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
+  Reach(column, -1);
   while (column >= m_done && !Complete()) LayOutNext();
   auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), column,
                              [](qsizetype c, const Stretch& s) { return c < s.start; });

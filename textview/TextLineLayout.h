@@ -4,6 +4,11 @@
 // A stretch begins where a row began, and its last row (which the stretch's end may have cut
 // short) is laid out again as the first of the next stretch, so the rows are those the whole
 // line laid out at once would have. Without wrapping the line is one row.
+//
+// When a place far past the rows known is asked for (the end of a long line, say), the rows up
+// to it are measured on worker threads (TextRowMeasure) and kept, and only the stretches that
+// show are laid out here. Not before: while a file comes in, its lines are laid out again as they
+// grow, and threads measuring them would only slow the load.
 #pragma once
 
 #include <QFont>
@@ -15,15 +20,19 @@
 #include <vector>
 
 class QPainter;
+class TextRowMeasure;
 
 class TextLineLayout {
  public:
   static constexpr qsizetype kStretch = 4096;
+  // Lines at least this long are measured on worker threads, in parts at least this long.
+  static constexpr qsizetype kMeasured = 65536;
 
   // Rows are `width` wide (where a right-to-left line aligns); with QTextOption::NoWrap, or a
   // width <= 0, the line is one row.
   TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
-                 qsizetype stretch = kStretch);
+                 qsizetype stretch = kStretch, qsizetype measured = kMeasured);
+  ~TextLineLayout();
 
   const QString& Text() const { return m_text; }
   qsizetype Length() const { return m_text.size(); }
@@ -62,6 +71,8 @@ class TextLineLayout {
   // are laid out again when asked for.
   void ReplaceText(QString text, qsizetype column);
 
+  // Whether rows came from the worker threads' measure (for tests).
+  bool RowsWereMeasured() const { return m_rowsMeasured; }
   // Where each row starts, the whole line laid out (for tests).
   std::vector<qsizetype> RowStarts();
 
@@ -84,6 +95,13 @@ class TextLineLayout {
   // Drops the layouts used longest ago, but not that of s, until few are left.
   void KeepFewLayouts(const Stretch& s);
   void LayOutNext();
+  // Starts measuring the rows after those known on worker threads, if the rest is long.
+  void StartMeasuring();
+  // Takes the measured rows once they are in (waiting for them if `wait`); false if there are
+  // none to take.
+  bool TakeMeasured(bool wait);
+  // Before laying out up to a place: the measured rows if it is far past the rows known.
+  void Reach(qsizetype column, qsizetype row);
   // The stretch that holds a row (laid out first if need be), or nullptr past the end.
   Stretch* StretchOfRow(qsizetype row);
   Stretch& StretchOfColumn(qsizetype column);
@@ -93,6 +111,9 @@ class TextLineLayout {
   QTextOption m_option;
   qreal m_wrapWidth;
   qsizetype m_stretch;
+  qsizetype m_measured;
+  std::unique_ptr<TextRowMeasure> m_measure;
+  bool m_rowsMeasured = false;
   qreal m_rowHeight;
   std::vector<Stretch> m_stretches;
   qsizetype m_done = 0;  // columns laid out in kept rows

@@ -16,6 +16,7 @@ h=$B/run/home-$ed
 rm -rf "$h"; cp -a "$B/home-template/$ed" "$h"; mkdir -p "$h/runtime"; chmod 700 "$h/runtime"
 case $ed in
   floor)      cmd=("$B/build/floor/floor" "$file");  ver="Qt $(dpkg-query -W -f='${Version}' libqt6widgets6)" ;;
+  floor-qsci) cmd=("$B/build/floor-qsci/floor-qsci" "$file"); ver="QScintilla $(dpkg-query -W -f='${Version}' libqscintilla2-qt6-15 2>/dev/null || echo '?')" ;;
   featherpad) cmd=(featherpad "$file"); ver=$(dpkg-query -W -f='${Version}' featherpad) ;;
   mousepad)   cmd=(mousepad "$file");   ver=$(dpkg-query -W -f='${Version}' mousepad) ;;
   gedit)      cmd=(gedit "$file");      ver=$(dpkg-query -W -f='${Version}' gedit) ;;

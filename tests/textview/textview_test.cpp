@@ -20,6 +20,7 @@
 #include "files/TextCodec.h"
 #include "textview/TextEditView.h"
 #include "textview/TextLineLayout.h"
+#include "textview/TextRowMeasure.h"
 
 namespace {
 
@@ -64,9 +65,13 @@ TEST(TextLineLayout, ALongLineHasTheRowsOfTheSameLineLaidOutWhole) {
   for (const Case& c : cases) {
     for (qreal width : {120.0, 333.0, 640.0}) {
       for (qsizetype stretch : {qsizetype{257}, qsizetype{1000}, TextLineLayout::kStretch}) {
-        SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " + std::to_string(stretch));
-        TextLineLayout layout(c.text, font, option, width, stretch);
-        EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+        // Laid out here alone, or measured on threads in parts of 1,000 columns (or a stretch).
+        for (qsizetype measured : {qsizetype{1} << 40, qsizetype{1000}}) {
+          SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " +
+                       std::to_string(stretch) + " measured from " + std::to_string(measured));
+          TextLineLayout layout(c.text, font, option, width, stretch, measured);
+          EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+        }
       }
     }
   }
@@ -116,7 +121,8 @@ TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   const QString text = Repeat(u"word "_qs, 200000);  // a megabyte
-  TextLineLayout layout(text, font, option, 400);
+  // Not measured on other threads meanwhile: this is about what is laid out here.
+  TextLineLayout layout(text, font, option, 400, TextLineLayout::kStretch, qsizetype{1} << 40);
   EXPECT_EQ(layout.RowStart(3), WholeRowStarts(text.left(200), font, 400)[3]);
   // Places in the first rows, as the caret going down asks for them.
   EXPECT_EQ(layout.RowOf(layout.ColumnAt(4, layout.XOf(2))), 4);
@@ -126,6 +132,79 @@ TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   // Unwrapped, a line is one row.
   TextLineLayout flat(text.left(5000), font, option, 0);
   EXPECT_EQ(flat.Rows(), 1);
+}
+
+// Words drawn at random from a few, as prose is: rows of such text that begin at different
+// places soon break at the same places.
+QString RandomWords(qsizetype length) {
+  static const char* const words[] = {"a", "the", "music", "of", "scales", "chord", "notes", "in", "harmony",
+                                      "minor", "major", "seventh", "and", "tonic"};
+  QString out;
+  quint32 seed = 7;
+  while (out.size() < length) {
+    seed = seed * 1103515245u + 12345u;
+    out += QLatin1StringView(words[(seed >> 16) % std::size(words)]);
+    out += u' ';
+  }
+  return out;
+}
+
+TEST(TextRowMeasure, RowsMeasuredInPartsAreTheWholeLinesWhetherTheGuessesMeetOrNot) {
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  struct Case {
+    const char* name;
+    QString text;
+    bool meets;  // whether the parts' guessed rows should meet the true ones
+  };
+  const std::vector<Case> cases = {
+      {"prose", RandomWords(60000), true},
+      // Text that repeats itself keeps rows begun elsewhere out of step, and one long word has
+      // no word starts to guess: every part is laid out again from the true rows.
+      {"a repeated phrase", Repeat(u"some words of a long line "_qs, 2300), false},
+      {"one long word", Repeat(u"x"_qs, 60000), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<qsizetype> whole = WholeRowStarts(c.text, font, 333);
+    TextRowMeasure measure(c.text, 0, font, option, 333, TextLineLayout::kStretch, 10000);
+    EXPECT_EQ(measure.Rows(), whole);
+    ASSERT_GT(measure.Parts(), 1);
+    if (c.meets) {
+      EXPECT_EQ(measure.PartsMet(), measure.Parts() - 1);
+    }
+    // From a row start in the middle, as after an edit there.
+    const std::size_t mid = whole.size() / 2;
+    TextRowMeasure rest(c.text, whole[mid], font, option, 333, TextLineLayout::kStretch, 10000);
+    EXPECT_EQ(rest.Rows(), std::vector<qsizetype>(whole.begin() + static_cast<std::ptrdiff_t>(mid), whole.end()));
+  }
+}
+
+TEST(TextLineLayout, MeasuredRowsAreTheWholeLinesAndAJumpToTheEndKeepsThem) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Words (the guessed row starts mostly meet the true ones) and one long word (where a guess
+  // in the middle of a row never meets them, and the rows are laid out again from the true ones).
+  for (const QString& text : {RandomWords(60000), Repeat(u"x"_qs, 60000)}) {
+    SCOPED_TRACE(text.left(10).toStdString());
+    const std::vector<qsizetype> whole = WholeRowStarts(text, font, 333);
+    TextLineLayout layout(text, font, option, 333, TextLineLayout::kStretch, 10000);
+    // The end first, as Ctrl+End asks: then places anywhere have the whole line's rows.
+    const qsizetype last = layout.RowOf(text.size());
+    EXPECT_EQ(last + 1, static_cast<qsizetype>(whole.size()));
+    EXPECT_TRUE(layout.Complete());
+    EXPECT_TRUE(layout.RowsWereMeasured());
+    EXPECT_EQ(layout.RowStart(last), whole.back());
+    EXPECT_EQ(layout.RowStart(last / 2), whole[static_cast<std::size_t>(last / 2)]);
+    EXPECT_EQ(layout.RowStarts(), whole);
+    // An edit in the middle keeps the rows before it and measures the rest again.
+    QString edited = text;
+    edited.insert(text.size() / 2, u"INSERTED "_qs);
+    layout.ReplaceText(edited, text.size() / 2);
+    EXPECT_EQ(layout.RowStarts(), WholeRowStarts(edited, font, 333));
+  }
 }
 
 // A view of a given size with a text, shown offscreen and focused.
