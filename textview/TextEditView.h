@@ -85,7 +85,8 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void EnsureCursorVisible();
   // Where a point of the viewport falls in the text.
   qsizetype OffsetAt(QPoint point);
-  // The standard context menu for the text (the caller owns it).
+  // The standard context menu for the text (the caller owns it); while the text can be edited it
+  // ends with Qt's "Insert Unicode control character" submenu.
   QMenu* CreateContextMenu();
 
   // What input methods ask: the caret's rectangle, the line around it, where in it the caret is.
@@ -143,6 +144,7 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void ReplaceSelection(const QString& text, TextModel::EditKind kind);
   void EraseTo(qsizetype other, TextModel::EditKind kind);
   void CopyToSelectionClipboard() const;
+  QMenu* CreateControlCharacterMenu(QWidget* parent);
   // Whether a drop of this would be taken: text, but not files (nor anything while read-only).
   bool DropsText(const QMimeData* data) const;
   bool HandleShortcut(QKeyEvent* e);

@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include "files/TextCodec.h"
 #include "textview/TextEditView.h"
@@ -416,6 +418,8 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_EQ(v.Text(), u"Qyzcd");
 }
 
+const QString kInsertControl = u"Insert Unicode control character"_qs;
+
 TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
   struct Case {
     const char* name;
@@ -423,9 +427,10 @@ TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
     QStringList enabled;
   };
   const std::vector<Case> cases = {
-      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs}},
-      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs}},
-      {"an edit, text on the clipboard", false, true, true, {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs}},
+      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs, kInsertControl}},
+      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs, kInsertControl}},
+      {"an edit, text on the clipboard", false, true, true,
+       {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs, kInsertControl}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -442,9 +447,44 @@ TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
       if (a->isEnabled()) enabled << a->text();
     }
     EXPECT_EQ(all, (QStringList{u"&Undo"_qs, u"&Redo"_qs, u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs, u"Delete"_qs,
-                                u"Select All"_qs}));
+                                u"Select All"_qs, kInsertControl}));
     EXPECT_EQ(enabled, c.enabled);
   }
+}
+
+TEST(TextEditView, TheContextMenuInsertsUnicodeControlCharactersInQtsWords) {
+  View v(u"abc def"_qs);
+  v.Key(Qt::Key_Right, Qt::NoModifier, 4);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier, 3);
+  std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+  QMenu* controls = menu->actions().constLast()->menu();
+  ASSERT_NE(controls, nullptr);
+  QStringList names;
+  for (QAction* a : controls->actions()) names << a->text();
+  EXPECT_EQ(names.size(), 14);
+  EXPECT_EQ(names.first(), u"LRM Left-to-right mark"_qs);
+  EXPECT_EQ(names.last(), u"PDI Pop directional isolate"_qs);
+  // It takes the place of the selection, one undo step.
+  QAction* rlm = controls->actions().at(1);
+  rlm->trigger();
+  EXPECT_EQ(v.view.Model().Text().Text(0, v.view.Model().Text().Length()), u"abc \x200F"_qs);
+  EXPECT_EQ(v.view.CursorPosition(), 5);
+  v.view.Undo();
+  EXPECT_EQ(v.view.Model().Text().Text(0, v.view.Model().Text().Length()), u"abc def"_qs);
+  // Not while the text cannot be changed.
+  v.view.SetReadOnly(true);
+  std::unique_ptr<QMenu> readOnly(v.view.CreateContextMenu());
+  for (QAction* a : readOnly->actions()) EXPECT_EQ(a->menu(), nullptr) << a->text().toStdString();
+  // In the user's language, from Qt's own catalogue.
+  QTranslator german;
+  ASSERT_TRUE(german.load(u"qtbase_de"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  QCoreApplication::installTranslator(&german);
+  v.view.SetReadOnly(false);
+  std::unique_ptr<QMenu> translated(v.view.CreateContextMenu());
+  QCoreApplication::removeTranslator(&german);
+  QMenu* deutsch = translated->actions().constLast()->menu();
+  ASSERT_NE(deutsch, nullptr);
+  EXPECT_EQ(deutsch->title(), u"Unicode-Kontrollzeichen einf\x00FCgen"_qs);
 }
 
 TEST(TextEditView, WatchersHearTheCaretMoveUntilTheyAreGone) {
