@@ -94,8 +94,16 @@ void TextEditAccessible::Around(int offset, QAccessible::TextBoundaryType type, 
   const qsizetype line = text.LineOf(at);
   const qsizetype lineStart = text.LineStart(line);
   const qsizetype lineLength = text.LineLength(line);
-  if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
-    // A line with its end, as the widget's own editors read it.
+  if (type == QAccessible::LineBoundary) {
+    // The row on screen, as a reader of the widget's own editors hears it when it goes down a
+    // wrapped line: with the spaces where it wraps, and the line end after its last row.
+    const auto [from, to] = View()->RowAround(at);
+    *start = static_cast<int>(from);
+    *end = static_cast<int>(to);
+    return;
+  }
+  if (type == QAccessible::ParagraphBoundary) {
+    // A line with its end.
     *start = static_cast<int>(lineStart);
     *end = static_cast<int>(std::min(lineStart + lineLength + 1, total));
     return;

@@ -379,6 +379,17 @@ qsizetype TextEditView::OffsetAt(QPoint point) {
   return m_model->Text().LineStart(line) + LayoutOf(line).ColumnAt(row, x);
 }
 
+std::pair<qsizetype, qsizetype> TextEditView::RowAround(qsizetype offset) {
+  const TextModelSnapshot& text = m_model->Text();
+  const TextPosition p = text.PositionOf(std::clamp<qsizetype>(offset, 0, text.Length()));
+  TextLineLayout& layout = LayoutOf(p.line);
+  const qsizetype row = layout.RowOf(p.column);
+  const qsizetype start = text.LineStart(p.line);
+  const qsizetype end = layout.HasRow(row + 1) ? start + layout.RowStart(row + 1)
+                                               : std::min(start + layout.Length() + 1, text.Length());
+  return {start + layout.RowStart(row), end};
+}
+
 qsizetype TextEditView::NextCharacter(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
   const QString& text = LayoutOf(p.line).Text();

@@ -85,6 +85,9 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void EnsureCursorVisible();
   // Where a point of the viewport falls in the text.
   qsizetype OffsetAt(QPoint point);
+  // The row on screen that holds an offset (the later one where two meet): where it starts, and
+  // where the next one starts; the last row of a line takes the line end with it.
+  std::pair<qsizetype, qsizetype> RowAround(qsizetype offset);
   // The standard context menu for the text (the caller owns it); while the text can be edited it
   // ends with Qt's "Insert Unicode control character" submenu.
   QMenu* CreateContextMenu();

@@ -578,6 +578,50 @@ TEST(TextEditView, TheMouseSetsTheCaretAndDoubleAndTripleClicksSelect) {
   EXPECT_EQ(v.Text(), u"first line\ndropped second words here");
 }
 
+TEST(TextEditView, AScreenReadersLineIsTheRowOnScreen) {
+  // Rows of 20 characters: "one two three four " wraps before "five".
+  View v(u"one two three four five six seven eight nine\nshort\n\nlast"_qs, 20 * 8 + 8 + 4, 300);
+  QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v.view)->textInterface();
+  ASSERT_NE(t, nullptr);
+  // Every row as the view lays it out, read by offsets from the start: each row is the text
+  // from where it starts to where the next one starts, the last of a line with its end.
+  QStringList rows;
+  for (int at = 0, start = 0, end = 0; at < t->characterCount(); at = end) {
+    rows << t->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+    ASSERT_EQ(start, at);
+    ASSERT_GT(end, start);
+  }
+  // The first line's rows are those QTextLayout gives it at the view's width.
+  const QString first = u"one two three four five six seven eight nine"_qs;
+  const std::vector<qsizetype> starts = WholeRowStarts(first, v.view.font(), v.view.viewport()->width() - 8);
+  ASSERT_GT(starts.size(), 2u);
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const qsizetype to = r + 1 < starts.size() ? starts[r + 1] : first.size() + 1;
+    EXPECT_EQ(rows.at(static_cast<int>(r)), (first + u'\n').mid(starts[r], to - starts[r]));
+  }
+  EXPECT_EQ(rows.join(QString()), u"one two three four five six seven eight nine\nshort\n\nlast"_qs);
+  EXPECT_EQ(rows.at(rows.size() - 3), u"short\n"_qs);
+  EXPECT_EQ(rows.at(rows.size() - 2), u"\n"_qs);
+  // The caret's row on screen is the row read there, a row down the next one.
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Down);
+  int start = -1, end = -1;
+  EXPECT_EQ(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(1));
+  EXPECT_EQ(t->textBeforeOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(0));
+  EXPECT_EQ(t->textAfterOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(2));
+  // A paragraph is still the whole line.
+  EXPECT_EQ(t->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end),
+            u"one two three four five six seven eight nine\n"_qs);
+  // The row is found by where it shows: its first character is where the caret goes with Home.
+  for (int at : {0, 21, 30}) {
+    SCOPED_TRACE(at);
+    v.view.SetCursorPosition(at);
+    v.Key(Qt::Key_Home);
+    t->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, v.view.CursorPosition());
+  }
+}
+
 TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
   const QString line = Repeat(u"word "_qs, 200000);
   View v(line, 640, 400);
