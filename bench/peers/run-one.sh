@@ -7,6 +7,7 @@
 # tonvista: the program is $BIN/tonvista (BIN: a folder, default the build of this checkout). It has no
 # window-size setting, so it gets Qt's own -qwindowgeometry TV_GEOMETRY (default 640x700, the size
 # every other editor is set to); TV_GEOMETRY= (empty) leaves it at its own default size.
+# tonvista-base is the same for the build in $BASE_BIN (the one before a change, say).
 set -euo pipefail
 S=$(cd "$(dirname "$0")" && pwd)
 B=${PEER_WORK:-/tmp/tonvista-peers}
@@ -20,7 +21,10 @@ case $ed in
   featherpad) cmd=(featherpad "$file"); ver=$(dpkg-query -W -f='${Version}' featherpad) ;;
   mousepad)   cmd=(mousepad "$file");   ver=$(dpkg-query -W -f='${Version}' mousepad) ;;
   gedit)      cmd=(gedit "$file");      ver=$(dpkg-query -W -f='${Version}' gedit) ;;
-  tonvista)   tv=${BIN:-$S/../../build/bin}/tonvista; [ -x "$tv" ] || { echo "no tonvista program at $tv" >&2; exit 2; }
+  tonvista|tonvista-base)
+              # tonvista-base: another build of it ($BASE_BIN), to set beside this one in one sitting
+              if [ "$ed" = tonvista ]; then tv=${BIN:-$S/../../build/bin}/tonvista; else tv=${BASE_BIN:?BASE_BIN names the folder of the other build}/tonvista; fi
+              [ -x "$tv" ] || { echo "no tonvista program at $tv" >&2; exit 2; }
               geo=${TV_GEOMETRY-640x700}
               cmd=("$tv"); [ -n "$geo" ] && cmd+=(-qwindowgeometry "$geo"); cmd+=("$file")
               ver="$("$tv" --version 2>/dev/null | head -1 | cut -d' ' -f2)${geo:+ @$geo}" ;;

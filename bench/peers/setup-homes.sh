@@ -7,7 +7,7 @@ set -euo pipefail
 B=${PEER_WORK:-/tmp/tonvista-peers}
 T=$B/home-template
 rm -rf "$T"; mkdir -p "$T"
-for ed in floor floor-qsci tonvista featherpad mousepad gedit; do
+for ed in floor floor-qsci tonvista tonvista-base featherpad mousepad gedit; do
   mkdir -p "$T/$ed/.config" "$T/$ed/.local/share" "$T/$ed/.cache"
 done
 ghome() { # run gsettings against the template of editor $1

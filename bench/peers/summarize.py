@@ -11,7 +11,7 @@ def med(v): return statistics.median(v) if v else None
 def s(x, nd=2): return "–" if x is None else f"{x:.{nd}f}"
 def mib(kb): return "–" if kb is None or kb < 0 else f"{kb/1024:.0f}"
 
-order_e = ["floor", "floor-qsci", "tonvista", "featherpad", "mousepad", "gedit"]
+order_e = ["floor", "floor-qsci", "tonvista-base", "tonvista", "featherpad", "mousepad", "gedit"]
 order_f = ["text-10M.txt", "long-10M.txt", "text-100M.txt", "lines-1M.txt", "empty-10M.txt"]
 groups = {}
 for r in runs:
