@@ -159,6 +159,22 @@ void BM_KeypressInALongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_KeypressInALongLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A key typed in the middle of a single line of 100 MB, painted.
+void BM_KeypressInA100MBLine(benchmark::State& state) {
+  TextEditView& view = View();
+  static const QByteArray file = Words(100'000'000, 200'000'000);
+  Load(view, file);
+  view.SetCursorPosition(50'000'000);
+  Paint(view);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&view, &press);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+BENCHMARK(BM_KeypressInA100MBLine)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
