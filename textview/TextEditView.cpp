@@ -130,11 +130,13 @@ TextLineLayout& TextEditView::LayoutOf(qsizetype line) {
   // Each line takes the direction of its first strong character, and a right-to-left one aligns
   // to the right, as in the widget's documents.
   option.setTextDirection(Qt::LayoutDirectionAuto);
-  QString text = m_model->Text().Line(line);
+  auto layout = std::make_unique<TextLineLayout>(TextLineSource(m_model->Text(), line), font(), option, WrapWidth());
   // QTextLayout keeps a plain left alignment left in a right-to-left line; the widget's documents
   // turn it to the right edge. Unwrapped lines have no edge to go to.
-  if (m_wrap && text.isRightToLeft()) option.setAlignment(Qt::AlignRight);
-  auto layout = std::make_unique<TextLineLayout>(std::move(text), font(), option, WrapWidth());
+  if (m_wrap && layout->RightToLeft()) {
+    option.setAlignment(Qt::AlignRight);
+    layout = std::make_unique<TextLineLayout>(TextLineSource(m_model->Text(), line), font(), option, WrapWidth());
+  }
   return *m_layouts.emplace(line, std::move(layout)).first->second;
 }
 
@@ -289,12 +291,19 @@ void TextEditView::OnTextChanged(const TextChange& c) {
   // Layouts of the lines the change touched go; those after it move by the lines it added.
   std::unordered_map<qsizetype, std::unique_ptr<TextLineLayout>> kept;
   const qsizetype shift = c.linesAdded - c.linesRemoved;
+  // Each layout reads its line from the text as it is now (the old text is let go).
+  const TextModelSnapshot& now = m_model->Text();
   for (auto& [line, layout] : m_layouts) {
-    if (line < c.line) kept.emplace(line, std::move(layout));
-    else if (line > c.line + c.linesRemoved) kept.emplace(line + shift, std::move(layout));
-    else if (line == c.line && c.linesRemoved == 0 && c.linesAdded == 0) {
-      // An edit within a line: the rows before it stay (a key in a long line lays out little).
-      layout->ReplaceText(m_model->Text().Line(line), c.offset - m_model->Text().LineStart(line));
+    if (line < c.line) {
+      layout->MoveText(TextLineSource(now, line));
+      kept.emplace(line, std::move(layout));
+    } else if (line > c.line + c.linesRemoved) {
+      layout->MoveText(TextLineSource(now, line + shift));
+      kept.emplace(line + shift, std::move(layout));
+    } else if (line == c.line && c.linesRemoved == 0 && c.linesAdded == 0) {
+      // An edit within a line: the rows before it stay (a key in a long line lays out little,
+      // and copies none of it).
+      layout->ReplaceText(TextLineSource(now, line), c.offset - now.LineStart(line));
       kept.emplace(line, std::move(layout));
     }
   }

@@ -134,6 +134,13 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void UpdateScrollBars();
   // Moves the top of the view by rows (negative: up).
   void ScrollRows(qsizetype rows);
+  // The text of a line near a column (from `from`; toEnd: to the line's end).
+  struct LinePart {
+    QString text;
+    qsizetype from = 0;
+    bool toEnd = false;
+  };
+  LinePart PartAround(qsizetype line, qsizetype column) const;
   // The next and previous places the caret can stop at, by character and by word.
   qsizetype NextCharacter(qsizetype offset);
   qsizetype PreviousCharacter(qsizetype offset);

@@ -76,49 +76,64 @@ std::pair<qsizetype, qsizetype> TextEditView::RowAround(qsizetype offset) {
   return {start + layout.RowStart(row), end};
 }
 
+TextEditView::LinePart TextEditView::PartAround(qsizetype line, qsizetype column) const {
+  // Characters and words end near where they begin: a few thousand columns either side are
+  // enough, and a key in a line of a hundred megabytes copies no more than that.
+  constexpr qsizetype kNear = 4096;
+  const qsizetype length = m_model->Text().LineLength(line);
+  const qsizetype from = std::max<qsizetype>(0, column - kNear);
+  const qsizetype to = std::min(length, column + kNear);
+  return {m_model->Text().LineText(line, from, to - from), from, to == length};
+}
+
 qsizetype TextEditView::NextCharacter(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
-  const QString& text = LayoutOf(p.line).Text();
-  if (p.column >= text.size()) return std::min(offset + 1, m_model->Text().Length());
-  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
-  f.setPosition(p.column);
+  const LinePart part = PartAround(p.line, p.column);
+  const qsizetype column = p.column - part.from;
+  if (column >= part.text.size()) return std::min(offset + 1, m_model->Text().Length());
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, part.text);
+  f.setPosition(column);
   const qsizetype next = f.toNextBoundary();
-  return offset - p.column + (next < 0 ? text.size() : next);
+  return offset - column + (next < 0 ? part.text.size() : next);
 }
 
 qsizetype TextEditView::PreviousCharacter(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
   if (p.column == 0) return std::max<qsizetype>(offset - 1, 0);
-  const QString& text = LayoutOf(p.line).Text();
-  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
-  f.setPosition(p.column);
+  const LinePart part = PartAround(p.line, p.column);
+  const qsizetype column = p.column - part.from;
+  QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, part.text);
+  f.setPosition(column);
   const qsizetype prev = f.toPreviousBoundary();
-  return offset - p.column + std::max<qsizetype>(prev, 0);
+  return offset - column + std::max<qsizetype>(prev, 0);
 }
 
 qsizetype TextEditView::NextWord(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
-  const QString& text = LayoutOf(p.line).Text();
-  if (p.column >= text.size()) return std::min(offset + 1, m_model->Text().Length());
+  const LinePart part = PartAround(p.line, p.column);
+  const qsizetype column = p.column - part.from;
+  const QString& text = part.text;
+  if (column >= text.size() && part.toEnd) return std::min(offset + 1, m_model->Text().Length());
   // To the start of the next word, past the spaces after this one, or to the line's end.
   QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
-  f.setPosition(p.column);
-  qsizetype at = p.column;
+  f.setPosition(column);
+  qsizetype at = column;
   while ((at = f.toNextBoundary()) >= 0 && at < text.size() && !(f.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
   }
-  return offset - p.column + (at < 0 ? text.size() : at);
+  return offset - column + (at < 0 ? text.size() : at);
 }
 
 qsizetype TextEditView::PreviousWord(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
   if (p.column == 0) return std::max<qsizetype>(offset - 1, 0);
-  const QString& text = LayoutOf(p.line).Text();
-  QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
-  f.setPosition(p.column);
-  qsizetype at = p.column;
+  const LinePart part = PartAround(p.line, p.column);
+  const qsizetype column = p.column - part.from;
+  QTextBoundaryFinder f(QTextBoundaryFinder::Word, part.text);
+  f.setPosition(column);
+  qsizetype at = column;
   while ((at = f.toPreviousBoundary()) > 0 && !(f.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
   }
-  return offset - p.column + std::max<qsizetype>(at, 0);
+  return offset - column + std::max<qsizetype>(at, 0);
 }
 
 qsizetype TextEditView::RowsAway(qsizetype offset, qsizetype rows) {
@@ -180,19 +195,21 @@ void TextEditView::SelectAll() {
 
 void TextEditView::SelectWordAt(qsizetype offset) {
   const TextPosition p = m_model->Text().PositionOf(offset);
-  const QString& text = LayoutOf(p.line).Text();
+  const LinePart part = PartAround(p.line, p.column);
+  const qsizetype column = p.column - part.from;
+  const QString& text = part.text;
   QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
-  f.setPosition(p.column);
-  qsizetype from = p.column, to = p.column;
+  f.setPosition(column);
+  qsizetype from = column, to = column;
   if (!f.isAtBoundary() || (f.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
     to = f.toNextBoundary();
-    f.setPosition(p.column);
-    from = f.isAtBoundary() ? p.column : f.toPreviousBoundary();
-  } else if (p.column > 0) {
-    to = p.column;
+    f.setPosition(column);
+    from = f.isAtBoundary() ? column : f.toPreviousBoundary();
+  } else if (column > 0) {
+    to = column;
     from = f.toPreviousBoundary();
   }
-  const qsizetype start = offset - p.column;
+  const qsizetype start = offset - column;
   m_anchor = start + std::max<qsizetype>(from, 0);
   m_caret = start + (to < 0 ? text.size() : to);
   CopyToSelectionClipboard();
@@ -252,7 +269,7 @@ void TextEditView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Right: {
       // Left and right follow the line's direction on screen.
       TextLineLayout& layout = LayoutOf(p.line);
-      const bool rtl = layout.Text().isRightToLeft();
+      const bool rtl = layout.RightToLeft();
       const bool right = e->key() == Qt::Key_Right;
       const bool forward = right != rtl;
       if (!shift && HasSelection() && !ctrl) {

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "textview/TextLineSource.h"
+
 class QPainter;
 class TextRowMeasure;
 
@@ -30,15 +32,19 @@ class TextLineLayout {
 
   // Rows are `width` wide (where a right-to-left line aligns); with QTextOption::NoWrap, or a
   // width <= 0, the line is one row.
-  TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
+  TextLineLayout(TextLineSource text, const QFont& font, const QTextOption& option, qreal width,
                  qsizetype stretch = kStretch, qsizetype measured = kMeasured);
+  TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
+                 qsizetype stretch = kStretch, qsizetype measured = kMeasured)
+      : TextLineLayout(TextLineSource(std::move(text)), font, option, width, stretch, measured) {}
   ~TextLineLayout();
 
-  const QString& Text() const { return m_text; }
-  qsizetype Length() const { return m_text.size(); }
+  qsizetype Length() const { return m_text.Size(); }
+  // Whether its first strong character is right to left (as QString::isRightToLeft says).
+  bool RightToLeft() const { return m_rightToLeft; }
   qreal RowHeight() const { return m_rowHeight; }
 
-  bool Complete() const { return m_done >= m_text.size() && !m_stretches.empty(); }
+  bool Complete() const { return m_done >= m_text.Size() && !m_stretches.empty(); }
   qsizetype RowsKnown() const { return m_rows; }
   // Whether the line has that row, laying it out only so far.
   bool HasRow(qsizetype row);
@@ -69,7 +75,10 @@ class TextLineLayout {
 
   // The line's text changed from `column` on: the rows that end before it are kept, the rest
   // are laid out again when asked for.
-  void ReplaceText(QString text, qsizetype column);
+  void ReplaceText(TextLineSource text, qsizetype column);
+  void ReplaceText(QString text, qsizetype column) { ReplaceText(TextLineSource(std::move(text)), column); }
+  // The same text read from elsewhere (the line moved in a newer snapshot): the rows stay.
+  void MoveText(TextLineSource text) { m_text = std::move(text); }
 
   // Whether rows came from the worker threads' measure (for tests).
   bool RowsWereMeasured() const { return m_rowsMeasured; }
@@ -106,7 +115,10 @@ class TextLineLayout {
   Stretch* StretchOfRow(qsizetype row);
   Stretch& StretchOfColumn(qsizetype column);
 
-  QString m_text;
+  void FindDirection();
+
+  TextLineSource m_text;
+  bool m_rightToLeft = false;
   QFont m_font;
   QTextOption m_option;
   qreal m_wrapWidth;

@@ -10,7 +10,7 @@
 #include <mutex>
 
 struct TextRowMeasure::Shared {
-  QString text;
+  TextLineSource text;
   QString font;  // described, so that each thread makes a font of its own (a QFont's caches are not shared safely)
   QTextOption option;
   qreal width = 0;
@@ -27,30 +27,31 @@ namespace {
 
 // A guessed row start near `at`: the start of the next word if one begins soon, never inside
 // a surrogate pair.
-qsizetype GuessRowStart(const QString& text, qsizetype at) {
-  const qsizetype limit = std::min<qsizetype>(text.size(), at + 256);
-  for (qsizetype i = std::max<qsizetype>(at, 1); i < limit; ++i)
-    if (text.at(i - 1).isSpace() && !text.at(i).isSpace()) return i;
-  if (at < text.size() && text.at(at).isLowSurrogate()) ++at;
+qsizetype GuessRowStart(const TextLineSource& text, qsizetype at) {
+  const qsizetype from = std::max<qsizetype>(at - 1, 0);
+  const QString near = text.Mid(from, 257);
+  for (qsizetype i = std::max<qsizetype>(at, 1) - from; i < near.size(); ++i)
+    if (near.at(i - 1).isSpace() && !near.at(i).isSpace()) return from + i;
+  if (at < text.Size() && text.At(at).isLowSurrogate()) ++at;
   return at;
 }
 
 }  // namespace
 
-TextRowMeasure::Laid TextRowMeasure::LayOut(const QString& text, qsizetype from, qsizetype until, const QFont& font,
+TextRowMeasure::Laid TextRowMeasure::LayOut(const TextLineSource& text, qsizetype from, qsizetype until, const QFont& font,
                                             const QTextOption& option, qreal width, qsizetype stretch,
                                             const std::atomic<bool>* stop) {
   Laid laid;
   qsizetype pos = from;
   const bool noWrap = option.wrapMode() == QTextOption::NoWrap;
-  while (pos < text.size() && !(stop && stop->load(std::memory_order_relaxed))) {
-    qsizetype length = text.size() - pos;
+  while (pos < text.Size() && !(stop && stop->load(std::memory_order_relaxed))) {
+    qsizetype length = text.Size() - pos;
     const bool last = noWrap || length <= stretch;
     if (!last) {
       length = stretch;
-      if (QChar::isHighSurrogate(text.at(pos + length - 1).unicode())) ++length;
+      if (QChar::isHighSurrogate(text.At(pos + length - 1).unicode())) ++length;
     }
-    QTextLayout layout(text.mid(pos, length), font);
+    QTextLayout layout(text.Mid(pos, length), font);
     layout.setTextOption(option);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
@@ -66,7 +67,7 @@ TextRowMeasure::Laid TextRowMeasure::LayOut(const QString& text, qsizetype from,
   return laid;
 }
 
-TextRowMeasure::TextRowMeasure(QString text, qsizetype from, const QFont& font, const QTextOption& option,
+TextRowMeasure::TextRowMeasure(TextLineSource text, qsizetype from, const QFont& font, const QTextOption& option,
                                qreal width, qsizetype stretch, qsizetype minPart)
     : m_shared(std::make_shared<Shared>()), m_from(from) {
   Shared& s = *m_shared;
@@ -75,13 +76,13 @@ TextRowMeasure::TextRowMeasure(QString text, qsizetype from, const QFont& font, 
   s.option = option;
   s.width = width;
   s.stretch = stretch;
-  const qsizetype rest = s.text.size() - from;
+  const qsizetype rest = s.text.Size() - from;
   const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
   const auto count = static_cast<int>(std::clamp<qsizetype>(rest / std::max<qsizetype>(minPart, 1), 1, threads));
   s.partStarts.push_back(from);
   for (int k = 1; k < count; ++k) {
     const qsizetype at = GuessRowStart(s.text, from + rest * k / count);
-    if (at > s.partStarts.back() && at < s.text.size()) s.partStarts.push_back(at);
+    if (at > s.partStarts.back() && at < s.text.Size()) s.partStarts.push_back(at);
   }
   s.parts.resize(s.partStarts.size());
   s.pending = static_cast<int>(s.partStarts.size());
@@ -90,7 +91,7 @@ TextRowMeasure::TextRowMeasure(QString text, qsizetype from, const QFont& font, 
       Shared& s = *shared;
       QFont own;
       own.fromString(s.font);
-      const qsizetype until = k + 1 < s.partStarts.size() ? s.partStarts[k + 1] : s.text.size();
+      const qsizetype until = k + 1 < s.partStarts.size() ? s.partStarts[k + 1] : s.text.Size();
       Laid laid = LayOut(s.text, s.partStarts[k], until, own, s.option, s.width, s.stretch, &s.stop);
       std::lock_guard<std::mutex> lock(s.mutex);
       s.parts[k] = std::move(laid);
@@ -123,7 +124,7 @@ std::vector<qsizetype> TextRowMeasure::Rows() {
   for (std::size_t k = 1; k < s.parts.size(); ++k) {
     const std::vector<qsizetype>& guessed = s.parts[k].starts;
     bool met = false;
-    while (!met && next < s.text.size() && !guessed.empty() && next <= guessed.back()) {
+    while (!met && next < s.text.Size() && !guessed.empty() && next <= guessed.back()) {
       if (std::binary_search(guessed.begin(), guessed.end(), next)) {
         met = true;
         break;
@@ -147,8 +148,8 @@ std::vector<qsizetype> TextRowMeasure::Rows() {
     }
   }
   // Past the last part's guessed rows (none met them): the rest the plain way.
-  if (next < s.text.size()) {
-    Laid rest = LayOut(s.text, next, s.text.size(), font, s.option, s.width, s.stretch);
+  if (next < s.text.Size()) {
+    Laid rest = LayOut(s.text, next, s.text.Size(), font, s.option, s.width, s.stretch);
     rows.insert(rows.end(), rest.starts.begin(), rest.starts.end());
   }
   return rows;

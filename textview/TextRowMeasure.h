@@ -16,12 +16,14 @@
 #include <memory>
 #include <vector>
 
+#include "textview/TextLineSource.h"
+
 class TextRowMeasure {
  public:
   // Starts measuring text's rows from `from` (where a row starts) to the text's end, in parts of
   // at least minPart columns; each row is laid out `width` wide in stretches of `stretch`
   // columns, as TextLineLayout lays it out.
-  TextRowMeasure(QString text, qsizetype from, const QFont& font, const QTextOption& option, qreal width,
+  TextRowMeasure(TextLineSource text, qsizetype from, const QFont& font, const QTextOption& option, qreal width,
                  qsizetype stretch, qsizetype minPart = 65536);
   // Tells the threads to stop; they finish on their own (they hold what they read).
   ~TextRowMeasure();
@@ -44,7 +46,7 @@ class TextRowMeasure {
     std::vector<qsizetype> starts;
     qsizetype next = 0;
   };
-  static Laid LayOut(const QString& text, qsizetype from, qsizetype until, const QFont& font,
+  static Laid LayOut(const TextLineSource& text, qsizetype from, qsizetype until, const QFont& font,
                      const QTextOption& option, qreal width, qsizetype stretch,
                      const std::atomic<bool>* stop = nullptr);
 

@@ -170,7 +170,7 @@ TEST(TextRowMeasure, RowsMeasuredInPartsAreTheWholeLinesWhetherTheGuessesMeetOrN
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<qsizetype> whole = WholeRowStarts(c.text, font, 333);
-    TextRowMeasure measure(c.text, 0, font, option, 333, TextLineLayout::kStretch, 10000);
+    TextRowMeasure measure(TextLineSource(c.text), 0, font, option, 333, TextLineLayout::kStretch, 10000);
     EXPECT_EQ(measure.Rows(), whole);
     ASSERT_GT(measure.Parts(), 1);
     if (c.meets) {
@@ -178,7 +178,7 @@ TEST(TextRowMeasure, RowsMeasuredInPartsAreTheWholeLinesWhetherTheGuessesMeetOrN
     }
     // From a row start in the middle, as after an edit there.
     const std::size_t mid = whole.size() / 2;
-    TextRowMeasure rest(c.text, whole[mid], font, option, 333, TextLineLayout::kStretch, 10000);
+    TextRowMeasure rest(TextLineSource(c.text), whole[mid], font, option, 333, TextLineLayout::kStretch, 10000);
     EXPECT_EQ(rest.Rows(), std::vector<qsizetype>(whole.begin() + static_cast<std::ptrdiff_t>(mid), whole.end()));
   }
 }
@@ -207,6 +207,30 @@ TEST(TextLineLayout, MeasuredRowsAreTheWholeLinesAndAJumpToTheEndKeepsThem) {
     layout.ReplaceText(edited, text.size() / 2);
     EXPECT_EQ(layout.RowStarts(), WholeRowStarts(edited, font, 333));
   }
+}
+
+TEST(TextLineLayout, ALineReadFromTheModelHasTheRowsOfItsTextAndFollowsItsEdits) {
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  TextModel model;
+  const QString line = RandomWords(30000);
+  model.SetText(TextCodec::SplitText(u"first\n"_qs + line + u"\nlast"_qs));
+  // Read a stretch at a time from the text as it stands, measured on threads too.
+  TextLineLayout layout(TextLineSource(model.Text(), 1), font, option, 333, TextLineLayout::kStretch, 5000);
+  EXPECT_EQ(layout.Length(), line.size());
+  EXPECT_EQ(layout.RowStarts(), WholeRowStarts(line, font, 333));
+  // An edit in the middle of the line: the text read after it is the new one.
+  const qsizetype at = model.Text().LineStart(1) + 15000;
+  model.Insert(at, u"INSERTED WORDS "_qs);
+  QString edited = line;
+  edited.insert(15000, u"INSERTED WORDS "_qs);
+  layout.ReplaceText(TextLineSource(model.Text(), 1), 15000);
+  EXPECT_EQ(layout.RowStarts(), WholeRowStarts(edited, font, 333));
+  // A right-to-left line says so, from its first strong character even far in.
+  EXPECT_FALSE(layout.RightToLeft());
+  TextLineLayout rtl(Repeat(u"1 "_qs, 5000) + u"\x05E9\x05DC\x05D5\x05DD abc"_qs, font, option, 333);
+  EXPECT_TRUE(rtl.RightToLeft());
 }
 
 // A view of a given size with a text, shown offscreen and focused.
