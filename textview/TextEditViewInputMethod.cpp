@@ -29,12 +29,15 @@ QVariant TextEditView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImEnabled: return !m_readOnly;
     case Qt::ImCursorRectangle: return self->CursorRect();
     case Qt::ImFont: return font();
-    case Qt::ImCursorPosition: return static_cast<int>(p.column);
+    // The line around the caret (a few thousand columns either side of it: an input method asks
+    // on every key, and a line may be a hundred megabytes), and the caret and anchor in it.
+    case Qt::ImCursorPosition: return static_cast<int>(p.column - PartAround(p.line, p.column).from);
     case Qt::ImAnchorPosition: {
-      const qsizetype start = m_caret - p.column;
-      return static_cast<int>(std::clamp<qsizetype>(m_anchor - start, 0, m_model->Text().LineLength(p.line)));
+      const LinePart part = PartAround(p.line, p.column);
+      const qsizetype start = m_caret - p.column + part.from;
+      return static_cast<int>(std::clamp<qsizetype>(m_anchor - start, 0, part.text.size()));
     }
-    case Qt::ImSurroundingText: return m_model->Text().Line(p.line);
+    case Qt::ImSurroundingText: return PartAround(p.line, p.column).text;
     case Qt::ImCurrentSelection: return SelectedText();
     case Qt::ImHints: return static_cast<int>(Qt::ImhMultiLine);
     default: return QAbstractScrollArea::inputMethodQuery(query);

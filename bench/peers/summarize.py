@@ -3,7 +3,15 @@
 import json, statistics, sys, os
 
 d = sys.argv[1]
-rows = [json.loads(l) for l in open(os.path.join(d, "raw.jsonl")) if l.strip()]
+rows, broken = [], 0
+for l in open(os.path.join(d, "raw.jsonl")):
+    try:
+        r = json.loads(l) if l.strip() else None
+    except json.JSONDecodeError:
+        r = None  # a run that printed nothing (run-one.sh failed before the probe): not counted
+    if r is not None and "editor" in r: rows.append(r)
+    elif l.strip(): broken += 1
+if broken: print(f"({broken} run(s) left no result and are not counted)\n")
 runs = [r for r in rows if r.get("run") != "busy"]
 busy = [r for r in rows if r.get("run") == "busy"]
 

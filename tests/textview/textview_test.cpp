@@ -555,6 +555,30 @@ TEST(TextEditView, InputMethodsComposeAtTheCaretAndCommitAsTyping) {
   EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), v.view.CursorRect());
 }
 
+TEST(TextEditView, InputMethodsAreGivenTheTextAroundTheCaretOfALongLine) {
+  const QString line = RandomWords(100000);
+  View v(u"first\n"_qs + line);
+  const qsizetype caret = 6 + 60000;
+  v.view.SetCursorPosition(caret - 5);
+  v.view.SetCursorPosition(caret, true);
+  const QString around = v.view.inputMethodQuery(Qt::ImSurroundingText).toString();
+  const int at = v.view.inputMethodQuery(Qt::ImCursorPosition).toInt();
+  const int anchor = v.view.inputMethodQuery(Qt::ImAnchorPosition).toInt();
+  // Not the whole line, but enough of it either side, and the places index into it.
+  EXPECT_LT(around.size(), line.size());
+  EXPECT_GE(at, 1000);
+  EXPECT_GE(around.size() - at, 1000);
+  EXPECT_EQ(around.mid(at - 20, 40), line.mid(60000 - 20, 40));
+  EXPECT_EQ(at - anchor, 5);
+  // A commit that replaces the two characters before the caret, as input methods correct words.
+  v.view.SetCursorPosition(caret);
+  QInputMethodEvent fix;
+  fix.setCommitString(u"XY"_qs, -2, 2);
+  QApplication::sendEvent(&v.view, &fix);
+  EXPECT_EQ(v.view.Model().Text().Text(caret - 2, 2), u"XY"_qs);
+  EXPECT_EQ(v.view.Model().Text().LineLength(1), line.size());
+}
+
 TEST(TextEditView, ReadOnlyTextMovesAndCopiesButNeverChanges) {
   View v(u"keep me"_qs);
   v.view.SetReadOnly(true);
