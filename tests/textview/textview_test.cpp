@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -667,6 +668,27 @@ TEST(TextEditView, AScreenReadersLineIsTheRowOnScreen) {
     v.Key(Qt::Key_Home);
     t->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
     EXPECT_EQ(start, v.view.CursorPosition());
+  }
+}
+
+TEST(TextEditView, AScreenReadersWordsAndCharactersInALongLineAreTheLinesOwn) {
+  const QString line = RandomWords(100000);
+  View v(line);
+  QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v.view)->textInterface();
+  ASSERT_NE(t, nullptr);
+  // As QTextBoundaryFinder finds them in the whole line.
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+  for (int at : {3, 50001, 99990}) {
+    SCOPED_TRACE(at);
+    words.setPosition(at);
+    const qsizetype from = words.isAtBoundary() ? at : words.toPreviousBoundary();
+    words.setPosition(at);
+    const qsizetype to = words.toNextBoundary();
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(at, QAccessible::WordBoundary, &start, &end), line.mid(from, to - from));
+    EXPECT_EQ(start, from);
+    EXPECT_EQ(end, to);
+    EXPECT_EQ(t->textAtOffset(at, QAccessible::CharBoundary, &start, &end), line.mid(at, 1));
   }
 }
 
