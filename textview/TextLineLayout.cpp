@@ -44,7 +44,7 @@ TextLineLayout::~TextLineLayout() = default;
 
 void TextLineLayout::StartMeasuring() {
   if (m_measure || m_option.wrapMode() == QTextOption::NoWrap || m_text.Size() - m_done < m_measured) return;
-  m_measure = std::make_unique<TextRowMeasure>(m_text, m_done, m_font, m_option, m_wrapWidth, m_stretch, m_measured);
+  m_measure = std::make_unique<TextRowMeasure>(m_text.Kept(), m_done, m_font, m_option, m_wrapWidth, m_stretch, m_measured);
 }
 
 bool TextLineLayout::TakeMeasured(bool wait) {

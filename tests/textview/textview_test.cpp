@@ -671,6 +671,19 @@ TEST(TextEditView, AScreenReadersLineIsTheRowOnScreen) {
   }
 }
 
+TEST(TextEditView, TypingGoesOnInOnePieceOfTheModel) {
+  // The view reads the lines it shows from the model and holds no snapshot of it: one would make
+  // each key a piece (and a block) of its own, and every edit copy the list of them.
+  View v(u"a line\nand a long one: "_qs + Repeat(u"words "_qs, 20000));
+  v.Key(Qt::Key_End, Qt::ControlModifier);
+  const qsizetype before = v.view.Model().Text().PieceCount();
+  v.Type(Repeat(u"x"_qs, 200));
+  EXPECT_LE(v.view.Model().Text().PieceCount(), before + 1);
+  v.Key(Qt::Key_Home);
+  v.Type(u"yy"_qs);
+  EXPECT_LE(v.view.Model().Text().PieceCount(), before + 4);
+}
+
 TEST(TextEditView, AScreenReadersWordsAndCharactersInALongLineAreTheLinesOwn) {
   const QString line = RandomWords(100000);
   View v(line);
