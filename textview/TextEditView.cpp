@@ -291,14 +291,15 @@ void TextEditView::OnTextChanged(const TextChange& c) {
   // Layouts of the lines the change touched go; those after it move by the lines it added.
   std::unordered_map<qsizetype, std::unique_ptr<TextLineLayout>> kept;
   const qsizetype shift = c.linesAdded - c.linesRemoved;
-  // Each layout reads its line from the text as it is now (the old text is let go).
+  // Layouts read their lines where the model keeps the text: those before the change read on as
+  // they did, those after it read further on (nothing is looked up: hundreds of them are kept,
+  // and a file that comes in changes the text a chunk at a time).
   const TextModelSnapshot& now = m_model->Text();
   for (auto& [line, layout] : m_layouts) {
     if (line < c.line) {
-      layout->MoveText(TextLineSource(now, line));
       kept.emplace(line, std::move(layout));
     } else if (line > c.line + c.linesRemoved) {
-      layout->MoveText(TextLineSource(now, line + shift));
+      layout->MoveText(shift, c.added - c.removed);
       kept.emplace(line + shift, std::move(layout));
     } else if (line == c.line && c.linesRemoved == 0 && c.linesAdded == 0) {
       // An edit within a line: the rows before it stay (a key in a long line lays out little,

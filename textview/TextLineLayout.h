@@ -77,8 +77,8 @@ class TextLineLayout {
   // are laid out again when asked for.
   void ReplaceText(TextLineSource text, qsizetype column);
   void ReplaceText(QString text, qsizetype column) { ReplaceText(TextLineSource(std::move(text)), column); }
-  // The same text read from elsewhere (the line moved in a newer snapshot): the rows stay.
-  void MoveText(TextLineSource text) { m_text = std::move(text); }
+  // The line moved by lines and offsets, its text the same (an edit before it): the rows stay.
+  void MoveText(qsizetype lines, qsizetype offset) { m_text.MoveBy(lines, offset); }
 
   // Whether rows came from the worker threads' measure (for tests).
   bool RowsWereMeasured() const { return m_rowsMeasured; }

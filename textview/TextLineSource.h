@@ -31,6 +31,12 @@ class TextLineSource {
     return kept;
   }
 
+  // The line moved by whole lines and offsets (an edit before it): its text is the same.
+  void MoveBy(qsizetype lines, qsizetype offset) {
+    m_line += lines;
+    m_start += offset;
+  }
+
   qsizetype Size() const { return m_size; }
   // At most length units from `from`.
   QString Mid(qsizetype from, qsizetype length) const {

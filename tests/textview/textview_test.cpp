@@ -684,6 +684,26 @@ TEST(TextEditView, TypingGoesOnInOnePieceOfTheModel) {
   EXPECT_LE(v.view.Model().Text().PieceCount(), before + 4);
 }
 
+TEST(TextEditView, LinesLaidOutBeforeAnEditAboveThemReadTheirOwnTextAfterIt) {
+  View v(u"first line\nsecond words here\nthird one"_qs);
+  v.view.viewport()->repaint();  // every line laid out
+  for (const QString& typed : {u"new\nlines\n"_qs, u"x"_qs}) {
+    SCOPED_TRACE(typed.toStdString());
+    v.view.SetCursorPosition(0);
+    v.Type(typed);
+    v.view.viewport()->repaint();
+    const QString text = v.Text();
+    const qsizetype third = text.indexOf(u"third"_qs);
+    const auto [start, end] = v.view.RowAround(third + 2);
+    EXPECT_EQ(text.mid(start, end - start), u"third one"_qs);
+    v.view.SetCursorPosition(third + 2);
+    v.Key(Qt::Key_End);
+    EXPECT_EQ(v.view.CursorPosition(), text.size());
+    v.Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(v.view.CursorPosition(), text.size() - 3);
+  }
+}
+
 TEST(TextEditView, AScreenReadersWordsAndCharactersInALongLineAreTheLinesOwn) {
   const QString line = RandomWords(100000);
   View v(line);
