@@ -9,7 +9,12 @@ for l in open(os.path.join(d, "raw.jsonl")):
         r = json.loads(l) if l.strip() else None
     except json.JSONDecodeError:
         r = None  # a run that printed nothing (run-one.sh failed before the probe): not counted
-    if r is not None and "editor" in r: rows.append(r)
+    if r is not None and "editor" in r:
+        # a run recorded as failed before the probe answered has no times or sizes
+        for k in ("t_title", "t_ready", "t_idle", "hwm_ready_kb", "hwm_end_kb"): r.setdefault(k, -1)
+        r.setdefault("version", "?")
+        r.setdefault("fail", "no-result"); r.setdefault("ok", False)
+        rows.append(r)
     elif l.strip(): broken += 1
 if broken: print(f"({broken} run(s) left no result and are not counted)\n")
 runs = [r for r in rows if r.get("run") != "busy"]
