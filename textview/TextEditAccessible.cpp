@@ -94,8 +94,16 @@ void TextEditAccessible::Around(int offset, QAccessible::TextBoundaryType type, 
   const qsizetype line = text.LineOf(at);
   const qsizetype lineStart = text.LineStart(line);
   const qsizetype lineLength = text.LineLength(line);
-  if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary) {
-    // A line with its end, as the widget's own editors read it.
+  if (type == QAccessible::LineBoundary) {
+    // The row on screen, as a reader of the widget's own editors hears it when it goes down a
+    // wrapped line: with the spaces where it wraps, and the line end after its last row.
+    const auto [from, to] = View()->RowAround(at);
+    *start = static_cast<int>(from);
+    *end = static_cast<int>(to);
+    return;
+  }
+  if (type == QAccessible::ParagraphBoundary) {
+    // A line with its end.
     *start = static_cast<int>(lineStart);
     *end = static_cast<int>(std::min(lineStart + lineLength + 1, total));
     return;
@@ -106,19 +114,25 @@ void TextEditAccessible::Around(int offset, QAccessible::TextBoundaryType type, 
     *end = static_cast<int>(std::min(at + 1, total));
     return;
   }
-  const QString lineText = text.Line(line);
+  // Characters, words and sentences end near where they begin: the line a few thousand columns
+  // either side is read (a reader asks on every move, and a line may be a hundred megabytes).
+  constexpr qsizetype kNear = 4096;
+  const qsizetype column = at - lineStart;
+  const qsizetype partFrom = std::max<qsizetype>(0, column - kNear);
+  const qsizetype partTo = std::min(lineLength, column + kNear);
+  const QString lineText = text.LineText(line, partFrom, partTo - partFrom);
   const auto kind = type == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
                     : type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
                                                         : QTextBoundaryFinder::Sentence;
   QTextBoundaryFinder f(kind, lineText);
-  f.setPosition(at - lineStart);
-  qsizetype from = f.isAtBoundary() ? at - lineStart : f.toPreviousBoundary();
-  f.setPosition(at - lineStart);
+  f.setPosition(column - partFrom);
+  qsizetype from = f.isAtBoundary() ? column - partFrom : f.toPreviousBoundary();
+  f.setPosition(column - partFrom);
   qsizetype to = f.toNextBoundary();
   if (from < 0) from = 0;
-  if (to < 0) to = lineLength;
-  *start = static_cast<int>(lineStart + from);
-  *end = static_cast<int>(lineStart + to);
+  if (to < 0) to = lineText.size();
+  *start = static_cast<int>(lineStart + partFrom + from);
+  *end = static_cast<int>(lineStart + partFrom + to);
 }
 
 QString TextEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,

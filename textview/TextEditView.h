@@ -85,7 +85,11 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void EnsureCursorVisible();
   // Where a point of the viewport falls in the text.
   qsizetype OffsetAt(QPoint point);
-  // The standard context menu for the text (the caller owns it).
+  // The row on screen that holds an offset (the later one where two meet): where it starts, and
+  // where the next one starts; the last row of a line takes the line end with it.
+  std::pair<qsizetype, qsizetype> RowAround(qsizetype offset);
+  // The standard context menu for the text (the caller owns it); while the text can be edited it
+  // ends with Qt's "Insert Unicode control character" submenu.
   QMenu* CreateContextMenu();
 
   // What input methods ask: the caret's rectangle, the line around it, where in it the caret is.
@@ -130,6 +134,13 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void UpdateScrollBars();
   // Moves the top of the view by rows (negative: up).
   void ScrollRows(qsizetype rows);
+  // The text of a line near a column (from `from`; toEnd: to the line's end).
+  struct LinePart {
+    QString text;
+    qsizetype from = 0;
+    bool toEnd = false;
+  };
+  LinePart PartAround(qsizetype line, qsizetype column) const;
   // The next and previous places the caret can stop at, by character and by word.
   qsizetype NextCharacter(qsizetype offset);
   qsizetype PreviousCharacter(qsizetype offset);
@@ -143,6 +154,7 @@ class TextEditView : public QAbstractScrollArea, private TextModelListener {
   void ReplaceSelection(const QString& text, TextModel::EditKind kind);
   void EraseTo(qsizetype other, TextModel::EditKind kind);
   void CopyToSelectionClipboard() const;
+  QMenu* CreateControlCharacterMenu(QWidget* parent);
   // Whether a drop of this would be taken: text, but not files (nor anything while read-only).
   bool DropsText(const QMimeData* data) const;
   bool HandleShortcut(QKeyEvent* e);

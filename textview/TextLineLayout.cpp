@@ -6,22 +6,101 @@
 #include <algorithm>
 #include <cmath>
 
-TextLineLayout::TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
-                               qsizetype stretch)
+#include "textview/TextRowMeasure.h"
+
+TextLineLayout::TextLineLayout(TextLineSource text, const QFont& font, const QTextOption& option, qreal width,
+                               qsizetype stretch, qsizetype measured)
     : m_text(std::move(text)),
       m_font(font),
       m_option(option),
       m_wrapWidth(width),
       m_stretch(std::max<qsizetype>(stretch, 64)),
+      m_measured(std::max<qsizetype>(measured, m_stretch)),
       m_rowHeight(std::ceil(QFontMetricsF(font).height())) {
   if (width <= 0) {
     m_option.setWrapMode(QTextOption::NoWrap);
     m_wrapWidth = 1e9;
   }
+  FindDirection();
+}
+
+void TextLineLayout::FindDirection() {
+  // A stretch at a time from the start, until one holds a strong character.
+  for (qsizetype from = 0; from < m_text.Size(); from += m_stretch) {
+    const QString part = m_text.Mid(from, m_stretch);
+    for (QChar c : part) {
+      const QChar::Direction d = c.direction();
+      if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL) {
+        // Isolates and embeddings aside, the first strong character decides, as in QString.
+        m_rightToLeft = (from == 0 ? part : m_text.Mid(0, from + m_stretch)).isRightToLeft();
+        return;
+      }
+    }
+  }
+  m_rightToLeft = false;
+}
+
+TextLineLayout::~TextLineLayout() = default;
+
+void TextLineLayout::StartMeasuring() {
+  if (m_measure || m_option.wrapMode() == QTextOption::NoWrap || m_text.Size() - m_done < m_measured) return;
+  m_measure = std::make_unique<TextRowMeasure>(m_text.Kept(), m_done, m_font, m_option, m_wrapWidth, m_stretch, m_measured);
+}
+
+bool TextLineLayout::TakeMeasured(bool wait) {
+  if (!m_measure || (!wait && !m_measure->Done())) return false;
+  const std::vector<qsizetype> rows = m_measure->Rows();
+  m_measure.reset();
+  // What was laid out here meanwhile stays; the measured rows go on from where it ends.
+  auto at = std::lower_bound(rows.begin(), rows.end(), m_done);
+  if (at == rows.end() || *at != m_done) return false;
+  // Cut into the stretches LayOutNext would have made, their layouts made only when used.
+  std::vector<Stretch> added;
+  qsizetype pos = m_done, firstRow = m_rows;
+  while (pos < m_text.Size()) {
+    qsizetype length = m_text.Size() - pos;
+    const bool last = length <= m_stretch;
+    if (!last) {
+      length = m_stretch;
+      if (QChar::isHighSurrogate(m_text.At(pos + length - 1).unicode())) ++length;
+    }
+    const auto to = std::lower_bound(at, rows.end(), pos + length);
+    const auto count = to - at;
+    if (count == 0 || *at != pos) return false;
+    const auto kept = !last && count > 1 ? count - 1 : count;
+    const qsizetype end = kept < count ? *(at + kept) : pos + length;
+    Stretch s{pos, length, end, firstRow, static_cast<int>(kept), {}, nullptr, 0};
+    s.rowStarts.reserve(static_cast<std::size_t>(kept));
+    for (auto r = at; r != at + kept; ++r) s.rowStarts.push_back(static_cast<qint32>(*r - pos));
+    added.push_back(std::move(s));
+    firstRow += kept;
+    at += kept;
+    pos = end;
+  }
+  if (at != rows.end()) return false;
+  for (Stretch& s : added) m_stretches.push_back(std::move(s));
+  m_rows = firstRow;
+  m_done = pos;
+  m_rowsMeasured = true;
+  return true;
+}
+
+void TextLineLayout::Reach(qsizetype column, qsizetype row) {
+  if (Complete()) return;
+  if (TakeMeasured(false) && Complete()) return;
+  // Far means more than a couple of stretches to lay out one after the other here.
+  qsizetype farColumn = column;
+  if (row >= 0) {
+    const qreal perRow = m_rows > 0 ? static_cast<qreal>(m_done) / static_cast<qreal>(m_rows) : 64;
+    farColumn = m_done + static_cast<qsizetype>((row - m_rows) * perRow);
+  }
+  if (farColumn < m_done + 2 * m_stretch) return;
+  StartMeasuring();
+  TakeMeasured(true);
 }
 
 std::unique_ptr<QTextLayout> TextLineLayout::Build(qsizetype start, qsizetype length) const {
-  auto layout = std::make_unique<QTextLayout>(m_text.mid(start, length), m_font);
+  auto layout = std::make_unique<QTextLayout>(m_text.Mid(start, length), m_font);
   layout->setTextOption(m_option);
   layout->setCacheEnabled(true);
   layout->beginLayout();
@@ -58,12 +137,12 @@ void TextLineLayout::KeepFewLayouts(const Stretch& s) {
 void TextLineLayout::LayOutNext() {
   if (Complete()) return;
   const qsizetype start = m_done;
-  qsizetype length = m_text.size() - start;
+  qsizetype length = m_text.Size() - start;
   // Unwrapped, the line is one row: it cannot be cut.
   const bool last = m_option.wrapMode() == QTextOption::NoWrap || length <= m_stretch;
   if (!last) {
     length = m_stretch;
-    if (QChar::isHighSurrogate(m_text.at(start + length - 1).unicode())) ++length;
+    if (QChar::isHighSurrogate(m_text.At(start + length - 1).unicode())) ++length;
   }
   std::unique_ptr<QTextLayout> layout = Build(start, length);
   const int rows = layout->lineCount();
@@ -86,11 +165,12 @@ void TextLineLayout::LayOutNext() {
 }
 
 bool TextLineLayout::HasRow(qsizetype row) {
+  Reach(-1, row);
   while (row >= m_rows && !Complete()) LayOutNext();
   return row >= 0 && row < m_rows;
 }
 
-void TextLineLayout::ReplaceText(QString text, qsizetype column) {
+void TextLineLayout::ReplaceText(TextLineSource text, qsizetype column) {
   std::size_t keep = 0;
   qsizetype done = 0, rows = 0;
   // A stretch is kept only if all it laid out, its last row laid out again too, lies before.
@@ -101,13 +181,16 @@ void TextLineLayout::ReplaceText(QString text, qsizetype column) {
     done = s.end;
     rows += s.rows;
   }
+  m_measure.reset();
   m_stretches.resize(keep);
   m_done = done;
   m_rows = rows;
   m_text = std::move(text);
+  FindDirection();
 }
 
 qsizetype TextLineLayout::Rows() {
+  Reach(m_text.Size(), -1);
   while (!Complete()) LayOutNext();
   return m_rows;
 }
@@ -117,13 +200,14 @@ qsizetype TextLineLayout::EstimatedRows() const {
   if (m_done == 0 || m_rows == 0) {
     if (m_option.wrapMode() == QTextOption::NoWrap) return 1;
     const qreal perRow = std::max<qreal>(1, m_wrapWidth / std::max<qreal>(1, QFontMetricsF(m_font).averageCharWidth()));
-    return std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(m_text.size() / perRow)));
+    return std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil(m_text.Size() / perRow)));
   }
   const qreal perRow = static_cast<qreal>(m_done) / static_cast<qreal>(m_rows);
-  return m_rows + std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((m_text.size() - m_done) / perRow)));
+  return m_rows + std::max<qsizetype>(1, static_cast<qsizetype>(std::ceil((m_text.Size() - m_done) / perRow)));
 }
 
 TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
+  Reach(-1, row);
   while (row >= m_rows && !Complete()) LayOutNext();
   if (row < 0 || row >= m_rows) return nullptr;
   auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), row,
@@ -132,6 +216,7 @@ TextLineLayout::Stretch* TextLineLayout::StretchOfRow(qsizetype row) {
 }
 
 TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
+  Reach(column, -1);
   while (column >= m_done && !Complete()) LayOutNext();
   auto it = std::upper_bound(m_stretches.begin(), m_stretches.end(), column,
                              [](qsizetype c, const Stretch& s) { return c < s.start; });
@@ -139,7 +224,7 @@ TextLineLayout::Stretch& TextLineLayout::StretchOfColumn(qsizetype column) {
 }
 
 qsizetype TextLineLayout::RowOf(qsizetype column) {
-  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  column = std::clamp<qsizetype>(column, 0, m_text.Size());
   Stretch& s = StretchOfColumn(column);
   const auto rel = static_cast<qint32>(column - s.start);
   const auto it = std::upper_bound(s.rowStarts.begin(), s.rowStarts.end(), rel);
@@ -148,18 +233,18 @@ qsizetype TextLineLayout::RowOf(qsizetype column) {
 
 qsizetype TextLineLayout::RowStart(qsizetype row) {
   Stretch* s = StretchOfRow(row);
-  return s ? s->start + s->rowStarts[static_cast<std::size_t>(row - s->firstRow)] : m_text.size();
+  return s ? s->start + s->rowStarts[static_cast<std::size_t>(row - s->firstRow)] : m_text.Size();
 }
 
 qsizetype TextLineLayout::RowEnd(qsizetype row) {
   Stretch* s = StretchOfRow(row);
-  if (!s) return m_text.size();
+  if (!s) return m_text.Size();
   const auto i = static_cast<std::size_t>(row - s->firstRow);
   return i + 1 < s->rowStarts.size() ? s->start + s->rowStarts[i + 1] : s->end;
 }
 
 qreal TextLineLayout::XOf(qsizetype column) {
-  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  column = std::clamp<qsizetype>(column, 0, m_text.Size());
   const qsizetype row = RowOf(column);
   Stretch* s = StretchOfRow(row);
   return LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow)).cursorToX(static_cast<int>(column - s->start));
@@ -172,18 +257,18 @@ qsizetype TextLineLayout::ColumnAt(qsizetype row, qreal x) {
     // Past the last row: the last row (the line is laid out to its end by now).
     row = m_rows - 1;
     s = StretchOfRow(row);
-    if (!s) return m_text.size();
+    if (!s) return m_text.Size();
   }
   const QTextLine line = LayoutFor(*s).lineAt(static_cast<int>(row - s->firstRow));
   qsizetype column = s->start + line.xToCursor(x);
   // A click past a wrapped row's end lands before the next row's first character, in this row.
   const qsizetype end = RowEnd(row);
-  if (end < m_text.size() && column >= end && end > RowStart(row)) column = end - 1;
+  if (end < m_text.Size() && column >= end && end > RowStart(row)) column = end - 1;
   return column;
 }
 
 qsizetype TextLineLayout::VisualStep(qsizetype column, bool right) {
-  column = std::clamp<qsizetype>(column, 0, m_text.size());
+  column = std::clamp<qsizetype>(column, 0, m_text.Size());
   Stretch& s = StretchOfColumn(column);
   const int rel = static_cast<int>(column - s.start);
   QTextLayout& layout = LayoutFor(s);
@@ -194,7 +279,7 @@ qsizetype TextLineLayout::VisualStep(qsizetype column, bool right) {
     if (at <= s.end || Complete()) return at;
   }
   // The stretch's edge: the next stretch's first place, or the previous one's last.
-  if (right ? column < m_text.size() && &s != &m_stretches.back() : &s != &m_stretches.front()) {
+  if (right ? column < m_text.Size() && &s != &m_stretches.back() : &s != &m_stretches.front()) {
     return right ? (&s + 1)->start : std::max<qsizetype>(0, s.start - 1);
   }
   return -1;

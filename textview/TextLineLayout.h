@@ -4,6 +4,11 @@
 // A stretch begins where a row began, and its last row (which the stretch's end may have cut
 // short) is laid out again as the first of the next stretch, so the rows are those the whole
 // line laid out at once would have. Without wrapping the line is one row.
+//
+// When a place far past the rows known is asked for (the end of a long line, say), the rows up
+// to it are measured on worker threads (TextRowMeasure) and kept, and only the stretches that
+// show are laid out here. Not before: while a file comes in, its lines are laid out again as they
+// grow, and threads measuring them would only slow the load.
 #pragma once
 
 #include <QFont>
@@ -14,22 +19,32 @@
 #include <memory>
 #include <vector>
 
+#include "textview/TextLineSource.h"
+
 class QPainter;
+class TextRowMeasure;
 
 class TextLineLayout {
  public:
   static constexpr qsizetype kStretch = 4096;
+  // Lines at least this long are measured on worker threads, in parts at least this long.
+  static constexpr qsizetype kMeasured = 65536;
 
   // Rows are `width` wide (where a right-to-left line aligns); with QTextOption::NoWrap, or a
   // width <= 0, the line is one row.
+  TextLineLayout(TextLineSource text, const QFont& font, const QTextOption& option, qreal width,
+                 qsizetype stretch = kStretch, qsizetype measured = kMeasured);
   TextLineLayout(QString text, const QFont& font, const QTextOption& option, qreal width,
-                 qsizetype stretch = kStretch);
+                 qsizetype stretch = kStretch, qsizetype measured = kMeasured)
+      : TextLineLayout(TextLineSource(std::move(text)), font, option, width, stretch, measured) {}
+  ~TextLineLayout();
 
-  const QString& Text() const { return m_text; }
-  qsizetype Length() const { return m_text.size(); }
+  qsizetype Length() const { return m_text.Size(); }
+  // Whether its first strong character is right to left (as QString::isRightToLeft says).
+  bool RightToLeft() const { return m_rightToLeft; }
   qreal RowHeight() const { return m_rowHeight; }
 
-  bool Complete() const { return m_done >= m_text.size() && !m_stretches.empty(); }
+  bool Complete() const { return m_done >= m_text.Size() && !m_stretches.empty(); }
   qsizetype RowsKnown() const { return m_rows; }
   // Whether the line has that row, laying it out only so far.
   bool HasRow(qsizetype row);
@@ -60,8 +75,13 @@ class TextLineLayout {
 
   // The line's text changed from `column` on: the rows that end before it are kept, the rest
   // are laid out again when asked for.
-  void ReplaceText(QString text, qsizetype column);
+  void ReplaceText(TextLineSource text, qsizetype column);
+  void ReplaceText(QString text, qsizetype column) { ReplaceText(TextLineSource(std::move(text)), column); }
+  // The line moved by lines and offsets, its text the same (an edit before it): the rows stay.
+  void MoveText(qsizetype lines, qsizetype offset) { m_text.MoveBy(lines, offset); }
 
+  // Whether rows came from the worker threads' measure (for tests).
+  bool RowsWereMeasured() const { return m_rowsMeasured; }
   // Where each row starts, the whole line laid out (for tests).
   std::vector<qsizetype> RowStarts();
 
@@ -84,15 +104,28 @@ class TextLineLayout {
   // Drops the layouts used longest ago, but not that of s, until few are left.
   void KeepFewLayouts(const Stretch& s);
   void LayOutNext();
+  // Starts measuring the rows after those known on worker threads, if the rest is long.
+  void StartMeasuring();
+  // Takes the measured rows once they are in (waiting for them if `wait`); false if there are
+  // none to take.
+  bool TakeMeasured(bool wait);
+  // Before laying out up to a place: the measured rows if it is far past the rows known.
+  void Reach(qsizetype column, qsizetype row);
   // The stretch that holds a row (laid out first if need be), or nullptr past the end.
   Stretch* StretchOfRow(qsizetype row);
   Stretch& StretchOfColumn(qsizetype column);
 
-  QString m_text;
+  void FindDirection();
+
+  TextLineSource m_text;
+  bool m_rightToLeft = false;
   QFont m_font;
   QTextOption m_option;
   qreal m_wrapWidth;
   qsizetype m_stretch;
+  qsizetype m_measured;
+  std::unique_ptr<TextRowMeasure> m_measure;
+  bool m_rowsMeasured = false;
   qreal m_rowHeight;
   std::vector<Stretch> m_stretches;
   qsizetype m_done = 0;  // columns laid out in kept rows

@@ -54,6 +54,8 @@ for f in "${FILES[@]}"; do
       [ "$ed" = featherpad ] && [ "$f" = long-10M.txt ] && keys=ping
       shot=; [ "$r" = 1 ] && shot=$OUT/shots/$ed-${f%.txt}.png
       line=$(KEYS=$keys "$S/run-one.sh" "$ed" "$B/files/$f" "$ed-${f%.txt}-$r" "$shot" 2>>"$OUT/stderr.log")
+      # a run that ended before the probe printed anything is recorded as failed, not as half a line
+      [ -n "$line" ] || line="{\"ok\":false,\"fail\":\"no-result\",\"editor\":\"$ed\",\"file\":\"$B/files/$f\"}"
       echo "${line%\}},\"run\":$r,\"keys\":\"$keys\",\"load1\":\"$(cut -d' ' -f1-3 /proc/loadavg)\"}" >> "$raw"
       case $line in *'"fail":"timeout-ready"'*) timeouts[$ed/$f]=$(( ${timeouts[$ed/$f]:-0} + 1 )) ;; esac
       echo "$ed $f #$r: $(echo "$line" | grep -oE '"(ok|fail|t_title|t_ready|t_idle|hwm_ready_kb)":[^,]*' | tr '\n' ' ')"

@@ -7,6 +7,7 @@
 # tonvista: the program is $BIN/tonvista (BIN: a folder, default the build of this checkout). It has no
 # window-size setting, so it gets Qt's own -qwindowgeometry TV_GEOMETRY (default 640x700, the size
 # every other editor is set to); TV_GEOMETRY= (empty) leaves it at its own default size.
+# tonvista-base is the same for the build in $BASE_BIN (the one before a change, say).
 set -euo pipefail
 S=$(cd "$(dirname "$0")" && pwd)
 B=${PEER_WORK:-/tmp/tonvista-peers}
@@ -16,10 +17,14 @@ h=$B/run/home-$ed
 rm -rf "$h"; cp -a "$B/home-template/$ed" "$h"; mkdir -p "$h/runtime"; chmod 700 "$h/runtime"
 case $ed in
   floor)      cmd=("$B/build/floor/floor" "$file");  ver="Qt $(dpkg-query -W -f='${Version}' libqt6widgets6)" ;;
+  floor-qsci) cmd=("$B/build/floor-qsci/floor-qsci" "$file"); ver="QScintilla $(dpkg-query -W -f='${Version}' libqscintilla2-qt6-15 2>/dev/null || echo '?')" ;;
   featherpad) cmd=(featherpad "$file"); ver=$(dpkg-query -W -f='${Version}' featherpad) ;;
   mousepad)   cmd=(mousepad "$file");   ver=$(dpkg-query -W -f='${Version}' mousepad) ;;
   gedit)      cmd=(gedit "$file");      ver=$(dpkg-query -W -f='${Version}' gedit) ;;
-  tonvista)   tv=${BIN:-$S/../../build/bin}/tonvista; [ -x "$tv" ] || { echo "no tonvista program at $tv" >&2; exit 2; }
+  tonvista|tonvista-base)
+              # tonvista-base: another build of it ($BASE_BIN), to set beside this one in one sitting
+              if [ "$ed" = tonvista ]; then tv=${BIN:-$S/../../build/bin}/tonvista; else tv=${BASE_BIN:?BASE_BIN names the folder of the other build}/tonvista; fi
+              [ -x "$tv" ] || { echo "no tonvista program at $tv" >&2; exit 2; }
               geo=${TV_GEOMETRY-640x700}
               cmd=("$tv"); [ -n "$geo" ] && cmd+=(-qwindowgeometry "$geo"); cmd+=("$file")
               ver="$("$tv" --version 2>/dev/null | head -1 | cut -d' ' -f2)${geo:+ @$geo}" ;;

@@ -3,7 +3,20 @@
 import json, statistics, sys, os
 
 d = sys.argv[1]
-rows = [json.loads(l) for l in open(os.path.join(d, "raw.jsonl")) if l.strip()]
+rows, broken = [], 0
+for l in open(os.path.join(d, "raw.jsonl")):
+    try:
+        r = json.loads(l) if l.strip() else None
+    except json.JSONDecodeError:
+        r = None  # a run that printed nothing (run-one.sh failed before the probe): not counted
+    if r is not None and "editor" in r:
+        # a run recorded as failed before the probe answered has no times or sizes
+        for k in ("t_title", "t_ready", "t_idle", "hwm_ready_kb", "hwm_end_kb"): r.setdefault(k, -1)
+        r.setdefault("version", "?")
+        r.setdefault("fail", "no-result"); r.setdefault("ok", False)
+        rows.append(r)
+    elif l.strip(): broken += 1
+if broken: print(f"({broken} run(s) left no result and are not counted)\n")
 runs = [r for r in rows if r.get("run") != "busy"]
 busy = [r for r in rows if r.get("run") == "busy"]
 
@@ -11,7 +24,7 @@ def med(v): return statistics.median(v) if v else None
 def s(x, nd=2): return "–" if x is None else f"{x:.{nd}f}"
 def mib(kb): return "–" if kb is None or kb < 0 else f"{kb/1024:.0f}"
 
-order_e = ["floor", "tonvista", "featherpad", "mousepad", "gedit"]
+order_e = ["floor", "floor-qsci", "tonvista-base", "tonvista", "featherpad", "mousepad", "gedit"]
 order_f = ["text-10M.txt", "long-10M.txt", "text-100M.txt", "lines-1M.txt", "empty-10M.txt"]
 groups = {}
 for r in runs:

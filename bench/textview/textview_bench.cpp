@@ -33,6 +33,30 @@ QByteArray Prose(qsizetype size, int lineLength) {
   return b;
 }
 
+// Lines of words drawn at random, as prose is (the peer benchmark's long lines are such): the
+// rows of a long line measured in parts meet the true ones soon, where the regular text above
+// keeps them out of step and its parts are laid out again.
+QByteArray Words(qsizetype size, int lineLength) {
+  static const char* const words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing",
+                                      "elit", "sed", "do", "eiusmod", "tempor", "ut", "labore", "magna"};
+  QByteArray b;
+  b.reserve(size);
+  quint32 seed = 2;
+  qsizetype lineStart = 0;
+  while (b.size() < size) {
+    seed = seed * 1103515245u + 12345u;
+    b += words[(seed >> 16) % std::size(words)];
+    if (b.size() - lineStart >= lineLength) {
+      b += '\n';
+      lineStart = b.size();
+    } else {
+      b += ' ';
+    }
+  }
+  b.truncate(size);
+  return b;
+}
+
 const QByteArray& File(int shape) {
   static const QByteArray files[] = {
       Prose(10'000'000, 100),        // 10 MB of 100-character lines
@@ -40,10 +64,11 @@ const QByteArray& File(int shape) {
       Prose(100'000'000, 100),       // 100 MB
       Lines(1'000'000, "12345678"),  // 1 M lines of 9 bytes
       Lines(10'000'000, ""),         // 10 M empty lines
+      Words(10'000'000, 1'000'000),  // ten 1 MB lines of words
   };
   return files[shape];
 }
-const char* const kNames[] = {"10 MB", "ten 1 MB lines", "100 MB", "1M short lines", "10M empty lines"};
+const char* const kNames[] = {"10 MB", "ten 1 MB lines", "100 MB", "1M short lines", "10M empty lines", "ten 1 MB lines of words"};
 
 void Paint(TextEditView& view) {
   view.viewport()->repaint();
@@ -81,7 +106,7 @@ void BM_OpenAndShow(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenAndShow)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenAndShow)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EndReached(benchmark::State& state) {
   const QByteArray& file = File(static_cast<int>(state.range(0)));
@@ -98,7 +123,7 @@ void BM_EndReached(benchmark::State& state) {
   }
   view.Model().Clear();
 }
-BENCHMARK(BM_EndReached)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EndReached)->DenseRange(0, 5)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A key typed at the end of the text, at rest, painted.
 void BM_Keypress(benchmark::State& state) {
@@ -116,7 +141,7 @@ void BM_Keypress(benchmark::State& state) {
   }
   view.Model().Clear();
 }
-BENCHMARK(BM_Keypress)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Keypress)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A key typed in the middle of a 1 MB line, the caret there at rest, painted.
 void BM_KeypressInALongLine(benchmark::State& state) {
@@ -133,6 +158,22 @@ void BM_KeypressInALongLine(benchmark::State& state) {
   view.Model().Clear();
 }
 BENCHMARK(BM_KeypressInALongLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A key typed in the middle of a single line of 100 MB, painted.
+void BM_KeypressInA100MBLine(benchmark::State& state) {
+  TextEditView& view = View();
+  static const QByteArray file = Words(100'000'000, 200'000'000);
+  Load(view, file);
+  view.SetCursorPosition(50'000'000);
+  Paint(view);
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&view, &press);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+BENCHMARK(BM_KeypressInA100MBLine)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 //   e2e-x11 clipboard [TIME [SECONDS]]
 //                          print the clipboard's text (UTF-8) on standard output; with a TIME
 //                          from "now", once the clipboard was taken at that time or later
+//   e2e-x11 primary [TIME [SECONDS]]
+//                          the same for the PRIMARY selection (what is selected, for a middle
+//                          click to paste)
 //   e2e-x11 bind KEYSYM... put each keysym on a free key of the keyboard map, as a user's own
 //                          layout would have it, so that typing it needs no change of the map
 //                          while the program runs (xdotool otherwise maps it for one keystroke
@@ -44,11 +47,10 @@ int Close(Display* d, Window w) {
 // Asks the clipboard's owner for the target; its answer goes to data (empty when there is none).
 // 0 when the owner answered, 3 when it had nothing (or nothing of that kind), 4 when it did not
 // answer within five seconds.
-int Convert(Display* d, Window me, Atom target, std::string& data) {
-  Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+int Convert(Display* d, Window me, Atom selection, Atom target, std::string& data) {
   Atom property = XInternAtom(d, "E2E_CLIP", False);
   data.clear();
-  XConvertSelection(d, clipboard, target, property, me, CurrentTime);
+  XConvertSelection(d, selection, target, property, me, CurrentTime);
   XFlush(d);
   std::time_t until = std::time(nullptr) + 5;
   while (std::time(nullptr) <= until) {
@@ -96,7 +98,7 @@ int Now(Display* d) {
 // Prints the clipboard's text. With a time (from "now"), first waits, at most 'seconds', until
 // the clipboard was taken at that time or later: a program that has not yet dealt with the
 // keystrokes that copy would otherwise answer with what it copied before.
-int Clipboard(Display* d, const char* since, int seconds) {
+int Clipboard(Display* d, Atom selection, const char* since, int seconds) {
   Window me = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
   std::string data;
   if (since) {
@@ -104,18 +106,18 @@ int Clipboard(Display* d, const char* since, int seconds) {
     Atom timestamp = XInternAtom(d, "TIMESTAMP", False);
     std::time_t until = std::time(nullptr) + seconds;
     for (;;) {
-      if (Convert(d, me, timestamp, data) == 0 && data.size() >= sizeof(long)) {
+      if (Convert(d, me, selection, timestamp, data) == 0 && data.size() >= sizeof(long)) {
         unsigned long taken = *reinterpret_cast<const unsigned long*>(data.data()) & 0xffffffffUL;
         if (taken >= wanted) break;
       }
       if (std::time(nullptr) > until) {
-        std::fprintf(stderr, "e2e-x11: the clipboard was not taken again within %d s\n", seconds);
+        std::fprintf(stderr, "e2e-x11: the selection was not taken again within %d s\n", seconds);
         return 5;
       }
       Pause();
     }
   }
-  int status = Convert(d, me, XInternAtom(d, "UTF8_STRING", False), data);
+  int status = Convert(d, me, selection, XInternAtom(d, "UTF8_STRING", False), data);
   std::fwrite(data.data(), 1, data.size(), stdout);
   return status;
 }
@@ -192,7 +194,7 @@ int StartupMessages(Display* d, int seconds) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | now | clipboard [TIME [SECONDS]] | bind KEYSYM... | startup-messages SECONDS\n");
+    std::fprintf(stderr, "usage: e2e-x11 close WINDOW | now | clipboard|primary [TIME [SECONDS]] | bind KEYSYM... | startup-messages SECONDS\n");
     return 2;
   }
   Display* d = XOpenDisplay(nullptr);
@@ -206,7 +208,10 @@ int main(int argc, char** argv) {
   else if (std::strcmp(argv[1], "now") == 0)
     status = Now(d);
   else if (std::strcmp(argv[1], "clipboard") == 0 && argc <= 4)
-    status = Clipboard(d, argc >= 3 ? argv[2] : nullptr, argc == 4 ? std::atoi(argv[3]) : 15);
+    status = Clipboard(d, XInternAtom(d, "CLIPBOARD", False), argc >= 3 ? argv[2] : nullptr,
+                       argc == 4 ? std::atoi(argv[3]) : 15);
+  else if (std::strcmp(argv[1], "primary") == 0 && argc <= 4)
+    status = Clipboard(d, XA_PRIMARY, argc >= 3 ? argv[2] : nullptr, argc == 4 ? std::atoi(argv[3]) : 15);
   else if (std::strcmp(argv[1], "bind") == 0)
     status = Bind(d, argc - 2, argv + 2);
   else if (std::strcmp(argv[1], "startup-messages") == 0 && argc == 3)

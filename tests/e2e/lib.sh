@@ -238,6 +238,9 @@ e2e_now() { "$E2E_X11" now; }
 # copy is not read too early.
 e2e_clipboard() { "$E2E_X11" clipboard "$@" ${1:+"$E2E_TIMEOUT"}; }
 
+# The same for the PRIMARY selection: what is selected, which a middle click pastes.
+e2e_primary() { "$E2E_X11" primary "$@" ${1:+"$E2E_TIMEOUT"}; }
+
 # Selects all the editor's text and copies it; prints it. The editor must have the focus. An
 # empty editor copies nothing: for one, shorten the wait for a copy (E2E_TIMEOUT=2
 # e2e_editor_text; then it prints nothing and fails).

@@ -11,15 +11,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTranslator>
 
 #include "files/TextCodec.h"
 #include "textview/TextEditView.h"
 #include "textview/TextLineLayout.h"
+#include "textview/TextRowMeasure.h"
 
 namespace {
 
@@ -64,9 +68,13 @@ TEST(TextLineLayout, ALongLineHasTheRowsOfTheSameLineLaidOutWhole) {
   for (const Case& c : cases) {
     for (qreal width : {120.0, 333.0, 640.0}) {
       for (qsizetype stretch : {qsizetype{257}, qsizetype{1000}, TextLineLayout::kStretch}) {
-        SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " + std::to_string(stretch));
-        TextLineLayout layout(c.text, font, option, width, stretch);
-        EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+        // Laid out here alone, or measured on threads in parts of 1,000 columns (or a stretch).
+        for (qsizetype measured : {qsizetype{1} << 40, qsizetype{1000}}) {
+          SCOPED_TRACE(std::string(c.name) + " width " + std::to_string(width) + " stretch " +
+                       std::to_string(stretch) + " measured from " + std::to_string(measured));
+          TextLineLayout layout(c.text, font, option, width, stretch, measured);
+          EXPECT_EQ(layout.RowStarts(), WholeRowStarts(c.text, font, width));
+        }
       }
     }
   }
@@ -116,7 +124,8 @@ TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   const QString text = Repeat(u"word "_qs, 200000);  // a megabyte
-  TextLineLayout layout(text, font, option, 400);
+  // Not measured on other threads meanwhile: this is about what is laid out here.
+  TextLineLayout layout(text, font, option, 400, TextLineLayout::kStretch, qsizetype{1} << 40);
   EXPECT_EQ(layout.RowStart(3), WholeRowStarts(text.left(200), font, 400)[3]);
   // Places in the first rows, as the caret going down asks for them.
   EXPECT_EQ(layout.RowOf(layout.ColumnAt(4, layout.XOf(2))), 4);
@@ -126,6 +135,103 @@ TEST(TextLineLayout, OnlyWhatIsAskedForIsLaidOut) {
   // Unwrapped, a line is one row.
   TextLineLayout flat(text.left(5000), font, option, 0);
   EXPECT_EQ(flat.Rows(), 1);
+}
+
+// Words drawn at random from a few, as prose is: rows of such text that begin at different
+// places soon break at the same places.
+QString RandomWords(qsizetype length) {
+  static const char* const words[] = {"a", "the", "music", "of", "scales", "chord", "notes", "in", "harmony",
+                                      "minor", "major", "seventh", "and", "tonic"};
+  QString out;
+  quint32 seed = 7;
+  while (out.size() < length) {
+    seed = seed * 1103515245u + 12345u;
+    out += QLatin1StringView(words[(seed >> 16) % std::size(words)]);
+    out += u' ';
+  }
+  return out;
+}
+
+TEST(TextRowMeasure, RowsMeasuredInPartsAreTheWholeLinesWhetherTheGuessesMeetOrNot) {
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  struct Case {
+    const char* name;
+    QString text;
+    bool meets;  // whether the parts' guessed rows should meet the true ones
+  };
+  const std::vector<Case> cases = {
+      {"prose", RandomWords(60000), true},
+      // Text that repeats itself keeps rows begun elsewhere out of step, and one long word has
+      // no word starts to guess: every part is laid out again from the true rows.
+      {"a repeated phrase", Repeat(u"some words of a long line "_qs, 2300), false},
+      {"one long word", Repeat(u"x"_qs, 60000), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<qsizetype> whole = WholeRowStarts(c.text, font, 333);
+    TextRowMeasure measure(TextLineSource(c.text), 0, font, option, 333, TextLineLayout::kStretch, 10000);
+    EXPECT_EQ(measure.Rows(), whole);
+    ASSERT_GT(measure.Parts(), 1);
+    if (c.meets) {
+      EXPECT_EQ(measure.PartsMet(), measure.Parts() - 1);
+    }
+    // From a row start in the middle, as after an edit there.
+    const std::size_t mid = whole.size() / 2;
+    TextRowMeasure rest(TextLineSource(c.text), whole[mid], font, option, 333, TextLineLayout::kStretch, 10000);
+    EXPECT_EQ(rest.Rows(), std::vector<qsizetype>(whole.begin() + static_cast<std::ptrdiff_t>(mid), whole.end()));
+  }
+}
+
+TEST(TextLineLayout, MeasuredRowsAreTheWholeLinesAndAJumpToTheEndKeepsThem) {
+  QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Words (the guessed row starts mostly meet the true ones) and one long word (where a guess
+  // in the middle of a row never meets them, and the rows are laid out again from the true ones).
+  for (const QString& text : {RandomWords(60000), Repeat(u"x"_qs, 60000)}) {
+    SCOPED_TRACE(text.left(10).toStdString());
+    const std::vector<qsizetype> whole = WholeRowStarts(text, font, 333);
+    TextLineLayout layout(text, font, option, 333, TextLineLayout::kStretch, 10000);
+    // The end first, as Ctrl+End asks: then places anywhere have the whole line's rows.
+    const qsizetype last = layout.RowOf(text.size());
+    EXPECT_EQ(last + 1, static_cast<qsizetype>(whole.size()));
+    EXPECT_TRUE(layout.Complete());
+    EXPECT_TRUE(layout.RowsWereMeasured());
+    EXPECT_EQ(layout.RowStart(last), whole.back());
+    EXPECT_EQ(layout.RowStart(last / 2), whole[static_cast<std::size_t>(last / 2)]);
+    EXPECT_EQ(layout.RowStarts(), whole);
+    // An edit in the middle keeps the rows before it and measures the rest again.
+    QString edited = text;
+    edited.insert(text.size() / 2, u"INSERTED "_qs);
+    layout.ReplaceText(edited, text.size() / 2);
+    EXPECT_EQ(layout.RowStarts(), WholeRowStarts(edited, font, 333));
+  }
+}
+
+TEST(TextLineLayout, ALineReadFromTheModelHasTheRowsOfItsTextAndFollowsItsEdits) {
+  QFont font(QStringLiteral("DejaVu Sans"), 10);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  TextModel model;
+  const QString line = RandomWords(30000);
+  model.SetText(TextCodec::SplitText(u"first\n"_qs + line + u"\nlast"_qs));
+  // Read a stretch at a time from the text as it stands, measured on threads too.
+  TextLineLayout layout(TextLineSource(model.Text(), 1), font, option, 333, TextLineLayout::kStretch, 5000);
+  EXPECT_EQ(layout.Length(), line.size());
+  EXPECT_EQ(layout.RowStarts(), WholeRowStarts(line, font, 333));
+  // An edit in the middle of the line: the text read after it is the new one.
+  const qsizetype at = model.Text().LineStart(1) + 15000;
+  model.Insert(at, u"INSERTED WORDS "_qs);
+  QString edited = line;
+  edited.insert(15000, u"INSERTED WORDS "_qs);
+  layout.ReplaceText(TextLineSource(model.Text(), 1), 15000);
+  EXPECT_EQ(layout.RowStarts(), WholeRowStarts(edited, font, 333));
+  // A right-to-left line says so, from its first strong character even far in.
+  EXPECT_FALSE(layout.RightToLeft());
+  TextLineLayout rtl(Repeat(u"1 "_qs, 5000) + u"\x05E9\x05DC\x05D5\x05DD abc"_qs, font, option, 333);
+  EXPECT_TRUE(rtl.RightToLeft());
 }
 
 // A view of a given size with a text, shown offscreen and focused.
@@ -337,6 +443,8 @@ TEST(TextEditView, TypingErasingAndNewLinesAreEditsOfTheModelInUndoSteps) {
   EXPECT_EQ(v.Text(), u"Qyzcd");
 }
 
+const QString kInsertControl = u"Insert Unicode control character"_qs;
+
 TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
   struct Case {
     const char* name;
@@ -344,9 +452,10 @@ TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
     QStringList enabled;
   };
   const std::vector<Case> cases = {
-      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs}},
-      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs}},
-      {"an edit, text on the clipboard", false, true, true, {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs}},
+      {"nothing done, nothing selected", false, false, false, {u"Select All"_qs, kInsertControl}},
+      {"a selection", true, false, false, {u"Cu&t"_qs, u"&Copy"_qs, u"Delete"_qs, u"Select All"_qs, kInsertControl}},
+      {"an edit, text on the clipboard", false, true, true,
+       {u"&Undo"_qs, u"&Paste"_qs, u"Select All"_qs, kInsertControl}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -363,9 +472,44 @@ TEST(TextEditView, TheContextMenuOffersWhatCanBeDoneNow) {
       if (a->isEnabled()) enabled << a->text();
     }
     EXPECT_EQ(all, (QStringList{u"&Undo"_qs, u"&Redo"_qs, u"Cu&t"_qs, u"&Copy"_qs, u"&Paste"_qs, u"Delete"_qs,
-                                u"Select All"_qs}));
+                                u"Select All"_qs, kInsertControl}));
     EXPECT_EQ(enabled, c.enabled);
   }
+}
+
+TEST(TextEditView, TheContextMenuInsertsUnicodeControlCharactersInQtsWords) {
+  View v(u"abc def"_qs);
+  v.Key(Qt::Key_Right, Qt::NoModifier, 4);
+  v.Key(Qt::Key_Right, Qt::ShiftModifier, 3);
+  std::unique_ptr<QMenu> menu(v.view.CreateContextMenu());
+  QMenu* controls = menu->actions().constLast()->menu();
+  ASSERT_NE(controls, nullptr);
+  QStringList names;
+  for (QAction* a : controls->actions()) names << a->text();
+  EXPECT_EQ(names.size(), 14);
+  EXPECT_EQ(names.first(), u"LRM Left-to-right mark"_qs);
+  EXPECT_EQ(names.last(), u"PDI Pop directional isolate"_qs);
+  // It takes the place of the selection, one undo step.
+  QAction* rlm = controls->actions().at(1);
+  rlm->trigger();
+  EXPECT_EQ(v.view.Model().Text().Text(0, v.view.Model().Text().Length()), u"abc \x200F"_qs);
+  EXPECT_EQ(v.view.CursorPosition(), 5);
+  v.view.Undo();
+  EXPECT_EQ(v.view.Model().Text().Text(0, v.view.Model().Text().Length()), u"abc def"_qs);
+  // Not while the text cannot be changed.
+  v.view.SetReadOnly(true);
+  std::unique_ptr<QMenu> readOnly(v.view.CreateContextMenu());
+  for (QAction* a : readOnly->actions()) EXPECT_EQ(a->menu(), nullptr) << a->text().toStdString();
+  // In the user's language, from Qt's own catalogue.
+  QTranslator german;
+  ASSERT_TRUE(german.load(u"qtbase_de"_qs, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  QCoreApplication::installTranslator(&german);
+  v.view.SetReadOnly(false);
+  std::unique_ptr<QMenu> translated(v.view.CreateContextMenu());
+  QCoreApplication::removeTranslator(&german);
+  QMenu* deutsch = translated->actions().constLast()->menu();
+  ASSERT_NE(deutsch, nullptr);
+  EXPECT_EQ(deutsch->title(), u"Unicode-Kontrollzeichen einf\x00FCgen"_qs);
 }
 
 TEST(TextEditView, WatchersHearTheCaretMoveUntilTheyAreGone) {
@@ -410,6 +554,30 @@ TEST(TextEditView, InputMethodsComposeAtTheCaretAndCommitAsTyping) {
   EXPECT_EQ(v.view.inputMethodQuery(Qt::ImSurroundingText).toString(), v.Text());
   EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
   EXPECT_EQ(v.view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), v.view.CursorRect());
+}
+
+TEST(TextEditView, InputMethodsAreGivenTheTextAroundTheCaretOfALongLine) {
+  const QString line = RandomWords(100000);
+  View v(u"first\n"_qs + line);
+  const qsizetype caret = 6 + 60000;
+  v.view.SetCursorPosition(caret - 5);
+  v.view.SetCursorPosition(caret, true);
+  const QString around = v.view.inputMethodQuery(Qt::ImSurroundingText).toString();
+  const int at = v.view.inputMethodQuery(Qt::ImCursorPosition).toInt();
+  const int anchor = v.view.inputMethodQuery(Qt::ImAnchorPosition).toInt();
+  // Not the whole line, but enough of it either side, and the places index into it.
+  EXPECT_LT(around.size(), line.size());
+  EXPECT_GE(at, 1000);
+  EXPECT_GE(around.size() - at, 1000);
+  EXPECT_EQ(around.mid(at - 20, 40), line.mid(60000 - 20, 40));
+  EXPECT_EQ(at - anchor, 5);
+  // A commit that replaces the two characters before the caret, as input methods correct words.
+  v.view.SetCursorPosition(caret);
+  QInputMethodEvent fix;
+  fix.setCommitString(u"XY"_qs, -2, 2);
+  QApplication::sendEvent(&v.view, &fix);
+  EXPECT_EQ(v.view.Model().Text().Text(caret - 2, 2), u"XY"_qs);
+  EXPECT_EQ(v.view.Model().Text().LineLength(1), line.size());
 }
 
 TEST(TextEditView, ReadOnlyTextMovesAndCopiesButNeverChanges) {
@@ -457,6 +625,104 @@ TEST(TextEditView, TheMouseSetsTheCaretAndDoubleAndTripleClicksSelect) {
     QApplication::sendEvent(vp, &drop);
   }
   EXPECT_EQ(v.Text(), u"first line\ndropped second words here");
+}
+
+TEST(TextEditView, AScreenReadersLineIsTheRowOnScreen) {
+  // Rows of 20 characters: "one two three four " wraps before "five".
+  View v(u"one two three four five six seven eight nine\nshort\n\nlast"_qs, 20 * 8 + 8 + 4, 300);
+  QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v.view)->textInterface();
+  ASSERT_NE(t, nullptr);
+  // Every row as the view lays it out, read by offsets from the start: each row is the text
+  // from where it starts to where the next one starts, the last of a line with its end.
+  QStringList rows;
+  for (int at = 0, start = 0, end = 0; at < t->characterCount(); at = end) {
+    rows << t->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+    ASSERT_EQ(start, at);
+    ASSERT_GT(end, start);
+  }
+  // The first line's rows are those QTextLayout gives it at the view's width.
+  const QString first = u"one two three four five six seven eight nine"_qs;
+  const std::vector<qsizetype> starts = WholeRowStarts(first, v.view.font(), v.view.viewport()->width() - 8);
+  ASSERT_GT(starts.size(), 2u);
+  for (std::size_t r = 0; r < starts.size(); ++r) {
+    const qsizetype to = r + 1 < starts.size() ? starts[r + 1] : first.size() + 1;
+    EXPECT_EQ(rows.at(static_cast<int>(r)), (first + u'\n').mid(starts[r], to - starts[r]));
+  }
+  EXPECT_EQ(rows.join(QString()), u"one two three four five six seven eight nine\nshort\n\nlast"_qs);
+  EXPECT_EQ(rows.at(rows.size() - 3), u"short\n"_qs);
+  EXPECT_EQ(rows.at(rows.size() - 2), u"\n"_qs);
+  // The caret's row on screen is the row read there, a row down the next one.
+  v.view.SetCursorPosition(0);
+  v.Key(Qt::Key_Down);
+  int start = -1, end = -1;
+  EXPECT_EQ(t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(1));
+  EXPECT_EQ(t->textBeforeOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(0));
+  EXPECT_EQ(t->textAfterOffset(t->cursorPosition(), QAccessible::LineBoundary, &start, &end), rows.at(2));
+  // A paragraph is still the whole line.
+  EXPECT_EQ(t->textAtOffset(3, QAccessible::ParagraphBoundary, &start, &end),
+            u"one two three four five six seven eight nine\n"_qs);
+  // The row is found by where it shows: its first character is where the caret goes with Home.
+  for (int at : {0, 21, 30}) {
+    SCOPED_TRACE(at);
+    v.view.SetCursorPosition(at);
+    v.Key(Qt::Key_Home);
+    t->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(start, v.view.CursorPosition());
+  }
+}
+
+TEST(TextEditView, TypingGoesOnInOnePieceOfTheModel) {
+  // The view reads the lines it shows from the model and holds no snapshot of it: one would make
+  // each key a piece (and a block) of its own, and every edit copy the list of them.
+  View v(u"a line\nand a long one: "_qs + Repeat(u"words "_qs, 20000));
+  v.Key(Qt::Key_End, Qt::ControlModifier);
+  const qsizetype before = v.view.Model().Text().PieceCount();
+  v.Type(Repeat(u"x"_qs, 200));
+  EXPECT_LE(v.view.Model().Text().PieceCount(), before + 1);
+  v.Key(Qt::Key_Home);
+  v.Type(u"yy"_qs);
+  EXPECT_LE(v.view.Model().Text().PieceCount(), before + 4);
+}
+
+TEST(TextEditView, LinesLaidOutBeforeAnEditAboveThemReadTheirOwnTextAfterIt) {
+  View v(u"first line\nsecond words here\nthird one"_qs);
+  v.view.viewport()->repaint();  // every line laid out
+  for (const QString& typed : {u"new\nlines\n"_qs, u"x"_qs}) {
+    SCOPED_TRACE(typed.toStdString());
+    v.view.SetCursorPosition(0);
+    v.Type(typed);
+    v.view.viewport()->repaint();
+    const QString text = v.Text();
+    const qsizetype third = text.indexOf(u"third"_qs);
+    const auto [start, end] = v.view.RowAround(third + 2);
+    EXPECT_EQ(text.mid(start, end - start), u"third one"_qs);
+    v.view.SetCursorPosition(third + 2);
+    v.Key(Qt::Key_End);
+    EXPECT_EQ(v.view.CursorPosition(), text.size());
+    v.Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(v.view.CursorPosition(), text.size() - 3);
+  }
+}
+
+TEST(TextEditView, AScreenReadersWordsAndCharactersInALongLineAreTheLinesOwn) {
+  const QString line = RandomWords(100000);
+  View v(line);
+  QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&v.view)->textInterface();
+  ASSERT_NE(t, nullptr);
+  // As QTextBoundaryFinder finds them in the whole line.
+  QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+  for (int at : {3, 50001, 99990}) {
+    SCOPED_TRACE(at);
+    words.setPosition(at);
+    const qsizetype from = words.isAtBoundary() ? at : words.toPreviousBoundary();
+    words.setPosition(at);
+    const qsizetype to = words.toNextBoundary();
+    int start = -1, end = -1;
+    EXPECT_EQ(t->textAtOffset(at, QAccessible::WordBoundary, &start, &end), line.mid(from, to - from));
+    EXPECT_EQ(start, from);
+    EXPECT_EQ(end, to);
+    EXPECT_EQ(t->textAtOffset(at, QAccessible::CharBoundary, &start, &end), line.mid(at, 1));
+  }
 }
 
 TEST(TextEditView, EndOfAMegabyteLineIsReachedAndShown) {
