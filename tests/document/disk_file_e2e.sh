@@ -41,11 +41,12 @@ printf 'mine\r\nx' >"$E2E_TMP/mine"
 wait_for_bytes "$file" "$E2E_TMP/mine"
 e2e_wait_title "$win" '^notes\.txt - tonvista$'
 
-# Unmodified, the file changes again; back in the window (from the About box) the program
-# offers to reload it, and Enter does.
-printf 'later\r\n' >>"$file"
+# Unmodified, the file changes again while the About box is up; back in the window the program
+# offers to reload it, and Enter does. (Changed before the About box, the window's own return
+# from the save's question could see it first, on a loaded machine.)
 e2e_keys alt+h a
 e2e_wait_dialog '^About ' >/dev/null
+printf 'later\r\n' >>"$file"
 e2e_keys Escape
 e2e_wait_window '^tonvista$' >/dev/null
 e2e_shot reload-offer
