@@ -24,11 +24,17 @@
 
 namespace {
 // Tells why the job cannot go on; a message box goes to standard error while the command line
-// prints (ConsolePrompts).
-BOOL Fail(CPrintInfo* pInfo, const CString& message) {
+// prints (ConsolePrompts). `quoted`: the outside text (a file or printer name) the message quotes.
+BOOL Fail(CPrintInfo* pInfo, const CString& message, const std::vector<CString>& quoted = {}) {
   if (pInfo) pInfo->m_bFailed = TRUE;
-  AfxMessageBox(message, MB_OK | MB_ICONERROR);
+  AfxMessageBox(message, MB_OK | MB_ICONERROR, quoted);
   return FALSE;
+}
+
+// A message about one outside name, its %1; the name goes along as quoted text.
+BOOL FailAbout(CPrintInfo* pInfo, const char* format, const QString& name) {
+  const CString quoted(name.toUtf8().toStdString());
+  return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", format), {quoted}), {quoted});
 }
 
 QString Destination(const QPrinter& printer) {
@@ -120,12 +126,12 @@ BOOL CPrintJob::Print(CPrintable& view, CPrintInfo* pInfo, const QString& docNam
   QPainter painter;
   if (!painter.begin(printer)) {
     if (printer->outputFormat() == QPrinter::PdfFormat)
-      return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "The file \"%1\" could not be written.\n"
-                                                            "Choose another file name or folder, then try again."),
-                                  {QFileInfo(printer->outputFileName()).absoluteFilePath().toUtf8().toStdString()}));
-    return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" could not start.\n"
-                                                          "Check that the printer is on and ready, then try again."),
-                                {printer->printerName().toUtf8().toStdString()}));
+      return FailAbout(pInfo, QT_TRANSLATE_NOOP("CPrintJob", "The file \"%1\" could not be written.\n"
+                                                             "Choose another file name or folder, then try again."),
+                       QFileInfo(printer->outputFileName()).absoluteFilePath());
+    return FailAbout(pInfo, QT_TRANSLATE_NOOP("CPrintJob", "Printing on \"%1\" could not start.\n"
+                                                           "Check that the printer is on and ready, then try again."),
+                     printer->printerName());
   }
 
   CDC dc(&painter, printer);
@@ -175,9 +181,9 @@ BOOL CPrintJob::Print(CPrintable& view, CPrintInfo* pInfo, const QString& docNam
   if (!painter.end()) ok = false;
   if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) ok = false;
   if (!ok) {
-    return Fail(pInfo, AfxFormatString(AfxTranslate("CPrintJob", "Printing on \"%1\" failed before the last page.\n"
-                                                          "Check the printer, then try again."),
-                                {Destination(*printer).toUtf8().toStdString()}));
+    return FailAbout(pInfo, QT_TRANSLATE_NOOP("CPrintJob", "Printing on \"%1\" failed before the last page.\n"
+                                                           "Check the printer, then try again."),
+                     Destination(*printer));
   }
   return TRUE;
 }

@@ -40,6 +40,7 @@ class PrintLayout : public ::testing::Test {
     edit.setFont(QFont("DejaVu Sans Mono", 10));
     prompts.onMessage = [this](const Prompts::Message& message) {
       messages << QString::fromUtf8(message.text);
+      quoted << message.quoted;
       return Prompts::Answer::Ok;
     };
   }
@@ -90,6 +91,7 @@ class PrintLayout : public ::testing::Test {
   TextPaginator paginator;
   ScriptedPrompts prompts;
   QStringList messages;
+  QList<QByteArray> quoted;  // the outside text the messages quote
   QList<QStringList> pageLines;  // as laid out by the last job
   bool lastJobFailed = false;    // PrintToPdf's job said it failed
 };
@@ -246,6 +248,16 @@ TEST_F(PrintLayout, AFileThatCannotBeWrittenIsReported) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("could not be written")) << messages[0].toStdString();
   EXPECT_TRUE(lastJobFailed);
+
+  // The file's name is outside text: a line break in it is the name's own, which standard
+  // error writes escaped on the message's one line.
+  messages.clear();
+  quoted.clear();
+  EXPECT_TRUE(PrintToPdf("no/such\nfolder/out.pdf").isEmpty());
+  ASSERT_EQ(messages.size(), 1);
+  ASSERT_EQ(quoted.size(), 1);
+  EXPECT_TRUE(quoted[0].endsWith("no/such\nfolder/out.pdf")) << quoted[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QString::fromUtf8(quoted[0]))) << messages[0].toStdString();
 }
 
 // This test's environment points the print client at a server that is not there.
