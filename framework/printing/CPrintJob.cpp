@@ -69,7 +69,7 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
   }
 
   if (pInfo->m_bDirect) {
-    if (!error.IsEmpty()) return Fail(pInfo, error);
+    if (!error.IsEmpty()) return Fail(pInfo, error, {CString(settings.m_strPrinterName.toUtf8().toStdString())});
     settings.ApplyTo(*printer, name);
     pInfo->SetPrinter(std::move(printer));
     return TRUE;
@@ -87,7 +87,7 @@ BOOL CPrintJob::PreparePrinting(CPrintInfo* pInfo, CPrinterSettings& settings, Q
 
   if (printer->outputFormat() == QPrinter::NativeFormat) {
     const CString problem = CPrinterSettings::CheckPrinter(printer->printerName());
-    if (!problem.IsEmpty()) return Fail(pInfo, problem);
+    if (!problem.IsEmpty()) return Fail(pInfo, problem, {CString(printer->printerName().toUtf8().toStdString())});
     settings.TakeFrom(*printer);
   }
   if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0)

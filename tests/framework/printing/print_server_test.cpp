@@ -46,6 +46,7 @@ class PrintServer : public ::testing::Test {
     Shell("for q in $(lpstat -p 2>/dev/null | awk '/^printer/{print $2}'); do lpadmin -x \"$q\"; done");
     prompts.onMessage = [this](const Prompts::Message& message) {
       messages << QString::fromUtf8(message.text);
+      quoted << message.quoted;
       return Prompts::Answer::Ok;
     };
   }
@@ -78,6 +79,7 @@ class PrintServer : public ::testing::Test {
 
   ScriptedPrompts prompts;
   QStringList messages;
+  QList<QByteArray> quoted;  // the outside text the messages quote
 };
 
 TEST_F(PrintServer, ThePrinterChecksSayWhatIsWrong) {
@@ -113,6 +115,18 @@ TEST_F(PrintServer, ThePrinterChecksSayWhatIsWrong) {
       EXPECT_EQ(error.str().rfind(s.expected, 0), 0u) << error.str();
     }
   }
+}
+
+// A printer named on the command line is outside text: a line break in its name is the name's
+// own, which standard error writes escaped on the message's one line.
+TEST_F(PrintServer, APrinterThatIsNotThereIsNamedAsQuotedText) {
+  AddQueue("PDF", true);
+  CPrinterSettings settings;
+  settings.m_strPrinterName = "Gone\nAway";
+  EXPECT_FALSE(PrintDirect(settings, "text", "gone"));
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("The printer \"Gone\nAway\" is not installed.")) << messages[0].toStdString();
+  EXPECT_EQ(quoted, QList<QByteArray>{"Gone\nAway"});
 }
 
 TEST_F(PrintServer, PrintsToTheDefaultQueueAndRefusesAQueueThatRejectsJobs) {
