@@ -26,6 +26,8 @@ class TextChunkDecoder {
   bool AtEnd() const { return m_pos >= m_bytes.size(); }
   qsizetype Position() const { return m_pos; }
   qsizetype Size() const { return m_bytes.size(); }
+  // The bytes before this are never read again (a legacy encoding's are all read at the start).
+  qsizetype ReadUpTo() const { return m_format.encoding == TextEncoding::Legacy ? m_bytes.size() : m_pos; }
 
   // The next chunk: its lines joined by '\n' and the end of each but the last. The first line
   // goes on from the last line of the chunk before (which is empty when that chunk ended with

@@ -1,4 +1,4 @@
-// Opening a 100 MB file into the wrapped view: it works, and the process's peak memory stays
+// Opening a 100 MB file (or one of the size given) into the wrapped view: it works, and the process's peak memory stays
 // within eight times the file's size. A program of its own, so nothing else adds to the peak.
 #include <QApplication>
 #include <QFile>
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     return Prompts::Answer::Ok;
   };
   QTemporaryDir dir;
-  QString path = dir.filePath("100mb.txt");
-  const qint64 size = 100'000'000;
+  QString path = dir.filePath("file.txt");
+  // The size in bytes (100 MB unless given), in lines of 100 characters.
+  const qint64 size = argc > 1 ? std::stoll(argv[1]) : 100'000'000;
   {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return 1;
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   long peak = PeakKiB();
   double ratio = static_cast<double>(peak) * 1024 / static_cast<double>(size);
-  std::printf("100 MB file: opened %lld bytes; peak memory %ld MiB (%ld MiB before opening), %.2f x the file (goal <= 8)\n",
-              static_cast<long long>(view->GetTextBytes().size()), peak / 1024, before / 1024, ratio);
+  std::printf("%lld-byte file: opened %lld bytes; peak memory %ld MiB (%ld MiB before opening), %.2f x the file (goal <= 8)\n",
+              static_cast<long long>(size), static_cast<long long>(view->GetTextBytes().size()), peak / 1024, before / 1024, ratio);
   view->DestroyWindow();
   delete doc;
   return ratio <= 8.0 ? 0 : 1;

@@ -21,6 +21,7 @@
 #include "framework/core/CFile.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/windows/CLongOperation.h"
+#include "files/ConsumedBytes.h"
 #include "files/TextChunkDecoder.h"
 #include "framework/core/afxres.h"
 
@@ -230,6 +231,10 @@ void CEditView::LoadInChunks(QByteArray bytes) {
   const CDocTemplate::Options options = GetTemplateOptions();
   TextChunkDecoder decoder(bytes, options.nLoadChunkBytes > 0 ? options.nLoadChunkBytes : TextChunkDecoder::kChunkBytes,
                            options.nLoadChunkLines > 0 ? options.nLoadChunkLines : TextChunkDecoder::kChunkLines);
+  // The bytes decoded go back to the system as the text comes in: the load holds about the
+  // larger of the file and its text, not both. Nothing reads them after the decoder.
+  ConsumedBytes consumed(bytes);
+  consumed.GiveBackBefore(decoder.ReadUpTo());
   CLongOperation work(dynamic_cast<CFrameWnd*>(GetParentFrameWnd()), AFX_IDS_OPEN_PROGRESS, true, options.progress);
   // A window that gets its size while the new text is still short lays out less.
   work.ShowFrame();
@@ -267,6 +272,7 @@ void CEditView::LoadInChunks(QByteArray bytes) {
     } else {
       model.AppendLoaded(std::move(part));
     }
+    consumed.GiveBackBefore(decoder.ReadUpTo());
     if (!work.Step(decoder.Position(), decoder.Size())) AfxThrowUserException();
   }
   m_format = decoder.Format();

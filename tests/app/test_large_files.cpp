@@ -478,6 +478,11 @@ TEST_F(LargeFiles, FilesOpenedInChunksHaveTheLinesOfTheWholeAndSaveBackByteForBy
       {"one long line", QByteArray("word ").repeated(4000)},
       // Shift_JIS: 日本語のテキスト and a CR LF, many times.
       {"Shift_JIS", QByteArray("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67\r\n").repeated(300)},
+      // Many pages of each: the bytes already decoded are given back while the load goes on,
+      // so whatever read them again would find them gone.
+      {"Windows-1252, many pages", (all + "\r\n").repeated(40)},
+      {"UTF-8, many pages", MixedText(6000)},
+      {"Shift_JIS, many pages", QByteArray("\x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x65\x83\x4C\x83\x58\x83\x67\r\n").repeated(8000)},
   };
   for (const Case& c : cases) {
     for (qsizetype chunk : {97, 4096}) {
