@@ -125,6 +125,17 @@ void BM_EndReached(benchmark::State& state) {
 }
 BENCHMARK(BM_EndReached)->DenseRange(0, 5)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Each iteration: a key typed where the caret rests, and the paint that shows it; then the text
+// goes, so that the next benchmark starts from an empty view.
+void TypeAtRest(benchmark::State& state, TextEditView& view) {
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(&view, &press);
+    Paint(view);
+  }
+  view.Model().Clear();
+}
+
 // A key typed at the end of the text, at rest, painted.
 void BM_Keypress(benchmark::State& state) {
   const QByteArray& file = File(static_cast<int>(state.range(0)));
@@ -134,12 +145,7 @@ void BM_Keypress(benchmark::State& state) {
   QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
   QApplication::sendEvent(&view, &end);
   Paint(view);
-  for (auto _ : state) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
-    QApplication::sendEvent(&view, &press);
-    Paint(view);
-  }
-  view.Model().Clear();
+  TypeAtRest(state, view);
 }
 BENCHMARK(BM_Keypress)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -150,12 +156,7 @@ void BM_KeypressInALongLine(benchmark::State& state) {
   const qsizetype at = view.Model().Text().LineStart(5) + 500'000;
   view.SetCursorPosition(at);
   Paint(view);
-  for (auto _ : state) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
-    QApplication::sendEvent(&view, &press);
-    Paint(view);
-  }
-  view.Model().Clear();
+  TypeAtRest(state, view);
 }
 BENCHMARK(BM_KeypressInALongLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -166,12 +167,7 @@ void BM_KeypressInA100MBLine(benchmark::State& state) {
   Load(view, file);
   view.SetCursorPosition(50'000'000);
   Paint(view);
-  for (auto _ : state) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
-    QApplication::sendEvent(&view, &press);
-    Paint(view);
-  }
-  view.Model().Clear();
+  TypeAtRest(state, view);
 }
 BENCHMARK(BM_KeypressInA100MBLine)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
