@@ -118,7 +118,6 @@ class CWinApp : public CCmdTarget, public CWindowHost, public CDocHost {
 
   // ---- what the windows ask (CWindowHost) -------------------------------------------------------
   CCmdTarget* GetCommandTarget() override { return this; }
-  LPCTSTR GetAppName() const override { return m_pszAppName; }
   int GetCmdShow() const override { return m_nCmdShow; }
   CWnd* GetMainWnd() const override { return m_pMainWnd; }
   void SetMainWnd(CWnd* pWnd) override { m_pMainWnd = pWnd; }

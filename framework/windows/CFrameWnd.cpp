@@ -137,8 +137,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd*, CCreate
   }
   m_dwStyle = static_cast<DWORD>(cs.style);
   if (m_strTitle.IsEmpty()) m_strTitle = AfxLoadDocString(nIDResource, CDocStringField::windowTitle);
-  CWindowHost* host = CWindowHost::Get();
-  if (m_strTitle.IsEmpty() && host && host->GetAppName()) m_strTitle = host->GetAppName();
+  if (m_strTitle.IsEmpty()) m_strTitle = AfxGetAppName();
 
   auto* window = new Window(this);
   window->setObjectName(QStringLiteral("mainFrame"));

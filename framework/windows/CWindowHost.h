@@ -1,7 +1,7 @@
-// What the windows ask of the program that runs them: the last stop of the command route, the
-// program's name for a caption, how the main window is first shown, which frame is the main
-// window, the settings a main window keeps its size and place in, and whether the command line
-// placed it instead.
+// What the windows ask of the program that runs them: the last stop of the command route, how
+// the main window is first shown, which frame is the main window, the settings a main window
+// keeps its size and place in, and whether the command line placed it instead. (The program's
+// name, for captions, is AfxGetAppName's.)
 //
 // The application (CWinApp, above this layer) is the host: it is one for as long as it lives,
 // and Get() gives it. Windows made without one (a test of the windows alone) do without.
@@ -20,8 +20,6 @@ class CWindowHost {
 
   // After the active view, its document and the frame: who handles a command next.
   virtual CCmdTarget* GetCommandTarget() = 0;
-  // The program's name, or nullptr before it has one.
-  virtual LPCTSTR GetAppName() const = 0;
   // How frames are first shown (SW_HIDE while the command line prints).
   virtual int GetCmdShow() const = 0;
   // The main window: the frame whose end ends the program.

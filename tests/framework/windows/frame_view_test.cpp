@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "framework/core/AfxRes.h"
 #include "framework/core/CCmdTarget.h"
 #include "framework/windows/CFrameWnd.h"
 #include "framework/windows/CViewWnd.h"
@@ -71,8 +72,11 @@ class Program : public CCmdTarget, public CWindowHost {
   static const AFX_MSGMAP messageMap;
   const AFX_MSGMAP* GetMessageMap() const override { return &messageMap; }
 
+  // Named as an application names itself, for the captions.
+  Program() { AfxSetAppName("Notes"); }
+  ~Program() { AfxSetAppName(nullptr); }
+
   CCmdTarget* GetCommandTarget() override { return this; }
-  LPCTSTR GetAppName() const override { return "Notes"; }
   int GetCmdShow() const override { return SW_HIDE; }
   CWnd* GetMainWnd() const override { return m_pMainWnd; }
   void SetMainWnd(CWnd* pWnd) override { m_pMainWnd = pWnd; }
